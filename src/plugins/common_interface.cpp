@@ -1,0 +1,51 @@
+#include "plugins/common_interface.h"
+
+#include "app/global_state.h"
+#include "platform/text/gbk.h"
+#include "plugins/plugin_files.h"
+#include "plugins/plugin_library.h"
+
+namespace shell::plugins {
+namespace {
+
+template <typename Function>
+Function* common(const char* export_name) {
+    return plugin_function<Function>(common_interface_dll, export_name);
+}
+
+}  // namespace
+
+int32_t message_box(const QString& code) {
+    using MessageBox = int32_t(int32_t, const char*, const char*);
+    auto* show = common<MessageBox>("外部接口_信息框");
+    if (show == nullptr) return answer_unavailable;
+    return show(connection_handle, platform::to_gbk(code).constData(), "");
+}
+
+QString single_value(int32_t connection, const QString& sql, const QString& column) {
+    using SingleValue = const char*(int32_t, const char*, const char*);
+    auto* query = common<SingleValue>("外部接口_单项查询");
+    if (query == nullptr) return wrong;
+    const char* value = query(connection, platform::to_gbk(sql).constData(), platform::to_gbk(column).constData());
+    return value == nullptr ? wrong : platform::from_gbk(value);
+}
+
+int32_t multi_row(int32_t connection, const QString& sql) {
+    using MultiRow = int32_t(int32_t, const char*);
+    auto* query = common<MultiRow>("外部接口_多项查询");
+    return query == nullptr ? 0 : query(connection, platform::to_gbk(sql).constData());
+}
+
+void execute_statement(int32_t connection, const QString& sql) {
+    using Execute = int32_t(int32_t, const char*);
+    auto* execute = common<Execute>("外部接口_执行语句");
+    if (execute != nullptr) execute(connection, platform::to_gbk(sql).constData());
+}
+
+int32_t record_exists(int32_t connection, const QString& sql) {
+    using Exists = int32_t(int32_t, const char*);
+    auto* exists = common<Exists>("外部接口_记录是否存在");
+    return exists == nullptr ? 0 : exists(connection, platform::to_gbk(sql).constData());
+}
+
+}  // namespace shell::plugins

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <orvanta_sdk.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "db/query_access.h"
+#include "db/statements.h"
+#include "db_fixture.h"
+
+using shell::db::connection_alive;
+using shell::db::load_schedule_list;
+using shell::db::rewrite_to_id_list;
+
+namespace {
+
+QStringList messages_shown() {
+    QStringList codes;
+    for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_信息框"))) codes << call.arguments.at(1);
+    return codes;
+}
+
+QStringList trace_locations() {
+    QStringList locations;
+    for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告"))) locations << call.arguments.at(0);
+    return locations;
+}
+
+}  // namespace
+
+using QueryAccess = DbFixture;
+
+TEST_F(QueryAccess, LivenessFollowsTheConnection) {
+    EXPECT_TRUE(connection_alive(shell::connection_handle));
+    EXPECT_FALSE(connection_alive(0));
+
+    // A connection the server has dropped (and that does not reconnect) is dead; no message is shown.
+    const int32_t doomed = database.connect();
+    ASSERT_GT(doomed, 0);
+    ASSERT_EQ(orv_mysql_execute(doomed, "select connection_id() as id"), 1);
+    const int32_t rows = orv_mysql_take_result(doomed);
+    int32_t id = 0;
+    ASSERT_TRUE(orv_mysql_read_int(rows, "id", &id));
+    orv_mysql_free(rows);
+    database.execute(QStringLiteral("kill %1").arg(id));
+    EXPECT_FALSE(connection_alive(doomed));
+    EXPECT_TRUE(messages_shown().isEmpty());
+    orv_mysql_close(doomed);
+}
+
+TEST_F(QueryAccess, IdListRewriteNamesTheMatchingRows) {
+    for (int id : {4, 9, 12, 15})
+        database.execute(QStringLiteral("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (%1,'%2','2006年3月7日')")
+                             .arg(id)
+                             .arg(id == 15 ? "E002" : "E001"));
+    struct Case {
+        QString employee;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"E001", "select * from `zg_rc` where `id`=4 or `id`=9 or `id`=12"},
+        {"E002", "select * from `zg_rc` where `id`=15"},
+        {"E404", "select * from `zg_rc` where `id`=0"},
+    };
+    for (const Case& c : cases) {
+        fakes::reset();
+        const QString sql = shell::db::statements::zg_rc_by_employee_and_date(c.employee, "2006年3月7日");
+        EXPECT_EQ(rewrite_to_id_list(shell::connection_handle, sql), c.expected);
+        EXPECT_EQ(fakes::calls_of("外部接口_多项查询").size(), 1u);
+        EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_023", "001_001_2001_023"}));
+        EXPECT_TRUE(messages_shown().isEmpty());
+    }
+}
+
+TEST_F(QueryAccess, IdListRewriteFailuresShowTheirMessage) {
+    struct Case {
+        int32_t connection;
+        QString sql;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {0, "select * from `zg_rc`", "001_002_00001"},
+        {shell::connection_handle, "select * from `no_such_table` where 1", "001_035_00016"},
+        {shell::connection_handle, "select * from`zg_rc`", "001_001_00015"},
+    };
+    for (const Case& c : cases) {
+        fakes::reset();
+        EXPECT_EQ(rewrite_to_id_list(c.connection, c.sql), QString()) << qPrintable(c.sql);
+        EXPECT_EQ(messages_shown(), QStringList{c.message});
+        EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_023", "001_001_2001_023"}));
+    }
+}
+
+TEST_F(QueryAccess, ScheduleListIsLoadedThroughTheListPlugin) {
+    database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (3,'E001','2026年12月7日')");
+    database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (5,'E001','2026年12月17日')");
+    fakes::set_answer("外部接口_取默认方案编号", "7");
+    load_schedule_list(shell::connection_handle, "E001", 2026, 12, 7, 1234);
+
+    const auto schemes = fakes::calls_of("外部接口_取默认方案编号");
+    ASSERT_EQ(schemes.size(), 1u);
+    EXPECT_EQ(schemes[0].arguments, QStringList({QString::number(shell::connection_handle), "001_003", "E001"}));
+    const auto refreshes = fakes::calls_of("外部接口_刷新超表");
+    ASSERT_EQ(refreshes.size(), 1u);
+    EXPECT_EQ(refreshes[0].arguments, QStringList({QString::number(shell::connection_handle), "1234", "7",
+                                                   "select * from `zg_rc` where `id`=3", "1", "1", "E001"}));
+    const QStringList traces = trace_locations();
+    EXPECT_EQ(traces.first(), "001_001_2001_019");
+    EXPECT_EQ(traces.last(), "001_001_2001_019");
+}
+
+TEST_F(QueryAccess, ScheduleListNeedsADayAndAnEmployee) {
+    const std::vector<std::tuple<QString, int, int, int>> cases = {
+        {"E001", 2026, 12, 0}, {"E001", 2026, 0, 7}, {"E001", 0, 12, 7}, {"", 2026, 12, 7}};
+    for (const auto& [employee, year, month, day] : cases) {
+        fakes::reset();
+        load_schedule_list(shell::connection_handle, employee, year, month, day, 1234);
+        EXPECT_EQ(messages_shown(), QStringList{"001_010_00043"});
+        EXPECT_TRUE(fakes::calls_of("外部接口_多项查询").empty());
+        EXPECT_TRUE(fakes::calls_of("外部接口_刷新超表").empty());
+    }
+}
+
+TEST_F(QueryAccess, ScheduleListWithoutTheListPluginDoesNothing) {
+    QTemporaryDir directory;
+    for (const char* file : {"dll_基本接口.dll", "dll_公共接口.dll"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/") + file, directory.filePath(file)));
+    shell::run_directory = directory.path() + "/";
+    load_schedule_list(shell::connection_handle, "E001", 2026, 12, 7, 1234);
+    EXPECT_TRUE(fakes::calls_of("外部接口_多项查询").empty());
+    EXPECT_TRUE(messages_shown().isEmpty());
+    EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_019", "001_001_2001_019"}));
+}
+
+TEST(ScheduleDateText, HasNoLeadingZeros) {
+    EXPECT_EQ(shell::db::schedule_date_text(2006, 3, 7), "2006年3月7日");
+    EXPECT_EQ(shell::db::schedule_date_text(2026, 12, 13), "2026年12月13日");
+}
