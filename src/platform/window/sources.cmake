@@ -1,1 +1,10 @@
-# sources of the window area
+# Window handles, window procedures and messages, window geometry, key state, message box.
+target_sources(orvanta-platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/window_events.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_procedure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_parent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_rect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp)
