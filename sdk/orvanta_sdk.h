@@ -37,6 +37,7 @@ extern "C" {
 #define SW_SHOWMAXIMIZED 3
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
+#define SW_SHOWNA 8
 #define SW_RESTORE 9
 
 #define WM_CLOSE 16
