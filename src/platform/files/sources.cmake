@@ -1,1 +1,3 @@
-# sources of the files area
+target_sources(orvanta-platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ini_file.cpp)

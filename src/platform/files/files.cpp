@@ -1,0 +1,100 @@
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+// The entry of `directory` whose name equals `name` ignoring case, or an empty text.
+QString find_entry_ignoring_case(const QString& directory, const QString& name) {
+    const QStringList entries =
+        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    }
+    return QString();
+}
+
+QString join(const QString& directory, const QString& name) {
+    return directory.endsWith(QLatin1Char('/')) ? directory + name : directory + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+QString program_directory() {
+    // The kernel's link to the running executable: valid before (and without) a QCoreApplication.
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    QString directory = QFileInfo(executable).absolutePath();
+    if (!directory.endsWith(QLatin1Char('/'))) directory += QLatin1Char('/');
+    return directory;
+}
+
+QString normalise_path(const QString& path) {
+    QString normalised = path;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return normalised;
+}
+
+QString resolve_path(const QString& path) {
+    const QString normalised = normalise_path(path);
+    if (normalised.isEmpty() || QFileInfo::exists(normalised)) return normalised;
+
+    const bool absolute = normalised.startsWith(QLatin1Char('/'));
+    QString resolved = absolute ? QStringLiteral("/") : QString();
+    const QStringList components = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const QString& component = components[i];
+        const QString exact = resolved.isEmpty() ? component : join(resolved, component);
+        if (component == QLatin1String(".") || component == QLatin1String("..") || QFileInfo::exists(exact)) {
+            resolved = exact;
+            continue;
+        }
+        const QString entry = find_entry_ignoring_case(resolved.isEmpty() ? QStringLiteral(".") : resolved,
+                                                       component);
+        if (entry.isEmpty()) {
+            // Nothing matches: keep the rest as written.
+            QString rest = components.mid(i).join(QLatin1Char('/'));
+            if (normalised.endsWith(QLatin1Char('/'))) rest += QLatin1Char('/');
+            return resolved.isEmpty() ? rest : join(resolved, rest);
+        }
+        resolved = resolved.isEmpty() ? entry : join(resolved, entry);
+    }
+    if (normalised.endsWith(QLatin1Char('/')) && !resolved.endsWith(QLatin1Char('/'))) resolved += QLatin1Char('/');
+    return resolved;
+}
+
+bool file_exists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(resolve_path(path));
+}
+
+QByteArray read_file(const QString& path, bool* ok) {
+    QFile file(resolve_path(path));
+    const bool opened = QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+    QByteArray content = opened ? file.readAll() : QByteArray();
+    const bool read = opened && file.error() == QFileDevice::NoError;
+    if (!read) content.clear();
+    if (ok != nullptr) *ok = read;
+    return content;
+}
+
+bool write_file(const QString& path, const QByteArray& content) {
+    QSaveFile file(resolve_path(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool delete_file(const QString& path) {
+    const QString resolved = resolve_path(path);
+    return QFileInfo(resolved).isFile() && QFile::remove(resolved);
+}
+
+}  // namespace platform
