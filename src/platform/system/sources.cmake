@@ -1,1 +1,4 @@
-# sources of the system area
+target_sources(orvanta-platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/named_mutex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/named_mutex_api.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/process.cpp)
