@@ -37,6 +37,9 @@ public:
     void load_demo() const;
 
 private:
+    // Runs the statements of a UTF-8 SQL file with the database name replaced by this one's.
+    void load_file(const QString& path) const;
+
     QString name_;
     int32_t admin_connection_ = 0;
 };
