@@ -41,7 +41,6 @@ Recordset::Recordset(MYSQL_RES* result) {
             values.emplace_back(row[i] == nullptr ? std::string() : std::string(row[i], lengths[i]));
     }
     mysql_free_result(result);
-    current_ = 0;
 }
 
 bool Recordset::first_row() {
