@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QEnterEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/units/bar.h"
+#include "platform/units/check_list_box.h"
+#include "platform/units/grid.h"
+#include "platform/units/image_button.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/splitter.h"
+#include "platform/units/status_bar.h"
+
+namespace {
+
+QByteArray png_bytes(QColor colour) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(colour);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    return png.data();
+}
+
+QColor centre_colour(QWidget& widget) {
+    return widget.grab().toImage().pixelColor(widget.width() / 2, widget.height() / 2);
+}
+
+}  // namespace
+
+TEST(ImageButton, PictureFollowsPointerPressAndEnabledState) {
+    QWidget window;
+    platform::ImageButton button(QStringLiteral("超级按钮_退出"), &window);
+    button.setGeometry(0, 0, 74, 20);
+    button.set_normal_picture(png_bytes(Qt::red));
+    button.set_hover_picture(png_bytes(Qt::green));
+    window.show();
+    QSignalSpy clicked(&button, &platform::ImageButton::clicked);
+
+    EXPECT_EQ(centre_colour(button), QColor(Qt::red));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(centre_colour(button), QColor(Qt::green));
+
+    // Without a third picture, holding and disabling keep the current one.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre_colour(button), QColor(Qt::green));
+    button.set_third_picture(png_bytes(Qt::blue));
+    EXPECT_EQ(centre_colour(button), QColor(Qt::blue));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre_colour(button), QColor(Qt::green));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.first().at(0).value<platform::ImageButton*>(), &button);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(centre_colour(button), QColor(Qt::red));
+    button.setEnabled(false);
+    EXPECT_EQ(centre_colour(button), QColor(Qt::blue));
+
+    // Released outside: no click. Empty bytes: no picture.
+    button.setEnabled(true);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(clicked.count(), 1);
+    button.set_normal_picture(QByteArray());
+    EXPECT_NE(centre_colour(button), QColor(Qt::red));
+}
+
+TEST(PictureLabel, PictureFillsTheLabel) {
+    QWidget window;
+    platform::PictureLabel label(QStringLiteral("标签_顶边"), &window);
+    label.setGeometry(0, 0, 80, 30);
+    label.set_picture(png_bytes(Qt::darkCyan));
+    const QImage shown = label.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::darkCyan));
+    EXPECT_EQ(shown.pixelColor(79, 29), QColor(Qt::darkCyan));
+}
+
+TEST(Splitter, DragReportsOldAndNewLeftAndLeavesThePlacingToTheHandler) {
+    QWidget window;
+    window.resize(600, 400);
+    platform::Splitter splitter(QStringLiteral("分隔条1"), &window);
+    splitter.setGeometry(214, 120, 8, 408);
+    window.show();
+    QSignalSpy moved(&splitter, &platform::Splitter::moved);
+
+    QTest::mousePress(&splitter, Qt::LeftButton, {}, QPoint(4, 10));
+    QTest::mouseMove(&splitter, QPoint(34, 12));
+    EXPECT_EQ(splitter.x(), 244);  // follows the pointer while dragged
+    QTest::mouseRelease(&splitter, Qt::LeftButton, {}, QPoint(4 + 30 - 30, 12));
+
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.first().at(1).toInt(), 214);
+    EXPECT_EQ(moved.first().at(2).toInt(), 244);
+    EXPECT_EQ(splitter.x(), 214);
+}
+
+TEST(Bar, ValueStaysInRangeAndEveryChangeIsReported) {
+    for (auto kind : {platform::Bar::Kind::vertical_scroll, platform::Bar::Kind::horizontal_scroll,
+                      platform::Bar::Kind::progress}) {
+        platform::Bar bar(QStringLiteral("多功能条_外形框"), kind, nullptr);
+        QSignalSpy changed(&bar, &platform::Bar::changed);
+        EXPECT_EQ(bar.minimum(), 0);
+        EXPECT_EQ(bar.maximum(), 100);
+        bar.set_maximum(40);
+        bar.set_value(90);
+        EXPECT_EQ(bar.value(), 40);
+        bar.set_value(-5);
+        EXPECT_EQ(bar.value(), 0);
+        ASSERT_EQ(changed.count(), 2);
+        EXPECT_EQ(changed.first().at(1).toInt(), 40);
+        EXPECT_EQ(changed.last().at(1).toInt(), 0);
+    }
+}
+
+TEST(StatusBar, DocksToTheParentsBottomEdgeAndKeepsItsParts) {
+    QWidget window;
+    platform::StatusBar status(QStringLiteral("状态条1"), &window);
+    window.resize(928, 725);
+    window.show();
+    EXPECT_EQ(status.geometry(), QRect(0, 705, 928, 20));
+    window.resize(600, 400);
+    EXPECT_EQ(status.geometry(), QRect(0, 380, 600, 20));
+
+    EXPECT_EQ(status.add_part(QStringLiteral("在线人数"), 90), 0);
+    EXPECT_EQ(status.add_part(QStringLiteral("当前操作"), 150), 1);
+    EXPECT_TRUE(status.set_part_text(0, QStringLiteral("共 12 人在线")));
+    EXPECT_TRUE(status.set_part_width(1, 120));
+    EXPECT_FALSE(status.set_part_text(2, QStringLiteral("x")));
+    EXPECT_EQ(status.part_text(0), QStringLiteral("共 12 人在线"));
+    EXPECT_EQ(status.part_width(1), 120);
+    EXPECT_EQ(status.part_width(7), 0);
+}
+
+TEST(CheckListBox, LinesKeepTextValueAndCheckMark) {
+    platform::CheckListBox box(QStringLiteral("选择列表框1"), nullptr);
+    QSignalSpy changed(&box, &platform::CheckListBox::check_changed);
+    EXPECT_EQ(box.add_line(QStringLiteral("快捷方式"), 1), 0);
+    EXPECT_EQ(box.add_line(QStringLiteral("最新房源："), 2), 1);
+    EXPECT_TRUE(box.set_checked(1, true));
+    EXPECT_FALSE(box.set_checked(2, true));
+    EXPECT_FALSE(box.is_checked(0));
+    EXPECT_TRUE(box.is_checked(1));
+    EXPECT_EQ(box.line_value(1), 2);
+    EXPECT_EQ(box.line_text(1), QStringLiteral("最新房源："));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(1).toInt(), 1);
+    EXPECT_TRUE(changed.first().at(2).toBool());
+}
+
+TEST(Grid, CellsAlignmentAndCurrentCell) {
+    platform::Grid grid(QStringLiteral("高级表格_日期"), nullptr);
+    grid.set_size(7, 7);
+    grid.set_cell_text(0, 0, QStringLiteral("日"));
+    grid.set_alignment(Qt::AlignCenter);
+    grid.set_cell_text(6, 1, QStringLiteral("31"));
+    EXPECT_FALSE(grid.set_cell_text(7, 0, QStringLiteral("x")));
+    EXPECT_EQ(grid.cell_text(6, 1), QStringLiteral("31"));
+    EXPECT_EQ(grid.cell_text(3, 3), QString());
+    EXPECT_EQ(grid.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.item(6, 1)->textAlignment(), int(Qt::AlignCenter));
+
+    QSignalSpy current(&grid, &platform::Grid::current_cell_changed);
+    EXPECT_TRUE(grid.select_cell(6, 1));
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.first().at(1).toInt(), 6);
+    EXPECT_EQ(current.first().at(2).toInt(), 1);
+    EXPECT_FALSE(grid.select_cell(-1, 0));
+}
