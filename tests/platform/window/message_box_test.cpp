@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <functional>
 
 #include "orvanta_sdk.h"
 #include "platform/text/gbk.h"
@@ -40,6 +39,7 @@ void answer_next_box(QMessageBox::StandardButton answer, SeenBox& seen) {
 }  // namespace
 
 TEST(MessageBox, FlagsChooseIconButtonsAndAnswer) {
+    const QMessageBox::StandardButtons yes_no = QMessageBox::Yes | QMessageBox::No;
     const struct {
         uint32_t type;
         QMessageBox::StandardButton click;
@@ -51,8 +51,8 @@ TEST(MessageBox, FlagsChooseIconButtonsAndAnswer) {
         {MB_OK | MB_ICONWARNING, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, IDOK},
         {MB_OK | MB_ICONERROR, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, IDOK},
         {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, IDOK},
-        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, IDYES},
-        {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, IDNO},
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes, QMessageBox::Question, yes_no, IDYES},
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, QMessageBox::Question, yes_no, IDNO},
     };
     for (const auto& c : cases) {
         SeenBox seen;

@@ -4,7 +4,6 @@
 #include <QSignalSpy>
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 #include "orvanta_sdk.h"
