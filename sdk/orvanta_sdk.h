@@ -122,6 +122,7 @@ ORVANTA_API int16_t GetAsyncKeyState(int32_t virtual_key);
 ORVANTA_API int32_t MessageBoxA(int32_t owner, const char* text, const char* caption, uint32_t type);
 
 /* ---- Tree view items (addressed by 0-based index in tree order: each item before its children) ---- */
+/* For a bad handle or index: counts and indexes are -1, texts NULL, the other results 0. */
 
 ORVANTA_API int32_t orv_tree_clear(int32_t tree);
 /* Adds an item as the last child of parent_index (-1 = top level). Returns the new item's index, or -1. */
@@ -141,6 +142,7 @@ ORVANTA_API int32_t orv_tree_selected(int32_t tree);
 ORVANTA_API int32_t orv_tree_select(int32_t tree, int32_t index);
 
 /* ---- List view items (rows 0-based; column 0 is the caption, sub-items from column 1) ----------- */
+/* For a bad handle, row or column: counts and indexes are -1, texts NULL, the other results 0. */
 
 ORVANTA_API int32_t orv_list_clear(int32_t list);
 ORVANTA_API int32_t orv_list_clear_columns(int32_t list);
