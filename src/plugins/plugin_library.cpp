@@ -1,12 +1,10 @@
 #include "plugins/plugin_library.h"
 
-#include <orvanta_sdk.h>
-
 #include <map>
 #include <memory>
 
 #include "app/global_state.h"
-#include "platform/text/gbk.h"
+#include "platform/library/library.h"
 
 namespace shell::plugins {
 
@@ -14,18 +12,19 @@ PluginLibrary::PluginLibrary(QString path) : path_(std::move(path)) {}
 
 void* PluginLibrary::function(const char* export_name) {
     if (state_ == State::not_loaded) {
-        module_ = LoadLibraryA(platform::to_gbk(path_).constData());
+        const platform::LoadedLibrary loaded = platform::load_library(path_);
+        module_ = loaded.handle;
         state_ = module_ > 0 ? State::loaded : State::failed;
-        if (state_ == State::failed) error_ = QStringLiteral("cannot load %1").arg(path_);
+        if (state_ == State::failed) error_ = QStringLiteral("cannot load %1: %2").arg(path_, loaded.error.detail);
     }
     if (state_ != State::loaded) return nullptr;
     const QByteArray name(export_name);
     auto cached = functions_.constFind(name);
     if (cached != functions_.constEnd()) return cached.value();
-    void* address = GetProcAddress(module_, platform::to_gbk(QString::fromUtf8(name)).constData());
-    if (address == nullptr) error_ = QStringLiteral("%1 has no export %2").arg(path_, QString::fromUtf8(name));
-    functions_.insert(name, address);
-    return address;
+    const platform::LibrarySymbol symbol = platform::library_symbol(module_, QString::fromUtf8(name));
+    if (symbol.address == nullptr) error_ = QStringLiteral("%1 has no export %2").arg(path_, QString::fromUtf8(name));
+    functions_.insert(name, symbol.address);
+    return symbol.address;
 }
 
 PluginLibrary& plugin_library(const QString& file_name) {
