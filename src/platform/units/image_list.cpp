@@ -1,8 +1,8 @@
 #include "platform/units/image_list.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QPainter>
-#include <QtEndian>
 
 #include <limits>
 
@@ -10,48 +10,43 @@ namespace platform {
 namespace {
 
 constexpr char magic[4] = {'O', 'E', 'I', 'L'};
-constexpr uint32_t format_version = 1;
-constexpr int header_size = 4 + 4 * 4;
-
-uint32_t header_number(const QByteArray& bytes, int position) {
-    return qFromLittleEndian<uint32_t>(bytes.constData() + 4 + 4 * position);
-}
-
-void append_number(QByteArray& bytes, uint32_t number) {
-    char little_endian[4];
-    qToLittleEndian(number, little_endian);
-    bytes.append(little_endian, 4);
-}
+constexpr quint32 format_version = 1;
 
 }  // namespace
 
 ImageList::ImageList(QSize picture_size) : picture_size_(picture_size) {}
 
 ImageList ImageList::from_bytes(const QByteArray& bytes) {
-    if (bytes.size() < header_size || !bytes.startsWith(QByteArray(magic, 4))) return {};
-    if (header_number(bytes, 0) != format_version) return {};
-    const uint32_t width = header_number(bytes, 1);
-    const uint32_t height = header_number(bytes, 2);
-    const uint32_t count = header_number(bytes, 3);
-    constexpr uint64_t largest = std::numeric_limits<int>::max();
-    if (width > largest || height > largest || uint64_t(width) * count > largest) return {};
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    char read_magic[4];
+    quint32 version = 0;
+    quint32 width = 0;
+    quint32 height = 0;
+    quint32 count = 0;
+    if (in.readRawData(read_magic, 4) != 4 || QByteArray(read_magic, 4) != QByteArray(magic, 4)) return {};
+    in >> version >> width >> height >> count;
+    if (in.status() != QDataStream::Ok || version != format_version) return {};
+    constexpr quint64 largest = std::numeric_limits<int>::max();
+    if (width > largest || height > largest || quint64(width) * count > largest) return {};
 
     ImageList list{QSize(int(width), int(height))};
     if (count == 0) return list;
-    const QImage strip = QImage::fromData(bytes.mid(header_size), "PNG");
+    const QImage strip = QImage::fromData(bytes.mid(int(in.device()->pos())), "PNG");
     if (strip.isNull() || strip.size() != QSize(int(width * count), int(height))) return {};
     const QImage pictures = strip.convertToFormat(QImage::Format_ARGB32);
-    for (uint32_t i = 0; i < count; ++i)
+    for (quint32 i = 0; i < count; ++i)
         list.pictures_.append(pictures.copy(int(i * width), 0, int(width), int(height)));
     return list;
 }
 
 QByteArray ImageList::to_bytes() const {
-    QByteArray bytes(magic, 4);
-    append_number(bytes, format_version);
-    append_number(bytes, uint32_t(picture_size_.width()));
-    append_number(bytes, uint32_t(picture_size_.height()));
-    append_number(bytes, uint32_t(pictures_.size()));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData(magic, 4);
+    out << format_version << quint32(picture_size_.width()) << quint32(picture_size_.height())
+        << quint32(pictures_.size());
     if (pictures_.isEmpty()) return bytes;
 
     QImage strip(picture_size_.width() * count(), picture_size_.height(), QImage::Format_ARGB32);

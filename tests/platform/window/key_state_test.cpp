@@ -18,6 +18,11 @@ protected:
     QWidget window;
 };
 
+// The product of the three answers, as the other-login chord asks; it needs 64 bits.
+int64_t chord() {
+    return int64_t(GetAsyncKeyState('K')) * GetAsyncKeyState('P') * GetAsyncKeyState('V');
+}
+
 }  // namespace
 
 TEST_F(KeyState, HeldKeyAndPressSinceLastQuery) {
@@ -52,8 +57,8 @@ TEST_F(KeyState, KeyCodes) {
 TEST_F(KeyState, ChordOfThreeKeys) {
     QTest::keyPress(&window, Qt::Key_K);
     QTest::keyPress(&window, Qt::Key_P);
-    EXPECT_EQ(GetAsyncKeyState('K') * GetAsyncKeyState('P') * GetAsyncKeyState('V'), 0);
+    EXPECT_EQ(chord(), 0);
     QTest::keyPress(&window, Qt::Key_V);
-    EXPECT_NE(GetAsyncKeyState('K') * GetAsyncKeyState('P') * GetAsyncKeyState('V'), 0);
+    EXPECT_NE(chord(), 0);
     for (Qt::Key key : {Qt::Key_K, Qt::Key_P, Qt::Key_V}) QTest::keyRelease(&window, key);
 }
