@@ -1,0 +1,45 @@
+// dll_公共接口.dll: the message box behind a message code.
+#include <orvanta_sdk.h>
+
+#include <optional>
+
+#include "database_reads.h"
+#include "message_dialog.h"
+#include "platform/text/gbk.h"
+
+namespace {
+
+struct MessageText {
+    MessageKind kind = MessageKind::information;
+    QString text;
+};
+
+std::optional<MessageText> message_text(int32_t connection, const QByteArray& code) {
+    const std::optional<QByteArray> literal = sql_literal(connection, code);
+    if (!literal) return std::nullopt;
+    const QByteArray sql = "select `kind`,`text` from `message_texts` where `code`=" + *literal;
+    if (orv_mysql_execute(connection, sql.constData()) != 1) return std::nullopt;
+    const int32_t rows = orv_mysql_take_result(connection);
+    if (rows <= 0) return std::nullopt;
+    const char* kind = nullptr;
+    const char* text = nullptr;
+    std::optional<MessageText> message;
+    if (orv_mysql_first_row(rows) == 1 && orv_mysql_read_text(rows, "kind", &kind) == 1 &&
+        orv_mysql_read_text(rows, "text", &text) == 1)
+        message = MessageText{message_kind(QString::fromLatin1(kind)), platform::from_gbk(text)};
+    orv_mysql_free(rows);
+    return message;
+}
+
+}  // namespace
+
+// Shows the text of the message code (the code itself when it has none), with `extra` on a line of
+// its own when given. Answers 0 for OK, 5 for yes, 7 for no, 2 for cancel.
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_信息框(int32_t connection, const char* code, const char* extra) {
+    const QByteArray code_bytes(code != nullptr ? code : "");
+    MessageText message =
+        message_text(connection, code_bytes).value_or(MessageText{MessageKind::information, platform::from_gbk(code_bytes)});
+    const QString extra_text = platform::from_gbk(extra);
+    if (!extra_text.isEmpty()) message.text += QLatin1Char('\n') + extra_text;
+    return show_message(message_title(connection), message.text, message.kind);
+}

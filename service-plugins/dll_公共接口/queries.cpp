@@ -1,0 +1,52 @@
+// dll_公共接口.dll: the query functions the Shell runs its statements through. Statements and column
+// names arrive as GBK and go to the connection unchanged.
+#include <orvanta_sdk.h>
+
+#include "common/plugin_version.h"
+#include "database_reads.h"
+
+ORVANTA_PLUGIN_VERSION("2.0.00.06.1127")
+
+namespace {
+
+const QByteArray wrong = QByteArrayLiteral("{wrong}");
+
+// A text result stays valid until the next call of the same function.
+const char* hold(QByteArray& store, const QByteArray& text) {
+    store = text;
+    return store.constData();
+}
+
+}  // namespace
+
+ORVANTA_PLUGIN_EXPORT const char* 外部接口_单项查询(int32_t connection, const char* sql, const char* column) {
+    static QByteArray result;
+    if (sql == nullptr || column == nullptr) return hold(result, wrong);
+    return hold(result, first_row_value(connection, sql, column).value_or(wrong));
+}
+
+// The recordset positioned on its first row; the caller frees it. 0 when the statement fails or
+// returns no result set.
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_多项查询(int32_t connection, const char* sql) {
+    if (sql == nullptr || orv_mysql_execute(connection, sql) != 1) return 0;
+    const int32_t rows = orv_mysql_take_result(connection);
+    return rows > 0 ? rows : 0;
+}
+
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_执行语句(int32_t connection, const char* sql) {
+    return sql != nullptr && orv_mysql_execute(connection, sql) == 1 ? 1 : 0;
+}
+
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_记录是否存在(int32_t connection, const char* sql) {
+    return sql != nullptr && returns_a_row(connection, sql) ? 1 : 0;
+}
+
+ORVANTA_PLUGIN_EXPORT const char* 外部接口_取服务器时间(int32_t connection) {
+    static QByteArray result;
+    return hold(result, first_row_value(connection, "select now()", "now()").value_or(wrong));
+}
+
+ORVANTA_PLUGIN_EXPORT const char* 外部接口_取主标题(int32_t connection) {
+    static QByteArray result;
+    return hold(result, product_title(connection));
+}

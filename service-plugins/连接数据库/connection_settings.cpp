@@ -1,0 +1,49 @@
+#include "connection_settings.h"
+
+#include "platform/files/files.h"
+#include "platform/files/ini_file.h"
+#include "platform/text/gbk.h"
+
+namespace {
+
+const QString section = QStringLiteral("database");
+
+QByteArray setting(const QString& path, const char* key, const QString& default_value = QString()) {
+    return platform::to_gbk(platform::read_ini_value(path, section, QLatin1String(key), default_value).trimmed());
+}
+
+}  // namespace
+
+std::optional<ConnectionSettings> read_connection_settings(const QString& path, QString& problem) {
+    if (!platform::file_exists(path)) {
+        problem = QStringLiteral("no settings file %1").arg(path);
+        return std::nullopt;
+    }
+    ConnectionSettings settings;
+    settings.host = setting(path, "host");
+    settings.socket = setting(path, "socket");
+    settings.user = setting(path, "user");
+    // The password is taken as written: blanks may belong to it.
+    settings.password = platform::to_gbk(platform::read_ini_value(path, section, QStringLiteral("password")));
+    settings.charset = setting(path, "charset", QStringLiteral("gbk"));
+    if (settings.charset.isEmpty()) settings.charset = "gbk";
+
+    const QByteArray port = setting(path, "port");
+    if (!port.isEmpty()) {
+        bool number = false;
+        settings.port = port.toInt(&number);
+        if (!number || settings.port < 1 || settings.port > 65535) {
+            problem = QStringLiteral("port \"%1\" in %2 is not a port number").arg(QString::fromLatin1(port), path);
+            return std::nullopt;
+        }
+    }
+    if (settings.host.isEmpty() && settings.socket.isEmpty()) {
+        problem = QStringLiteral("%1 names neither a host nor a socket").arg(path);
+        return std::nullopt;
+    }
+    if (settings.user.isEmpty()) {
+        problem = QStringLiteral("%1 names no user").arg(path);
+        return std::nullopt;
+    }
+    return settings;
+}
