@@ -367,3 +367,14 @@ INSERT INTO notices (title, body, author, published) VALUES
   ('国庆假期值班安排', '假期期间各门店轮流值班，具体安排见附件。', '1023', NOW() - INTERVAL 6 DAY),
   ('新版办公系统上线', '新版办公系统已上线，使用中的问题请联系信息部。', '1026', NOW() - INTERVAL 9 DAY),
   ('消防安全检查通知', '本周五下午进行消防安全检查，请各部门配合。', '1002', NOW() - INTERVAL 12 DAY);
+
+-- choose.dll: sources and default statements of the display schemes.
+UPDATE display_schemes SET source_table = 'zg_rc',
+  default_statement = 'select * from `zg_rc` where `职工编号`={员工编号} and `日志日期`=CONCAT(YEAR(CURDATE()), ''年'', MONTH(CURDATE()), ''月'', DAY(CURDATE()), ''日'') order by `开始时间`'
+  WHERE function_code = '001_003';
+UPDATE display_schemes SET source_table = 'house_listings',
+  default_statement = 'select * from `house_listings` order by `listed` desc limit 20' WHERE scheme_number = 3;
+UPDATE display_schemes SET source_table = 'clients',
+  default_statement = 'select * from `clients` order by `created` desc limit 20' WHERE scheme_number = 4;
+UPDATE display_schemes SET source_table = 'notices',
+  default_statement = 'select * from `notices` order by `published` desc limit 20' WHERE scheme_number = 5;

@@ -291,3 +291,11 @@ CREATE TABLE notices (
   PRIMARY KEY (id),
   KEY notices_published (published)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- ---- choose.dll: what a display scheme reads ---------------------------------------------------
+-- source_table: the table whose columns the filter dialog offers. default_statement: the rows a list
+-- shows when its caller asks for the scheme's own statement; {员工编号} stands for the employee
+-- number as a quoted literal.
+ALTER TABLE display_schemes
+  ADD COLUMN source_table VARCHAR(64) NOT NULL DEFAULT '',
+  ADD COLUMN default_statement VARCHAR(2000) NOT NULL DEFAULT '';

@@ -1,0 +1,13 @@
+#pragma once
+// Filling a list view of the Shell through a display scheme.
+#include <QString>
+
+#include <cstdint>
+
+// Clears the list, sets its columns from the scheme (order, titles, widths) and adds one item per row
+// of the statement: the caption is the scheme's first column, the sub-items the others, the item
+// value the row's `id` (0 without one). The statement "select" with statement_flag 0 stands for the
+// scheme's own default statement. Answers the number of rows, or -1 when the list, the scheme or the
+// statement fails; the list is then left without items and columns.
+int32_t fill_list_view(int32_t connection, int32_t list, int32_t scheme_number, const QString& statement,
+                       int32_t statement_flag, const QString& employee);
