@@ -1,0 +1,70 @@
+#include "compose_dialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "lists_common/database_rows.h"
+
+using lists_common::sql_literal;
+
+namespace {
+constexpr int subject_length = 200;  // `mail`.`subject`
+}
+
+ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QString& recipient,
+                             const QString& recipient_name, QWidget* parent)
+    : QDialog(parent),
+      connection_(connection),
+      sender_(sender),
+      recipient_(recipient),
+      subject_(new QLineEdit(this)),
+      body_(new QPlainTextEdit(this)),
+      send_button_(new QPushButton(QStringLiteral("发送"), this)) {
+    setObjectName(QStringLiteral("发送邮件"));
+    setWindowTitle(QStringLiteral("发送邮件"));
+    auto* addressee = new QLabel(QStringLiteral("%1（%2）").arg(recipient_name, recipient), this);
+    addressee->setObjectName(QStringLiteral("收件人"));
+    subject_->setObjectName(QStringLiteral("主题"));
+    subject_->setMaxLength(subject_length);
+    body_->setObjectName(QStringLiteral("正文"));
+    send_button_->setObjectName(QStringLiteral("发送"));
+    send_button_->setEnabled(false);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("取消"));
+
+    connect(subject_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { send_button_->setEnabled(!text.trimmed().isEmpty()); });
+    connect(send_button_, &QPushButton::clicked, this, &ComposeDialog::send);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("收件人："), addressee);
+    fields->addRow(QStringLiteral("主题："), subject_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(send_button_);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(body_);
+    layout->addLayout(buttons);
+    resize(460, 360);
+}
+
+void ComposeDialog::send() {
+    const QString sql =
+        QStringLiteral("insert into `mail` (`sender`,`recipient`,`subject`,`body`) values (%1,%2,%3,%4)")
+            .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient_),
+                 sql_literal(connection_, subject_->text()), sql_literal(connection_, body_->toPlainText()));
+    if (!platform::mysql::execute(connection_, sql)) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("邮件发送失败。"));
+        return;
+    }
+    accept();
+}
