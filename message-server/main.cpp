@@ -1,0 +1,72 @@
+// orvanta-msgserver: the TLS message server of the server channel, and its administrator's commands.
+//
+//   orvanta-msgserver <settings.ini>                    run the server
+//   orvanta-msgserver --sessions <settings.ini>         list the accounts on line
+//   orvanta-msgserver --lock <settings.ini> <account>   lock an account
+#include "admin_commands.h"
+#include "log.h"
+#include "message_server.h"
+#include "server_settings.h"
+#include "session_store.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: orvanta-msgserver <settings.ini>\n"
+                 "       orvanta-msgserver --sessions <settings.ini>\n"
+                 "       orvanta-msgserver --lock <settings.ini> <account>\n");
+    return 2;
+}
+
+std::unique_ptr<msgserver::SessionStore> open_store(const QString& settings_path,
+                                                    std::optional<msgserver::ServerSettings>& settings) {
+    QString error;
+    settings = msgserver::read_server_settings(settings_path, error);
+    if (!settings) {
+        msgserver::log_line(QStringLiteral("bad settings: %1").arg(error));
+        return nullptr;
+    }
+    std::unique_ptr<msgserver::SessionStore> store = msgserver::SessionStore::open(settings->database, error);
+    if (!store) msgserver::log_line(QStringLiteral("cannot connect to the database: %1").arg(error));
+    return store;
+}
+
+int run_server(const QString& settings_path) {
+    std::optional<msgserver::ServerSettings> settings;
+    const std::unique_ptr<msgserver::SessionStore> store = open_store(settings_path, settings);
+    if (!store) return 1;
+    msgserver::MessageServer server(*settings, *store);
+    QString error;
+    if (!server.start(error)) {
+        msgserver::log_line(error);
+        return 1;
+    }
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--"))) return run_server(arguments[0]);
+
+    std::optional<msgserver::ServerSettings> settings;
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("--sessions")) {
+        const std::unique_ptr<msgserver::SessionStore> store = open_store(arguments[1], settings);
+        return store ? msgserver::list_sessions(*store) : 1;
+    }
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--lock")) {
+        const std::unique_ptr<msgserver::SessionStore> store = open_store(arguments[1], settings);
+        return store ? msgserver::lock_account(*store, arguments[2]) : 1;
+    }
+    return usage();
+}

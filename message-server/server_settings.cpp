@@ -1,0 +1,64 @@
+#include "server_settings.h"
+
+#include "platform/files/ini_file.h"
+
+#include <QFileInfo>
+
+namespace msgserver {
+namespace {
+
+// A whole number within [minimum, maximum], or nothing.
+std::optional<int> read_number(const QString& path, const QString& section, const QString& key,
+                               const QString& default_value, int minimum, int maximum) {
+    bool ok = false;
+    const int value = platform::read_ini_value(path, section, key, default_value).trimmed().toInt(&ok);
+    if (!ok || value < minimum || value > maximum) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<ServerSettings> read_server_settings(const QString& path, QString& error) {
+    error.clear();
+    if (!QFileInfo(path).isFile()) {
+        error = QStringLiteral("no settings file %1").arg(path);
+        return std::nullopt;
+    }
+    const auto text = [&path](const char* section, const char* key, const char* default_value = "") {
+        return platform::read_ini_value(path, QLatin1String(section), QLatin1String(key), QLatin1String(default_value))
+            .trimmed();
+    };
+    ServerSettings settings;
+    settings.listen_address = text("listen", "address", "127.0.0.1");
+    settings.certificate_path = text("listen", "certificate");
+    settings.private_key_path = text("listen", "private_key");
+    settings.database.host = text("database", "host");
+    settings.database.socket = text("database", "socket");
+    settings.database.user = text("database", "user");
+    // The password is taken as written: blanks may belong to it.
+    settings.database.password = platform::read_ini_value(path, QStringLiteral("database"), QStringLiteral("password"));
+    settings.database.database = text("database", "database", "qevk_oa");
+    settings.database.charset = text("database", "charset", "gbk");
+
+    const std::optional<int> listen_port = read_number(path, QStringLiteral("listen"), QStringLiteral("port"),
+                                                       QStringLiteral("0"), 0, 65535);
+    const std::optional<int> database_port = read_number(path, QStringLiteral("database"), QStringLiteral("port"),
+                                                         QStringLiteral("0"), 0, 65535);
+    const std::optional<int> poll_seconds = read_number(path, QStringLiteral("locks"), QStringLiteral("poll_seconds"),
+                                                        QStringLiteral("5"), 1, 24 * 3600);
+    if (!listen_port) error = QStringLiteral("[listen] port is not a port number");
+    else if (!database_port) error = QStringLiteral("[database] port is not a port number");
+    else if (!poll_seconds) error = QStringLiteral("[locks] poll_seconds is not a number of seconds from 1 on");
+    else if (settings.certificate_path.isEmpty()) error = QStringLiteral("[listen] certificate is missing");
+    else if (settings.private_key_path.isEmpty()) error = QStringLiteral("[listen] private_key is missing");
+    else if (settings.database.user.isEmpty()) error = QStringLiteral("[database] user is missing");
+    else if (settings.database.host.isEmpty() && settings.database.socket.isEmpty())
+        error = QStringLiteral("[database] needs a host or a socket");
+    if (!error.isEmpty()) return std::nullopt;
+    settings.listen_port = *listen_port;
+    settings.database.port = *database_port;
+    settings.lock_poll_seconds = *poll_seconds;
+    return settings;
+}
+
+}  // namespace msgserver

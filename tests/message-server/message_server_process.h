@@ -1,0 +1,75 @@
+#pragma once
+// The built orvanta-msgserver running on a free loopback port against a test database, with the
+// build's development key pair and a one-second lock poll. Stopped when the object dies.
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+inline QString message_server_program() { return QStringLiteral(ORVANTA_PROGRAM_DIR "/orvanta-msgserver"); }
+
+class MessageServerProcess {
+public:
+    explicit MessageServerProcess(const test_support::TestDatabase& database) {
+        write_settings(database);
+        process_.start(message_server_program(), {settings_path()});
+        const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        const bool started = QTest::qWaitFor(
+            [&] {
+                log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+                const QRegularExpressionMatch match = listening.match(log_);
+                if (match.hasMatch()) port_ = quint16(match.captured(1).toUInt());
+                return port_ != 0 || process_.state() == QProcess::NotRunning;
+            },
+            10000);
+        EXPECT_TRUE(started && port_ != 0) << "the server did not start: " << log_.toStdString();
+    }
+
+    ~MessageServerProcess() {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    quint16 port() const { return port_; }
+    QString settings_path() const { return directory_.filePath(QStringLiteral("msgserver.ini")); }
+    // What the server logged so far.
+    QString log() {
+        log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+        return log_;
+    }
+
+private:
+    void write_settings(const test_support::TestDatabase& database) {
+        const test_support::DatabaseServer server = test_support::database_server();
+        QFile file(settings_path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[listen]\r\naddress=127.0.0.1\r\nport=0\r\n"
+                                  "certificate=" ORVANTA_SERVER_CERTIFICATE "\r\n"
+                                  "private_key=" ORVANTA_SERVER_PRIVATE_KEY "\r\n"
+                                  "[database]\r\nhost=%1\r\nport=%2\r\nsocket=%3\r\nuser=%4\r\npassword=%5\r\n"
+                                  "database=%6\r\n[locks]\r\npoll_seconds=1\r\n")
+                       .arg(server.socket.isEmpty() ? QStringLiteral("127.0.0.1") : QString())
+                       .arg(server.port)
+                       .arg(server.socket, server.user, server.password, database.name())
+                       .toUtf8());
+    }
+
+    QTemporaryDir directory_;
+    QProcess process_;
+    QString log_;
+    quint16 port_ = 0;
+};
+
+// Runs the server's administrator command line; returns its exit code, its output in `output`.
+inline int run_admin_command(const QStringList& arguments, QString& output) {
+    QProcess process;
+    process.start(message_server_program(), arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
