@@ -198,10 +198,11 @@ void MessageServer::on_disconnected(const QString& id) {
     if (session->account.isEmpty()) return;
     const int64_t online_ms = session->online.elapsed();
     if (session_of_account_.value(session->account) == id) session_of_account_.remove(session->account);
-    if (!store_.remove_presence(session->account, id))
-        log_line(QStringLiteral("cannot remove the presence of %1: %2").arg(session->account, store_.last_error()));
+    // Time first: whoever no longer finds the account on line finds its time counted.
     if (!store_.add_online_time(session->account, online_ms))
         log_line(QStringLiteral("cannot add online time of %1: %2").arg(session->account, store_.last_error()));
+    if (!store_.remove_presence(session->account, id))
+        log_line(QStringLiteral("cannot remove the presence of %1: %2").arg(session->account, store_.last_error()));
     log_line(QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(session->account, id).arg(online_ms));
 }
 

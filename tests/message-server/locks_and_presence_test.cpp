@@ -40,7 +40,8 @@ TEST_F(MessageServerAccounts, LockingAnAccountSends604ToItsConnectionOnly) {
     EXPECT_TRUE(locked.closed());
     QTest::qWait(1500);  // another poll
     EXPECT_EQ(other.events.size(), 1u);
-    EXPECT_EQ(database.single(QStringLiteral("select account from presence")), "1002");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return database.single(QStringLiteral("select group_concat(account) from presence")) == "1002"; }, 5000));
 
     EXPECT_EQ(run_admin_command({QStringLiteral("--lock"), server.settings_path(), QStringLiteral("9999")}, output), 1);
 }
