@@ -299,3 +299,18 @@ CREATE TABLE notices (
 ALTER TABLE display_schemes
   ADD COLUMN source_table VARCHAR(64) NOT NULL DEFAULT '',
   ADD COLUMN default_statement VARCHAR(2000) NOT NULL DEFAULT '';
+
+-- ---- dll_精灵.dll: who sees which module menu entries --------------------------------------------
+-- Administrators see the whole menu.
+CREATE TABLE administrators (
+  account VARCHAR(32) NOT NULL,
+  PRIMARY KEY (account)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- Menu entries granted to an account. A granted entry brings its whole sub-tree; the entries above it
+-- are shown too, so that it can be reached.
+CREATE TABLE menu_rights (
+  account VARCHAR(32) NOT NULL,
+  menu_id INT NOT NULL,  -- sys_menu.id
+  PRIMARY KEY (account, menu_id)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;

@@ -1,0 +1,55 @@
+// dll_精灵.dll: the internal functions that menu entries name with "@" and a number.
+#include <orvanta_sdk.h>
+
+#include <QMessageBox>
+
+#include "password_dialog.h"
+#include "personal_settings_dialog.h"
+#include "platform/text/gbk.h"
+#include "platform/window/window_registry.h"
+#include "sprite_session.h"
+
+namespace {
+
+// The numbers of the internal functions (sys_menu 个性设置 "@1127", 密码修改 "@1133").
+constexpr int personal_settings_function = 1127;
+constexpr int change_password_function = 1133;
+
+const QString message_title = QStringLiteral("提示");
+
+QWidget* dialog_parent() { return platform::widget(sprite_session().main_window); }
+
+bool run_personal_settings(int32_t connection, const QString& employee) {
+    const std::optional<PersonalSettings> settings = read_personal_settings(connection, employee);
+    const std::optional<QList<SkinTheme>> themes = read_skin_themes(connection);
+    if (!settings || !themes) {
+        QMessageBox::warning(dialog_parent(), message_title, QStringLiteral("无法读取个性设置，请稍后再试。"));
+        return false;
+    }
+    PersonalSettingsDialog dialog(connection, employee, *settings, *themes, dialog_parent());
+    dialog.exec();
+    return true;
+}
+
+bool run_change_password(int32_t connection, const QString& employee) {
+    PasswordDialog dialog(connection, employee, dialog_parent());
+    dialog.exec();
+    return true;
+}
+
+}  // namespace
+
+// Runs internal function `event_number` (decimal text) for the employee and returns when it has
+// finished: 1 when it ran, 0 for an unknown number (after saying so), no employee or a failed read.
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connection, const char* event_number,
+                                                   const char* employee) {
+    const QString number_text = platform::from_gbk(event_number).trimmed();
+    const QString account = platform::from_gbk(employee);
+    if (account.isEmpty()) return 0;
+    bool is_number = false;
+    const int number = number_text.toInt(&is_number);
+    if (is_number && number == personal_settings_function) return run_personal_settings(connection, account) ? 1 : 0;
+    if (is_number && number == change_password_function) return run_change_password(connection, account) ? 1 : 0;
+    QMessageBox::information(dialog_parent(), message_title, QStringLiteral("功能 %1 暂不可用。").arg(number_text));
+    return 0;
+}

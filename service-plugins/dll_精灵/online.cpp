@@ -1,0 +1,51 @@
+// dll_精灵.dll: who is on line (table `presence`, kept by the message server) and employees' names.
+#include <orvanta_sdk.h>
+
+#include <QStringList>
+
+#include "platform/text/gbk.h"
+#include "sql_access.h"
+
+namespace {
+
+// The mode of the online-list call that asks for the accounts on line.
+constexpr int32_t accounts_on_line = 1;
+
+// A text result stays valid until the next call of the same function.
+const char* hold(QByteArray& store, const QString& text) {
+    store = platform::to_gbk(text);
+    return store.constData();
+}
+
+}  // namespace
+
+// Mode 1: the accounts on line joined by "|", earliest login first ("" when nobody is). Any other
+// mode, or a failed query: "".
+ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取在线员工列表(int32_t connection, int32_t mode) {
+    static QByteArray result;
+    if (mode != accounts_on_line) return hold(result, QString());
+    QueryRows rows(connection, QStringLiteral("select account from presence order by since, account"));
+    QStringList accounts;
+    for (; rows.on_row(); rows.next()) {
+        const std::optional<QString> account = rows.text(QStringLiteral("account"));
+        if (!account) return hold(result, QString());
+        accounts << *account;
+    }
+    return hold(result, accounts.join(QLatin1Char('|')));
+}
+
+// The employee's `姓名` from personnel_file; "" when there is no such employee or the query fails.
+ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取员工姓名(int32_t connection, const char* account) {
+    static QByteArray result;
+    const std::optional<QString> literal = sql_literal(connection, platform::from_gbk(account));
+    if (!literal) return hold(result, QString());
+    const std::optional<QString> name = first_text(
+        connection, QStringLiteral("select `姓名` from personnel_file where `员工编号`=") + *literal, QStringLiteral("姓名"));
+    return hold(result, name.value_or(QString()));
+}
+
+// The number of accounts on line; 0 when the query fails.
+ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_取在线人数(int32_t connection) {
+    QueryRows rows(connection, QStringLiteral("select count(*) as on_line from presence"));
+    return rows.number(QStringLiteral("on_line")).value_or(0);
+}

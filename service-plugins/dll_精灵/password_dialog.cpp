@@ -1,0 +1,69 @@
+#include "password_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "password_hash.h"
+
+namespace {
+
+QLineEdit* password_field(const QString& name, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setEchoMode(QLineEdit::Password);
+    return field;
+}
+
+}  // namespace
+
+PasswordDialog::PasswordDialog(int32_t connection, QString account, QWidget* parent)
+    : QDialog(parent), connection_(connection), account_(std::move(account)) {
+    setObjectName(QStringLiteral("对话框_修改密码"));
+    setWindowTitle(QStringLiteral("修改密码"));
+    old_password_ = password_field(QStringLiteral("编辑框_原密码"), this);
+    new_password_ = password_field(QStringLiteral("编辑框_新密码"), this);
+    repeated_password_ = password_field(QStringLiteral("编辑框_确认密码"), this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("原密码"), old_password_);
+    form->addRow(QStringLiteral("新密码"), new_password_);
+    form->addRow(QStringLiteral("确认新密码"), repeated_password_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("按钮组"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(this, &QDialog::finished, this, &PasswordDialog::clear_fields);
+}
+
+QString PasswordDialog::change_password() {
+    if (new_password_->text().isEmpty()) return QStringLiteral("新密码不能为空。");
+    if (new_password_->text() != repeated_password_->text()) return QStringLiteral("两次输入的新密码不一致。");
+    const std::optional<QByteArray> stored = stored_password_hash(connection_, account_);
+    if (!stored) return QStringLiteral("找不到账号 %1 的密码记录。").arg(account_);
+    if (!password_matches(*stored, old_password_->text())) return QStringLiteral("原密码不正确。");
+    const std::optional<QByteArray> hash = hash_password(new_password_->text());
+    if (!hash) return QStringLiteral("无法生成新密码的摘要，请稍后再试。");
+    if (!store_password_hash(connection_, account_, *hash)) return QStringLiteral("新密码保存失败，请稍后再试。");
+    return QString();
+}
+
+void PasswordDialog::accept() {
+    const QString problem = change_password();
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), problem);
+        return;
+    }
+    QMessageBox::information(this, windowTitle(), QStringLiteral("密码已修改，下次登录时生效。"));
+    QDialog::accept();
+}
+
+void PasswordDialog::clear_fields() {
+    old_password_->clear();
+    new_password_->clear();
+    repeated_password_->clear();
+}

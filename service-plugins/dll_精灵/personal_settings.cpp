@@ -1,0 +1,75 @@
+#include "personal_settings.h"
+
+#include <QStringList>
+
+#include <array>
+
+#include "sql_access.h"
+
+namespace {
+
+// The columns in the order of the member list; read and written together.
+const std::array<QString, 6> columns = {QStringLiteral("登陆模式"),   QStringLiteral("主窗口最小化"),
+                                        QStringLiteral("主窗口关闭"), QStringLiteral("菜单隐藏"),
+                                        QStringLiteral("短消息方式"), QStringLiteral("界面主题")};
+
+std::array<QString PersonalSettings::*, 6> members() {
+    return {&PersonalSettings::login_mode,   &PersonalSettings::minimise_hides, &PersonalSettings::close_action,
+            &PersonalSettings::menu_hidden, &PersonalSettings::message_mode,   &PersonalSettings::theme};
+}
+
+QString quoted_name(const QString& column) { return QLatin1Char('`') + column + QLatin1Char('`'); }
+
+}  // namespace
+
+std::optional<PersonalSettings> read_personal_settings(int32_t connection, const QString& employee) {
+    const std::optional<QString> account = sql_literal(connection, employee);
+    if (!account) return std::nullopt;
+    QueryRows rows(connection, QStringLiteral("select * from gxsz where `员工编号`=") + *account);
+    if (!rows.valid()) return std::nullopt;
+    PersonalSettings settings;
+    if (!rows.on_row()) return settings;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<QString> value = rows.text(columns[i]);
+        if (!value) return std::nullopt;
+        settings.*members()[i] = *value;
+    }
+    return settings;
+}
+
+bool save_personal_settings(int32_t connection, const QString& employee, const PersonalSettings& settings) {
+    const std::optional<QString> account = sql_literal(connection, employee);
+    if (!account) return false;
+    QStringList names;
+    QStringList values;
+    QStringList assignments;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<QString> value = sql_literal(connection, settings.*members()[i]);
+        if (!value) return false;
+        names << quoted_name(columns[i]);
+        values << *value;
+        assignments << quoted_name(columns[i]) + QLatin1Char('=') + *value;
+    }
+    const std::optional<bool> exists =
+        has_row(connection, QStringLiteral("select id from gxsz where `员工编号`=") + *account);
+    if (!exists) return false;
+    if (*exists)
+        return run_statement(connection, QStringLiteral("update gxsz set ") + assignments.join(QLatin1Char(',')) +
+                                             QStringLiteral(" where `员工编号`=") + *account);
+    return run_statement(connection, QStringLiteral("insert into gxsz (`员工编号`,") + names.join(QLatin1Char(',')) +
+                                         QStringLiteral(") values (") + *account + QLatin1Char(',') +
+                                         values.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+std::optional<QList<SkinTheme>> read_skin_themes(int32_t connection) {
+    QueryRows rows(connection, QStringLiteral("select `界面编号`, `界面名称` from jmzt order by `界面编号`"));
+    if (!rows.valid()) return std::nullopt;
+    QList<SkinTheme> themes;
+    for (; rows.on_row(); rows.next()) {
+        const std::optional<QString> number = rows.text(QStringLiteral("界面编号"));
+        const std::optional<QString> name = rows.text(QStringLiteral("界面名称"));
+        if (!number || !name) return std::nullopt;
+        themes.append(SkinTheme{*number, *name});
+    }
+    return themes;
+}

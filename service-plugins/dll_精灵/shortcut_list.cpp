@@ -1,0 +1,40 @@
+#include "shortcut_list.h"
+
+#include <orvanta_sdk.h>
+
+#include <QList>
+
+#include "platform/text/gbk.h"
+#include "sql_access.h"
+
+namespace {
+
+struct Shortcut {
+    QString caption;
+    int32_t image = 0;
+    int32_t menu_id = 0;
+};
+
+}  // namespace
+
+bool fill_shortcut_list(int32_t connection, int32_t list, const QString& employee) {
+    if (orv_list_count(list) < 0) return false;
+    const std::optional<QString> account = sql_literal(connection, employee);
+    if (!account) return false;
+    QueryRows rows(connection, QStringLiteral("select caption, image, menu_id from shortcuts where employee=") +
+                                   *account + QStringLiteral(" order by sort_order, id"));
+    if (!rows.valid()) return false;
+    QList<Shortcut> shortcuts;
+    for (; rows.on_row(); rows.next()) {
+        const std::optional<QString> caption = rows.text(QStringLiteral("caption"));
+        const std::optional<int32_t> image = rows.number(QStringLiteral("image"));
+        const std::optional<int32_t> menu_id = rows.number(QStringLiteral("menu_id"));
+        if (!caption || !image || !menu_id) return false;
+        shortcuts.append(Shortcut{*caption, *image, *menu_id});
+    }
+    orv_list_clear(list);
+    for (const Shortcut& shortcut : shortcuts)
+        if (orv_list_add_item(list, platform::to_gbk(shortcut.caption).constData(), shortcut.image, shortcut.menu_id) < 0)
+            return false;
+    return true;
+}
