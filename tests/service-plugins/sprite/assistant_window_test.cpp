@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+
+#include <utility>
+#include <vector>
+
+#include "platform/units/list_view.h"
+#include "platform/window/window_events.h"
+#include "platform/window/window_registry.h"
+#include "sprite_test_support.h"
+
+using namespace sprite_tests;
+
+namespace {
+
+class AssistantWindow : public SpriteTest {
+protected:
+    void SetUp() override {
+        SpriteTest::SetUp();
+        connect_shell_label();
+        ASSERT_EQ(start("1001"), 1);
+        window = window_function<NoArguments>("子程序_精灵_取窗口句柄")();
+        label = window_function<NoArguments>("子程序_精灵_取回调标签句柄")();
+        ASSERT_GT(window, 0);
+        ASSERT_GT(label, 0);
+    }
+    void TearDown() override {
+        if (IsWindow(label)) SendMessageA(label, ORVANTA_WM_NOTIFY, 19, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SpriteTest::TearDown();
+    }
+
+    int32_t start(const QString& employee) {
+        return window_function<StartAssistant>("外部接口_精灵")(0, shell_label_handle, connection,
+                                                               gbk(employee).constData(), "1034", "1007", "1004");
+    }
+    void connect_shell_label() {
+        QObject::connect(platform::window_events(shell_label_handle), &platform::WindowEvents::notified,
+                         [this](int first, int second) { shell_notifications.emplace_back(first, second); });
+    }
+    platform::ListView* shortcut_list() const {
+        QWidget* assistant = platform::widget(window);
+        return assistant != nullptr ? assistant->findChild<platform::ListView*>() : nullptr;
+    }
+    int listed() const { return shortcut_list() != nullptr ? shortcut_list()->count() : -1; }
+    void add_shortcut(int menu_id, int sort_order) const {
+        database.execute(QStringLiteral("insert into shortcuts (employee, menu_id, caption, sort_order) "
+                                        "values ('1001', %1, 'x', %2)")
+                             .arg(menu_id)
+                             .arg(sort_order));
+    }
+
+    QLabel shell_label;
+    int32_t shell_label_handle = platform::window_handle(&shell_label);
+    std::vector<std::pair<int, int>> shell_notifications;
+    int32_t window = 0;
+    int32_t label = 0;
+};
+
+}  // namespace
+
+TEST_F(AssistantWindow, OpensOnceOnTopWithTheEmployeesShortcuts) {
+    QWidget* assistant = platform::widget(window);
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_TRUE(assistant->isVisible());
+    EXPECT_TRUE(assistant->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(listed(), 4);
+    EXPECT_EQ(shortcut_list()->item_value(0), 101);
+
+    EXPECT_EQ(start("1001"), 1);
+    EXPECT_EQ(window_function<NoArguments>("子程序_精灵_取窗口句柄")(), window);
+    EXPECT_EQ(window_function<NoArguments>("子程序_精灵_取回调标签句柄")(), label);
+}
+
+TEST_F(AssistantWindow, NotificationFiveAndTheShellsCallReloadNineteenCloses) {
+    add_shortcut(103, 5);
+    SendMessageA(label, ORVANTA_WM_NOTIFY, 5, 21);
+    EXPECT_EQ(listed(), 5);
+    SendMessageA(label, ORVANTA_WM_NOTIFY, 6, 0);  // not one of the window's notifications
+    EXPECT_TRUE(IsWindow(window));
+
+    add_shortcut(104, 6);
+    EXPECT_EQ(window_function<NoArguments>("外部接口_通知刷新快捷方式")(), 1);
+    EXPECT_EQ(listed(), 6);
+
+    SendMessageA(label, ORVANTA_WM_NOTIFY, 19, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(window_function<NoArguments>("子程序_精灵_取窗口句柄")(), 0);
+    EXPECT_EQ(window_function<NoArguments>("子程序_精灵_取回调标签句柄")(), 0);
+    EXPECT_EQ(window_function<NoArguments>("外部接口_通知刷新快捷方式")(), 0);
+    EXPECT_TRUE(shell_notifications.empty());
+}
+
+TEST_F(AssistantWindow, ContextMenuCommandsTheShellThroughItsCallbackLabel) {
+    QWidget* assistant = platform::widget(window);
+    auto* menu = assistant->findChild<QMenu*>(QStringLiteral("菜单_精灵"));
+    ASSERT_NE(menu, nullptr);
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(10, 10), assistant->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(assistant, &right_click);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+
+    const std::vector<std::pair<QString, int>> commands = {
+        {"退出", 1}, {"注销", 2}, {"暂停刷新", 3}, {"恢复刷新", 4}, {"刷新快捷方式", 5}};
+    for (const auto& [text, number] : commands) {
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == text) found = action;
+        ASSERT_NE(found, nullptr) << qPrintable(text);
+        shell_notifications.clear();
+        found->trigger();
+        EXPECT_EQ(shell_notifications, (std::vector<std::pair<int, int>>{{number, 0}})) << qPrintable(text);
+    }
+}
