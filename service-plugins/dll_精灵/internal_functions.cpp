@@ -31,10 +31,9 @@ bool run_personal_settings(int32_t connection, const QString& employee) {
     return true;
 }
 
-bool run_change_password(int32_t connection, const QString& employee) {
+void run_change_password(int32_t connection, const QString& employee) {
     PasswordDialog dialog(connection, employee, dialog_parent());
     dialog.exec();
-    return true;
 }
 
 }  // namespace
@@ -49,7 +48,10 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connectio
     bool is_number = false;
     const int number = number_text.toInt(&is_number);
     if (is_number && number == personal_settings_function) return run_personal_settings(connection, account) ? 1 : 0;
-    if (is_number && number == change_password_function) return run_change_password(connection, account) ? 1 : 0;
+    if (is_number && number == change_password_function) {
+        run_change_password(connection, account);
+        return 1;
+    }
     QMessageBox::information(dialog_parent(), message_title, QStringLiteral("功能 %1 暂不可用。").arg(number_text));
     return 0;
 }
