@@ -90,6 +90,7 @@ ORVANTA_API int32_t FreeLibrary(int32_t module);
 /* ---- Named mutex (one per user session) -------------------------------------------------------- */
 
 #define MUTEX_ALL_ACCESS 0x1F0001
+#define MUTEX_MODIFY_STATE 0x0001
 /* Opens an existing named mutex: > 0 when another holder exists, else 0. */
 ORVANTA_API int32_t OpenMutexA(uint32_t desired_access, int32_t inherit_handle, const char* name);
 /* Creates (and holds) the named mutex. Returns a handle > 0, or 0 when another process holds it. */

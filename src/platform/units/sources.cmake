@@ -29,5 +29,11 @@ target_sources(orvanta-platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/check_list_box.h
   ${CMAKE_CURRENT_LIST_DIR}/check_list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window.h
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/timer.h
+  ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tab_control.h
+  ${CMAKE_CURRENT_LIST_DIR}/tab_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_api.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_api.cpp)
