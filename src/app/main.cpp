@@ -1,7 +1,13 @@
-// Program entry of the Shell.
+// The Shell's entry: no command line is read; the start-up happens while the main window loads.
 #include <QApplication>
+
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    // The main window may be hidden (minimised to nothing, or waiting for its settings): the program
+    // ends only through its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    shell::start_program();
+    return QApplication::exec();
 }

@@ -27,4 +27,13 @@ void execute_statement(int32_t connection, const QString& sql);
 // 外部接口_记录是否存在: > 0 when the statement returns a row; 0 also when the plug-in is missing.
 int32_t record_exists(int32_t connection, const QString& sql);
 
+// 外部接口_取服务器时间: "YYYY-MM-DD HH:MM:SS", or "{wrong}" (also when the plug-in is missing).
+QString server_time(int32_t connection);
+// 外部接口_取主标题: the product title; "" when the plug-in is missing.
+QString main_title(int32_t connection);
+// 外部接口_版本需求检查: 0 refuses the start (also when the plug-in is missing).
+int32_t check_versions(int32_t connection, const QString& minimum_versions);
+// 外部接口_生成管理员权限: prepares the employee's rights inside the plug-ins.
+void prepare_administrator_rights(int32_t connection, const QString& employee);
+
 }  // namespace shell::plugins

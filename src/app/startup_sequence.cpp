@@ -1,0 +1,290 @@
+#include "app/startup_sequence.h"
+
+#include <QCoreApplication>
+
+#include "app/global_state.h"
+#include "app/login_answer.h"
+#include "app/main_window.h"
+#include "app/minimum_versions.h"
+#include "app/personal_window_settings.h"
+#include "app/program.h"
+#include "app/progress_window.h"
+#include "app/startup_support.h"
+#include "db/recordset.h"
+#include "db/statements.h"
+#include "desktop/date_label.h"
+#include "desktop/refresh.h"
+#include "desktop/status_bar_texts.h"
+#include "layout/main_window_layout.h"
+#include "menu/menu_bar.h"
+#include "menu/module_panels.h"
+#include "menu/module_tree.h"
+#include "orvanta_sdk.h"
+#include "platform/files/files.h"
+#include "platform/units/canvas.h"
+#include "platform/units/image_list.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/timer.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window_registry.h"
+#include "plugins/callback_label.h"
+#include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
+#include "plugins/startup_plugins.h"
+#include "plugins/trace.h"
+#include "schedule/schedule_grid.h"
+#include "server/server_channel.h"
+#include "skin/default_skin_file.h"
+#include "skin/skin_application.h"
+#include "skin/theme_export.h"
+
+namespace shell {
+namespace {
+
+const char instance_mutex_name[] = "qe_oa11300521";
+const QString login_code = QStringLiteral("001_001_2001_001");
+const QString window_code = QStringLiteral("001_001_2001_031");
+
+void trace_login() { plugins::trace(login_code); }
+
+// The exits after login: the trace, then the end of the program.
+[[noreturn]] void trace_and_exit() {
+    trace_login();
+    exit_program();
+}
+
+[[noreturn]] void message_and_exit(const QString& code) {
+    plugins::message_box(code);
+    trace_and_exit();
+}
+
+platform::Timer* refresh_timer() { return unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间")); }
+
+int32_t handle_of(const QString& unit_name) { return platform::window_handle(unit<QWidget>(unit_name)); }
+
+// A settings text as an integer: the number truncated toward zero, 0 for anything that is not one.
+int32_t settings_number(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? int32_t(value) : 0;
+}
+
+// Steps 1 to 4: the drag frame's sides, the tree flag, the program directory and the skin file.
+void prepare_window() {
+    if (auto* dash = unit<platform::Canvas>(QStringLiteral("画板_虚线"))) {
+        for (QPointer<platform::Canvas>& side : dash_frame_sides) {
+            side = platform::copy_unit(dash);
+            side->raise();
+        }
+    }
+    tree_load_flag = 1;
+    run_directory = platform::program_directory();
+    if (!run_directory.endsWith(QLatin1Char('/'))) run_directory += QLatin1Char('/');
+    write_default_skin_file_if_missing(run_directory + QStringLiteral("css.ini"));
+}
+
+// Steps 5 to 8: the database, a single instance, the plug-in versions.
+void connect_and_check() {
+    connection_handle = plugins::connect_database(run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
+    if (connection_handle <= 0) {
+        platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
+                              platform::MessageIcon::error, platform::MessageButtons::ok);
+        plugins::network_settings();
+        exit_program();
+    }
+    if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
+        plugins::message_box(QStringLiteral("001_001_00018"));
+        exit_program();
+    }
+    if (plugins::check_versions(connection_handle, minimum_plugin_versions()) == 0) exit_program();
+    instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
+}
+
+// Steps 9 to 17: the login dialog and the user record.
+void log_in() {
+    if (!require_plugin_file(plugins::login_dll, false)) {
+        plugins::trace(login_code, current_employee);
+        exit_program();
+    }
+    const QByteArray picture = platform::read_file(run_directory + QStringLiteral("style/启动界面.gif"));
+    const QString title = plugins::main_title(connection_handle);
+    const QString answer =
+        plugins::welcome_login(connection_handle, picture, title, run_directory + QStringLiteral("sys_qe.ini"));
+    user_record = split_login_answer(answer);
+    trace_login();
+    switch (classify_login(user_record)) {
+    case LoginOutcome::cancelled:
+        exit_program();
+    case LoginOutcome::too_few_fields:
+        message_and_exit(QStringLiteral("001_001_00002"));
+    case LoginOutcome::empty_field:
+        message_and_exit(QStringLiteral("001_001_00001"));
+    case LoginOutcome::accepted:
+        break;
+    }
+    plugins::prepare_administrator_rights(connection_handle, employee_number());
+}
+
+// Steps 18 to 23: the skin, the progress window and the caption.
+void dress_window() {
+    export_theme_to_skin_file();
+    trace_login();
+    plugins::reload_skin_file();
+    trace_login();
+    apply_skin();
+    trace_login();
+    load_progress_window();
+    progress_step(QStringLiteral("正在处理程序皮肤……"));
+    trace_login();
+    main_window()->setWindowTitle(plugins::main_title(connection_handle));
+    trace_login();
+    progress_step(QStringLiteral("正在与服务器通讯……"));
+    trace_login();
+}
+
+// Steps 24 to 28: the server channel and the lock check. False when the sequence stops.
+bool announce_and_check_lock() {
+    const QString use_server =
+        plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("使用服务器"));
+    if (use_server == plugins::wrong) return false;
+    server_enabled = settings_number(use_server);
+    if (server_enabled != 0) {
+        if (!open_server_channel()) message_and_exit(QStringLiteral("001_001_00012"));
+        trace_login();
+    }
+    if (!require_plugin_file(plugins::basic_interface_dll, false)) trace_and_exit();
+    const QString locked = plugins::single_value(connection_handle, db::statements::gly_by_account(employee_number()),
+                                                 QStringLiteral("锁定用户"));
+    trace_login();
+    if (locked == plugins::wrong) return false;
+    if (locked == QLatin1String("1")) {
+        if (platform::Timer* timer = refresh_timer()) timer->set_interval(0);
+        message_and_exit(QStringLiteral("001_001_00006"));
+    }
+    trace_login();
+    current_employee = employee_number();
+    show_employee_number();
+    return true;
+}
+
+// Steps 29 to 38: panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts.
+void build_desktop() {
+    if (!require_plugin_file(plugins::skin_dll, false)) trace_and_exit();
+    progress_step(QStringLiteral("正在读入最新列表……"));
+    build_desktop_panels();
+    trace_login();
+
+    progress_step(QStringLiteral("正在读入程序模块……"));
+    trace_login();
+    const QString small_icons = plugins::skin_file_path("外部接口_界面色_取树型框小图片图片组");
+    prepare_menu_tree_pictures(platform::read_file(small_icons), QColor(221, 240, 255));
+    trace_login();
+    trace_login();
+
+    show_date_label();
+    trace_login();
+    prepare_schedule_grid_titles();
+    trace_login();
+    fill_schedule_grid();
+    trace_login();
+
+    menu_hidden = 0;
+    refresh_interval = settings_number(
+        plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
+    trace_login();
+    show_online_count_and_operator();
+    trace_login();
+
+    if (!require_plugin_file(plugins::sprite_dll, false)) trace_and_exit();
+    trace_login();
+    const int32_t callback_label = handle_of(QStringLiteral("标签_复制_左"));
+    connect_callback_label(callback_label);
+    plugins::assistant_initial_settings(connection_handle, platform::window_handle(main_window()), callback_label,
+                                        employee_number());
+    trace_login();
+
+    load_module_tree();
+    trace_login();
+    load_menu_bar();
+    trace_login();
+    draw_menu_bar();
+    trace_login();
+    if (platform::Timer* timer = refresh_timer()) timer->set_interval(refresh_interval);
+
+    plugins::read_shortcuts(connection_handle, handle_of(QStringLiteral("超级列表框_快捷方式")), employee_number());
+    trace_login();
+}
+
+// Step 39: the server's answer to the login announcement arrives through the channel's handler,
+// which sets server_login_accepted or ends the program.
+void wait_for_server() {
+    while (server_enabled != 0 && server_login_accepted == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Step 40: the assistant window, when its plug-in is installed.
+void start_assistant() {
+    if (!platform::file_exists(run_directory + plugins::sprite_window_dll)) return;
+    progress_step(QStringLiteral("正在启动精灵窗口……"));
+    trace_login();
+    plugins::start_assistant_window(platform::window_handle(main_window()), handle_of(QStringLiteral("标签_复制_左")),
+                                    connection_handle, employee_number());
+    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, 5, 21);
+    trace_login();
+}
+
+// Step 41: the shortcut pictures, the view buttons, the grip and the layout.
+void finish_chrome() {
+    const QString large_icons = plugins::skin_file_path("外部接口_界面色_取树型框大图片图片组");
+    if (auto* shortcuts = unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")))
+        shortcuts->set_large_images(platform::ImageList::from_bytes(platform::read_file(large_icons)));
+    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标")), 287, 1);
+    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_小图标")), 290, 0);
+    draw_size_grip(unit<platform::Canvas>(QStringLiteral("画板_状态条")));
+    arrange_main_window();
+}
+
+// Step 43: how the window appears, from the personal settings; invisible when they cannot be read.
+WindowAppearance read_personal_settings() {
+    const db::Recordset settings(plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
+    plugins::trace(window_code);
+    WindowAppearance appearance;
+    if (!settings.valid()) return appearance;
+    QString login_mode, minimise_to_hidden, menu_setting;
+    settings.read(QStringLiteral("登陆模式"), login_mode);
+    settings.read(QStringLiteral("主窗口最小化"), minimise_to_hidden);
+    appearance = window_appearance(login_mode, minimise_to_hidden);
+    settings.read(QStringLiteral("菜单隐藏"), menu_setting);
+    if (menu_column_starts_hidden(menu_setting)) {
+        toggle_menu_column();
+        plugins::trace(window_code);
+    }
+    return appearance;
+}
+
+}  // namespace
+
+void run_startup_sequence() {
+    prepare_window();
+    connect_and_check();
+    log_in();
+    dress_window();
+    if (!announce_and_check_lock()) return;
+    build_desktop();
+    wait_for_server();
+    start_assistant();
+    finish_chrome();
+
+    progress_step(QStringLiteral("开始载入主界面……"));
+    plugins::trace(window_code);
+    const WindowAppearance appearance = read_personal_settings();
+    if (platform::Timer* timer = refresh_timer()) timer->set_interval(refresh_interval);
+    run_refresh();
+    plugins::trace(window_code);
+    destroy_progress_window();
+    if (appearance.visible) main_window()->set_window_state(appearance.state);
+    main_window()->setVisible(appearance.visible);
+}
+
+}  // namespace shell

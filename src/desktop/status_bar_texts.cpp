@@ -1,0 +1,48 @@
+#include "desktop/status_bar_texts.h"
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "platform/text/gbk.h"
+#include "platform/units/status_bar.h"
+#include "plugins/plugin_files.h"
+#include "plugins/plugin_library.h"
+#include "plugins/plugin_text.h"
+#include "plugins/trace.h"
+
+namespace shell {
+namespace {
+
+platform::StatusBar* status_bar() { return unit<platform::StatusBar>(QStringLiteral("状态条1")); }
+
+int32_t online_count() {
+    using OnlineCount = int32_t(int32_t);
+    auto* count = plugins::plugin_function<OnlineCount>(plugins::sprite_dll, "外部接口_精灵_取在线人数");
+    return count == nullptr ? 0 : count(connection_handle);
+}
+
+QString employee_name(const QString& employee) {
+    using EmployeeName = const char*(int32_t, const char*);
+    auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
+    return name == nullptr ? QString()
+                           : plugins::copied_text(name(connection_handle, platform::to_gbk(employee).constData()));
+}
+
+}  // namespace
+
+void show_employee_number() {
+    if (platform::StatusBar* bar = status_bar()) bar->set_part_text(1, employee_number());
+}
+
+void show_online_count_and_operator() {
+    const QString code = QStringLiteral("001_001_2001_042");
+    plugins::trace(code);
+    platform::StatusBar* bar = status_bar();
+    const QString count = QStringLiteral("共 ") + QString::number(online_count()) + QStringLiteral(" 人在线");
+    if (bar != nullptr) bar->set_part_text(0, count);
+    plugins::trace(code);
+    const QString operator_text = QStringLiteral("操作人：") + employee_name(employee_number());
+    if (bar != nullptr) bar->set_part_text(4, operator_text);
+    plugins::trace(code);
+}
+
+}  // namespace shell

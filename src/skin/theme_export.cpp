@@ -1,0 +1,54 @@
+#include "skin/theme_export.h"
+
+#include <QList>
+#include <QPair>
+
+#include "app/global_state.h"
+#include "db/recordset.h"
+#include "db/statements.h"
+#include "platform/files/files.h"
+#include "platform/files/ini_file.h"
+#include "plugins/common_interface.h"
+#include "plugins/trace.h"
+#include "skin/skin_keys.h"
+
+namespace shell {
+namespace {
+
+const QString trace_code = QStringLiteral("001_001_2002_015");
+
+}  // namespace
+
+void export_theme_to_skin_file() {
+    const QString employee = employee_number();
+    plugins::trace(trace_code, employee);
+    QString theme = plugins::single_value(connection_handle, db::statements::gxsz_by_employee(employee),
+                                          QStringLiteral("界面主题"));
+    plugins::trace(trace_code, employee);
+    if (theme == plugins::wrong) return;
+    if (theme.isEmpty()) theme = QStringLiteral("0");
+
+    const db::Recordset theme_row(plugins::multi_row(connection_handle, db::statements::jmzt_by_theme(theme)));
+    plugins::trace(trace_code, employee);
+    if (!theme_row.valid()) return;
+
+    // Every value is read before the old file goes, so a theme that cannot be written whole leaves
+    // the previous, usable file in place.
+    QString theme_name;
+    if (!theme_row.first_row() || !theme_row.read(QStringLiteral("界面名称"), theme_name) || theme_name.isEmpty())
+        return;
+    QList<QPair<QString, QString>> values;
+    for (const SkinKey& key : skin_keys()) {
+        QString value;
+        if (!theme_row.read(key.name, value)) return;
+        values.append({key.name, value});
+    }
+
+    const QString path = run_directory + QStringLiteral("css.ini");
+    platform::delete_file(path);
+    platform::write_ini_value(path, QStringLiteral("风格"), QStringLiteral("当前风格"), theme);
+    platform::write_ini_value(path, QStringLiteral("风格"), theme, theme_name + QStringLiteral("\r\n"));
+    for (const auto& [key, value] : values) platform::write_ini_value(path, theme_name, key, value);
+}
+
+}  // namespace shell
