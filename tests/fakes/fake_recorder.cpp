@@ -1,6 +1,8 @@
 #include "fake_recorder.h"
 
+#include <QFile>
 #include <QHash>
+#include <QTextStream>
 
 #include "platform/text/gbk.h"
 
@@ -14,9 +16,39 @@ struct Scenario {
     QHash<QString, QByteArray> held_texts;
 };
 
+// A program under test (a child process) gets its scenario from files the test names in the
+// environment: ORVANTA_FAKE_SCRIPT holds one line per function, "function<TAB>answer<TAB>answer...",
+// and every call is appended to ORVANTA_FAKE_LOG as it happens.
+void load_script(Scenario& scenario) {
+    const QString path = qEnvironmentVariable("ORVANTA_FAKE_SCRIPT");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        QStringList fields = line.split(QLatin1Char('\t'));
+        const QString function = fields.takeFirst();
+        scenario.answers.insert(function, fields);
+    }
+}
+
 Scenario& scenario() {
-    static Scenario instance;
+    static Scenario instance = [] {
+        Scenario loaded;
+        load_script(loaded);
+        return loaded;
+    }();
     return instance;
+}
+
+void append_to_log(const QString& line) {
+    static const QString path = qEnvironmentVariable("ORVANTA_FAKE_LOG");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    QString escaped = line;
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    file.write(escaped.toUtf8() + "\n");
 }
 
 }  // namespace
@@ -48,7 +80,11 @@ QStringList call_lines() {
 
 void record(const char* dll, const char* function, QStringList arguments) {
     scenario().calls.push_back({QString::fromUtf8(dll), QString::fromUtf8(function), std::move(arguments)});
+    const Call& call = scenario().calls.back();
+    append_to_log(call.function + QLatin1Char('(') + call.arguments.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
+
+void log_line(const QString& line) { append_to_log(line); }
 
 std::optional<QString> next_answer(const QString& function) {
     const auto scripted = scenario().answers.constFind(function);

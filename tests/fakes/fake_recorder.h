@@ -28,6 +28,8 @@ QStringList call_lines();
 
 // Fake side.
 void record(const char* dll, const char* function, QStringList arguments);
+// Appends a line to the call log file of a program under test (nothing without one).
+void log_line(const QString& line);
 std::optional<QString> next_answer(const QString& function);
 // Keeps a GBK copy of text alive until the next call of the same function; for text results.
 const char* hold_text(const char* function, const QString& text);

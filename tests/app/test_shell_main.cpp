@@ -1,0 +1,66 @@
+// The Shell as a test runs it: the real program entry with the platform's message boxes answered and
+// logged, and, when the start-up returns instead of ending the program, a report of the window's state.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/units/status_bar.h"
+#include "platform/units/timer.h"
+#include "platform/units/transparent_label.h"
+
+namespace {
+
+void append(const QString& path, const QString& line) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write(line.toUtf8() + "\n");
+}
+
+// Logs every platform message box that opens as "platform_message_box(title, text, icon)" and closes it.
+void answer_message_boxes(const QString& log_path) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [log_path] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        append(log_path, QStringLiteral("platform_message_box(%1, %2, %3)")
+                             .arg(box->windowTitle(), box->text(), QString::number(int(box->icon()))));
+        box->accept();
+    });
+    poll->start(5);
+}
+
+void write_report(const QString& path) {
+    platform::Window* window = shell::main_window();
+    auto* timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
+    auto* date = shell::unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"));
+    auto* status = shell::unit<platform::StatusBar>(QStringLiteral("状态条1"));
+    const QStringList lines{
+        QStringLiteral("visible=%1").arg(window->isVisible() ? 1 : 0),
+        QStringLiteral("state=%1").arg(int(window->window_state())),
+        QStringLiteral("caption=%1").arg(window->windowTitle()),
+        QStringLiteral("menu_hidden=%1").arg(shell::menu_hidden),
+        QStringLiteral("refresh_interval=%1").arg(shell::refresh_interval),
+        QStringLiteral("refresh_timer=%1").arg(timer->interval()),
+        QStringLiteral("date_label=%1").arg(date->text()),
+        QStringLiteral("current_employee=%1").arg(shell::current_employee),
+        QStringLiteral("status_employee=%1").arg(status->part_text(1)),
+        QStringLiteral("server_enabled=%1").arg(shell::server_enabled),
+    };
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    answer_message_boxes(qEnvironmentVariable("ORVANTA_FAKE_LOG"));
+    shell::start_program();
+    write_report(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
+    return 0;
+}
