@@ -4,8 +4,8 @@
 # started. The calling script stops it with msgserver_stop (call it from the EXIT trap, before
 # mariadb_stop).
 #
-# After msgserver_start: MSGSERVER_PORT, and <build>/msgserver/ holding msgserver.ini (mode 0600, it
-# carries the database password), msgserver.log and port (the port number alone).
+# After msgserver_start: MSGSERVER_PORT, and its directory (default <build>/msgserver/) holding
+# msgserver.ini (mode 0600, it carries the database password), msgserver.log and port (the number alone).
 # ORVANTA_MSGSERVER_CERTIFICATE and ORVANTA_MSGSERVER_PRIVATE_KEY name another key pair than the
 # build's (needed when the build was given its own ORVANTA_SERVER_PUBLIC_KEY).
 
@@ -15,13 +15,14 @@ msgserver_home=""
 
 msgserver_log() { printf 'msgserver: %s\n' "$*" >&2; }
 
-# msgserver_start <build directory> <database>: needs MARIADB_SOCKET, MARIADB_USER and MARIADB_PASSWORD.
+# msgserver_start <build directory> <database> [directory]: needs MARIADB_SOCKET, MARIADB_USER and
+# MARIADB_PASSWORD.
 msgserver_start() {
   local build=$1 database=$2
   local program="$build/bin/orvanta-msgserver"
   local certificate=${ORVANTA_MSGSERVER_CERTIFICATE:-$build/keys/server.crt}
   local private_key=${ORVANTA_MSGSERVER_PRIVATE_KEY:-$build/keys/server.key}
-  msgserver_home="$build/msgserver"
+  msgserver_home=${3:-$build/msgserver}
   if [ ! -x "$program" ]; then
     msgserver_log "$program is missing; build the project first"
     return 1
