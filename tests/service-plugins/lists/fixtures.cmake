@@ -7,3 +7,10 @@ foreach(plugin svc_choose svc_schedule_reminder svc_short_message_reminder svc_s
     add_dependencies(lists_plugin_tests ${plugin})
   endif()
 endforeach()
+# The short-message reminder answers through DLL_短消息.dll, which it finds in the program directory:
+# for the test binary that is its own directory.
+if(TARGET svc_short_message)
+  add_custom_command(TARGET lists_plugin_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:svc_short_message>
+            $<TARGET_FILE_DIR:lists_plugin_tests>/$<TARGET_FILE_NAME:svc_short_message>)
+endif()
