@@ -217,9 +217,10 @@ void build_desktop() {
 }
 
 // Step 39: the server's answer to the login announcement arrives through the channel's handler,
-// which sets server_login_accepted or ends the program.
+// which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
+// chose to survive ends the wait too: no answer can come any more.
 void wait_for_server() {
-    while (server_enabled != 0 && server_login_accepted == 0)
+    while (server_enabled != 0 && server_login_accepted == 0 && !server_channel_closed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

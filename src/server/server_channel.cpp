@@ -1,9 +1,111 @@
 #include "server/server_channel.h"
 
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/files/ini_file.h"
+#include "platform/net/encrypted_socket.h"
+#include "platform/units/timer.h"
+#include "plugins/common_interface.h"
+#include "plugins/trace.h"
+#include "server/packets.h"
+#include "server_public_key.h"
+
 namespace shell {
 
-// The encrypted channel to the message server is not available in this build: opening it fails, which
-// the start-up reports as a failed server connection.
-bool open_server_channel() { return false; }
+platform::EncryptedSocket* server_channel = nullptr;
+
+namespace {
+
+const QString channel_code = QStringLiteral("001_001_2001_002");
+bool channel_closed = false;
+
+void set_timer(const char* name, int interval) {
+    if (auto* timer = unit<platform::Timer>(QString::fromUtf8(name))) timer->set_interval(interval);
+}
+
+[[noreturn]] void message_and_exit(const QString& code) {
+    plugins::message_box(code);
+    plugins::trace(channel_code);
+    exit_program();
+}
+
+void on_connection_closed() {
+    channel_closed = true;
+    set_timer("时钟_主界面刷新时间", 0);
+    set_timer("时钟1", 0);
+    const int32_t answer = plugins::message_box(QStringLiteral("001_001_00003"));
+    plugins::trace(channel_code);
+    if (answer == plugins::answer_yes) exit_program();
+    set_timer("时钟_主界面刷新时间", refresh_interval);
+}
+
+void on_packet(const QByteArray& packet) {
+    const std::optional<int32_t> code = packet_code(packet);
+    if (!code) return;
+    switch (*code) {
+    case message_login_answer: {
+        // A packet too short to carry the result is not an answer.
+        const std::optional<int32_t> result = packet_integer(packet, 17);
+        if (!result) return;
+        if (*result != 0) {
+            server_login_accepted = 1;
+            return;
+        }
+        message_and_exit(QStringLiteral("001_001_00004"));
+    }
+    case message_logged_in_elsewhere:
+        set_timer("时钟_主界面刷新时间", 0);
+        set_timer("时钟1", 500);
+        other_login_address = packet_text(packet, 21);
+        message_and_exit(QStringLiteral("001_001_00005"));
+    case message_account_locked:
+        set_timer("时钟_主界面刷新时间", 0);
+        message_and_exit(QStringLiteral("001_001_00006"));
+    default:
+        return;
+    }
+}
+
+}  // namespace
+
+void construct_server_channel() {
+    if (server_channel == nullptr) server_channel = new platform::EncryptedSocket;
+}
+
+void destroy_server_channel() {
+    delete server_channel;
+    server_channel = nullptr;
+}
+
+bool open_server_channel() {
+    server_channel->set_public_key(QString::fromLatin1(server_public_key::exponent_hex),
+                                   QString::fromLatin1(server_public_key::modulus_hex));
+    const QString settings = run_directory + QStringLiteral("sys_qe.ini");
+    const QString host = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("server"),
+                                                  QStringLiteral("localhost"));
+    const QString port_text = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("serverport"),
+                                                       QStringLiteral("1234"));
+    bool numeric = false;
+    const double port = port_text.trimmed().toDouble(&numeric);
+    if (!server_channel->connect(host, numeric ? int(port) : 0, &on_server_event)) return false;
+    return server_channel->send(login_announcement(user_record_element(1), user_record_element(2)));
+}
+
+bool server_channel_closed() { return channel_closed; }
+
+void on_server_event() {
+    plugins::trace(channel_code);
+    switch (server_channel->event_kind()) {
+    case platform::EncryptedSocket::connection_closed:
+        on_connection_closed();
+        return;
+    case platform::EncryptedSocket::data_arrived:
+        on_packet(server_channel->receive());
+        return;
+    default:
+        return;
+    }
+}
 
 }  // namespace shell

@@ -15,3 +15,13 @@ add_dependencies(app_tests orvanta_test_shell orvanta-fakes)
 target_compile_definitions(app_tests PRIVATE
   ORVANTA_TEST_SHELL="$<TARGET_FILE:orvanta_test_shell>"
   ORVANTA_PLATFORM_LIBRARY="$<TARGET_FILE:orvanta-platform>")
+
+# The server-channel tests answer the Shell from TLS servers in the test process: one with the build's
+# server key pair and one with a key pair the Shell must refuse.
+orvanta_make_key_pair(${CMAKE_BINARY_DIR}/tests/keys other orvanta-other-server)
+target_link_libraries(app_tests PRIVATE Qt6::Network)
+target_compile_definitions(app_tests PRIVATE
+  ORVANTA_SERVER_CERTIFICATE="${ORVANTA_DEVELOPMENT_CERTIFICATE}"
+  ORVANTA_SERVER_PRIVATE_KEY="${ORVANTA_DEVELOPMENT_PRIVATE_KEY}"
+  ORVANTA_OTHER_CERTIFICATE="${CMAKE_BINARY_DIR}/tests/keys/other.crt"
+  ORVANTA_OTHER_PRIVATE_KEY="${CMAKE_BINARY_DIR}/tests/keys/other.key")

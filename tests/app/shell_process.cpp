@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 bool ShellRun::logged(const QString& start) const { return position(start) >= 0; }
 
@@ -75,7 +76,8 @@ ShellRun ShellProcess::run() const {
     process.setWorkingDirectory(directory_.path());
     process.start(path(QFileInfo(QStringLiteral(ORVANTA_TEST_SHELL)).fileName()), {});
     ShellRun result;
-    if (!process.waitForFinished(60000)) {
+    // Events are processed meanwhile, so servers of the test process answer the Shell.
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 60000)) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << "the Shell did not end within 60 s";

@@ -1,0 +1,151 @@
+// The server channel during the start-up: the Shell runs as its own process and talks TLS to a server
+// in the test process that answers its login announcement as each test scripts.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QtEndian>
+
+#include <functional>
+
+#include "platform/net/tls_test_server.h"
+#include "server/packets.h"
+#include "shell_process.h"
+#include "support/test_database.h"
+
+namespace {
+
+QByteArray frame(const QByteArray& packet) {
+    char length[4];
+    qToBigEndian<quint32>(quint32(packet.size()), length);
+    return QByteArray(length, 4) + packet;
+}
+
+QByteArray packet(int32_t code, const QByteArray& payload) {
+    QByteArray bytes("qe_oa_may");
+    char number[4];
+    qToLittleEndian<qint32>(code, number);
+    return bytes + QByteArray(number, 4) + payload;
+}
+
+QByteArray integers(std::initializer_list<int32_t> values) {
+    QByteArray bytes;
+    for (int32_t value : values) {
+        char number[4];
+        qToLittleEndian<qint32>(value, number);
+        bytes += QByteArray(number, 4);
+    }
+    return bytes;
+}
+
+class ServerChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database.load_demo();
+        database.execute(QStringLiteral("update xtsz set `使用服务器`='1'"));
+        shell.use_database(database.name());
+        shell.script(QStringLiteral("外部接口_欢迎登录"), {QStringLiteral("1001｜token")});
+    }
+
+    // Runs the Shell against server; `answer` runs once the whole 601 frame has arrived.
+    ShellRun run_against(TlsTestServer& server, const std::function<void(QSslSocket*)>& answer) {
+        shell.write(QStringLiteral("sys_qe.ini"),
+                    QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(server.port()).toUtf8());
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (answered || server.received().size() < expected_announcement.size()) return;
+            answered = true;
+            answer(server.client());
+        });
+        poll.start(5);
+        return shell.run();
+    }
+
+    static void send(QSslSocket* client, const QByteArray& packet_bytes) {
+        client->write(frame(packet_bytes));
+        client->flush();
+    }
+
+    test_support::TestDatabase database;
+    ShellProcess shell;
+    const QByteArray expected_announcement = frame(shell::login_announcement(QStringLiteral("1001"), QStringLiteral("token")));
+};
+
+bool showed(const ShellRun& run, const QString& code) {
+    for (const QString& line : run.log)
+        if (line.startsWith(QStringLiteral("外部接口_信息框(")) && line.endsWith(QStringLiteral(", ") + code + QStringLiteral(", )")))
+            return true;
+    return false;
+}
+
+TEST_F(ServerChannelTest, AnAcceptedLoginCompletesTheStartUp) {
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const ShellRun run = run_against(server, [](QSslSocket* client) {
+        // A tag differing in its last byte is ignored; a result of 7 accepts like 1.
+        QByteArray wrong_tag = packet(602, integers({0, 0}));
+        wrong_tag[8] = 'x';
+        send(client, wrong_tag);
+        send(client, packet(602, integers({0, 7})));
+    });
+    EXPECT_EQ(server.received(), expected_announcement);
+    ASSERT_TRUE(run.completed()) << qPrintable(run.log.join(QLatin1Char('\n')));
+    EXPECT_EQ(run.report.value("visible"), "1");
+    EXPECT_EQ(run.report.value("server_enabled"), "1");
+}
+
+struct EndingCase {
+    const char* name;
+    QByteArray packet;
+    const char* message;
+};
+
+class ServerEndsTheProgram : public ServerChannelTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(ServerEndsTheProgram, WithItsMessage) {
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const QByteArray notice = GetParam().packet;
+    const ShellRun run = run_against(server, [&notice](QSslSocket* client) { send(client, notice); });
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_FALSE(run.completed());
+    EXPECT_TRUE(showed(run, QString::fromUtf8(GetParam().message))) << qPrintable(run.log.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, ServerEndsTheProgram,
+    ::testing::Values(EndingCase{"refused", packet(602, integers({1, 0})), "001_001_00004"},
+                      EndingCase{"elsewhere_without_address", packet(603, integers({0, 0})), "001_001_00005"},
+                      EndingCase{"elsewhere", packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)), "001_001_00005"},
+                      EndingCase{"locked", packet(604, QByteArray()), "001_001_00006"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerChannelTest, ALostConnectionAsksWhetherToEnd) {
+    for (const char* answer : {"5", "0"}) {
+        TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+        shell.script(QStringLiteral("外部接口_信息框"), {QString::fromUtf8(answer)});
+        const ShellRun run = run_against(server, [](QSslSocket* client) { client->disconnectFromHost(); });
+        EXPECT_TRUE(showed(run, QStringLiteral("001_001_00003"))) << answer;
+        EXPECT_EQ(run.exit_code, 0) << answer;
+        // Yes ends the program; any other answer goes on without the channel.
+        EXPECT_EQ(run.completed(), QByteArray(answer) != "5") << answer;
+    }
+}
+
+TEST_F(ServerChannelTest, AServerWithAnotherKeyIsRefused) {
+    TlsTestServer server(ORVANTA_OTHER_CERTIFICATE, ORVANTA_OTHER_PRIVATE_KEY);
+    const ShellRun run = run_against(server, [](QSslSocket*) {});
+    EXPECT_TRUE(showed(run, QStringLiteral("001_001_00012")));
+    EXPECT_FALSE(run.completed());
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(ServerChannelTest, WithoutTheServerSettingNothingIsSent) {
+    database.execute(QStringLiteral("update xtsz set `使用服务器`='0'"));
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const ShellRun run = run_against(server, [](QSslSocket*) {});
+    ASSERT_TRUE(run.completed());
+    EXPECT_EQ(server.handshakes(), 0);
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+}  // namespace
