@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("短消息提醒")) delete window;
+            if (window->objectName() == QStringLiteral("短消息提醒")) delete window;
         orv_mysql_close(connection);
     }
 
@@ -46,7 +46,7 @@ protected:
     int open_reminders() const {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("短消息提醒") && window->isVisible()) ++count;
+            if (window->objectName() == QStringLiteral("短消息提醒") && window->isVisible()) ++count;
         return count;
     }
 
@@ -69,6 +69,7 @@ TEST_F(ShortMessageReminder, ListsUnreadMessagesAndRetiresThemByReadAndReply) {
                                     "('1005', '1001', '客户说 \"OK\"，it''s fine', NOW() - INTERVAL 10 MINUTE, 0)"));
     const int32_t handle = remind("1001");
     ASSERT_GT(handle, 0);
+    EXPECT_EQ(open_reminders(), 1);
     EXPECT_EQ(IsWindow(handle), 1);
     EXPECT_EQ(IsWindowVisible(handle), 1);
     QWidget* window = platform::widget(handle);
