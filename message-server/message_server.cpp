@@ -11,6 +11,8 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 
+#include <optional>
+
 namespace msgserver {
 namespace {
 
