@@ -60,6 +60,8 @@ bool EncryptedSocket::connect(const QString& host, int port, std::function<void(
     QEventLoop loop;
     connect_loop_ = &loop;
     QTimer timeout;
+    // A coarse timer may fire up to 5 % early; the bound is promised to the caller.
+    timeout.setTimerType(Qt::PreciseTimer);
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, socket, [this] {
         qWarning("server channel: no TLS connection within %d ms", connect_timeout_ms);
