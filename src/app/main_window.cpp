@@ -4,6 +4,7 @@
 
 #include "app/main_window_design.h"
 #include "app/startup_sequence.h"
+#include "app/window_handlers.h"
 
 namespace shell {
 namespace {
@@ -21,6 +22,7 @@ void set_main_window(platform::Window* window) { loaded_window() = window; }
 
 platform::Window* load_main_window() {
     set_main_window(build_main_window());
+    connect_window_handlers();
     run_startup_sequence();
     return loaded_window();
 }

@@ -9,4 +9,7 @@ void build_desktop_panels() {
     plugins::trace(QStringLiteral("001_001_2002_018"));
 }
 
+// The panel list is not written yet: the employee's stored list stays as it is.
+void save_panel_list() {}
+
 }  // namespace shell

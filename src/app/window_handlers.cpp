@@ -1,0 +1,12 @@
+#include "app/window_handlers.h"
+
+namespace shell {
+
+void connect_window_handlers() {
+    connect_menu_handlers();
+    connect_leaving_handlers();
+    connect_desktop_handlers();
+    connect_layout_handlers();
+}
+
+}  // namespace shell
