@@ -7,6 +7,7 @@ void connect_window_handlers() {
     connect_leaving_handlers();
     connect_desktop_handlers();
     connect_layout_handlers();
+    connect_schedule_handlers();
 }
 
 }  // namespace shell

@@ -11,5 +11,6 @@ void connect_menu_handlers();
 void connect_leaving_handlers();
 void connect_desktop_handlers();
 void connect_layout_handlers();
+void connect_schedule_handlers();
 
 }  // namespace shell

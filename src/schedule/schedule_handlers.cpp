@@ -1,0 +1,18 @@
+#include "app/main_window.h"
+#include "app/window_handlers.h"
+#include "platform/units/grid.h"
+#include "platform/units/list_view.h"
+#include "schedule/schedule_grid.h"
+
+namespace shell {
+
+void connect_schedule_handlers() {
+    if (auto* calendar = unit<platform::Grid>(QStringLiteral("高级表格_日期"))) {
+        QObject::connect(calendar, &platform::Grid::current_cell_changed, calendar, [] { on_day_chosen(); });
+        QObject::connect(calendar, &platform::Grid::cell_double_clicked, calendar, [] { open_day(); });
+    }
+    if (auto* list = unit<platform::ListView>(QStringLiteral("超级列表框_日程")))
+        QObject::connect(list, &platform::ListView::double_clicked, list, [] { open_day(); });
+}
+
+}  // namespace shell
