@@ -8,11 +8,9 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
-class ListView;
-class PictureLabel;
-class ShapeBox;
-}  // namespace platform
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/shape_box.h"
 
 namespace shell {
 
