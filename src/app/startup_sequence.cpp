@@ -26,6 +26,7 @@
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/units/timer.h"
+#include "platform/units/tree_view.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "plugins/callback_label.h"
@@ -178,7 +179,8 @@ void build_desktop() {
     progress_step(QStringLiteral("正在读入程序模块……"));
     trace_login();
     const QString small_icons = plugins::skin_file_path("外部接口_界面色_取树型框小图片图片组");
-    prepare_menu_tree_pictures(platform::read_file(small_icons), QColor(221, 240, 255));
+    compose_tree_image_list(unit<platform::TreeView>(QStringLiteral("树型框_主菜单")), platform::read_file(small_icons),
+                            QColor(221, 240, 255), unit<platform::Canvas>(QStringLiteral("画板1")));
     trace_login();
     trace_login();
 

@@ -1,16 +1,153 @@
 #include "skin/skin_application.h"
 
+#include <QPalette>
+
+#include <initializer_list>
+
+#include "app/main_window.h"
+#include "platform/files/files.h"
+#include "platform/units/canvas.h"
+#include "platform/units/colour.h"
+#include "platform/units/image_button.h"
+#include "platform/units/image_list.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/shape_box.h"
+#include "platform/units/splitter.h"
+#include "platform/units/status_bar.h"
+#include "platform/units/tree_view.h"
+#include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
 
 namespace shell {
+namespace {
 
-// The main window keeps its design look until the skin is applied to it.
-void apply_skin() { plugins::trace(QStringLiteral("001_001_2001_003")); }
+const QColor white(255, 255, 255);
 
-void prepare_menu_tree_pictures(const QByteArray& /*image_list*/, const QColor& /*background*/) {
-    plugins::trace(QStringLiteral("001_001_2002_012"));
+void trace_skin() { plugins::trace(QStringLiteral("001_001_2001_003")); }
+
+// The bytes of the file a picture or image-list getter names; empty for an empty path or an unreadable
+// file, which shows no picture.
+QByteArray file_of(const char* getter) {
+    const QString path = plugins::skin_file_path(getter);
+    return path.isEmpty() ? QByteArray() : platform::read_file(path);
 }
 
-void draw_view_button(platform::Canvas* /*canvas*/, int /*image_index*/, int /*pressed*/) {}
+QColor colour_of(const char* getter) { return platform::colour_from_value(plugins::skin_colour(getter)); }
+
+using Names = std::initializer_list<const char16_t*>;
+
+// Gives value to each named unit of the main window that exists with that kind, through setter.
+template <typename Kind, typename Value>
+void set_on(Names names, void (Kind::*setter)(const Value&), const Value& value) {
+    for (const char16_t* name : names)
+        if (Kind* found = unit<Kind>(QString::fromUtf16(name))) (found->*setter)(value);
+}
+
+void set_window_background(const QColor& colour) {
+    platform::Window* window = main_window();
+    if (window == nullptr) return;
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+// Step 8: the background colour on the window and most of its units.
+void apply_background_colour(const QColor& colour) {
+    set_window_background(colour);
+    set_on<platform::ShapeBox>({u"菜单外形框", u"外形框_日期"}, &platform::ShapeBox::set_background_colour, colour);
+    set_on<platform::Canvas>({u"画板_菜单画板"}, &platform::Canvas::set_background_colour, colour);
+    set_on<platform::ShapeBox>({u"菜单外形框"}, &platform::ShapeBox::set_fill_colour, colour);
+    set_on<platform::StatusBar>({u"状态条1"}, &platform::StatusBar::set_background_colour, colour);
+    set_on<platform::TreeView>({u"树型框_主菜单"}, &platform::TreeView::set_background_colour, colour);
+    set_on<platform::Splitter>({u"分隔条1"}, &platform::Splitter::set_background_colour, colour);
+    const Names lists = {u"超级列表框_日程", u"超级列表框1"};
+    set_on<platform::ListView>(lists, &platform::ListView::set_list_background, colour);
+    set_on<platform::ListView>(lists, &platform::ListView::set_text_background, colour);
+    set_on<platform::Canvas>({u"画板_底画板", u"画板_外形框_底画板", u"画板_外形框_显示画板", u"画板_状态条"},
+                             &platform::Canvas::set_background_colour, colour);
+}
+
+}  // namespace
+
+void apply_skin() {
+    using platform::Canvas;
+    using platform::ImageButton;
+    using platform::PictureLabel;
+    trace_skin();
+    set_on<PictureLabel>({u"标签_顶边"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取主窗口图片"));
+
+    const Names command_buttons = {u"超级按钮_退出", u"超级按钮_注销", u"超级按钮_关于",     u"超级按钮_刷新",
+                                   u"超级按钮_主菜单", u"超级按钮_在线列表", u"超级按钮_筛选", u"超级按钮_界面设置"};
+    trace_skin();
+    set_on<ImageButton>(command_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常按钮图片"));
+    trace_skin();
+    set_on<ImageButton>(command_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃按钮图片"));
+
+    const Names narrow_buttons = {u"超级按钮_在线列表", u"超级按钮_时长"};
+    trace_skin();
+    set_on<ImageButton>(narrow_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常小按钮图片"));
+    trace_skin();
+    set_on<ImageButton>(narrow_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃小按钮图片"));
+
+    trace_skin();
+    set_on<ImageButton>({u"超级按钮2"}, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取隐藏图片"));
+
+    trace_skin();
+    set_on<PictureLabel>({u"标签_日期_左"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签左边图片"));
+    set_on<PictureLabel>({u"标签_日期_中"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签中间图片"));
+    set_on<PictureLabel>({u"标签_日期_右"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签右边图片"));
+    set_on<Canvas>({u"画板_快捷方式_大图标", u"画板_快捷方式_小图标"}, &Canvas::set_background_picture,
+                   file_of("外部接口_界面色_取标签中间图片"));
+
+    apply_background_colour(colour_of("外部接口_界面色_取背景颜色"));
+
+    trace_skin();
+    set_on<platform::ShapeBox>({u"菜单外形框", u"外形框_复制", u"外形框_快捷方式", u"外形框_日期"},
+                               &platform::ShapeBox::set_line_colour, colour_of("外部接口_界面色_取边框颜色"));
+
+    trace_skin();
+    set_on<Canvas>({u"画板_底画板", u"画板_在线列表"}, &Canvas::set_background_colour,
+                   colour_of("外部接口_界面色_取组件背景色"));
+
+    trace_skin();
+    set_on<platform::ListView>({u"超级列表框_快捷方式"}, &platform::ListView::set_large_images,
+                               platform::ImageList::from_bytes(file_of("外部接口_界面色_取树型框大图片图片组")));
+    trace_skin();
+}
+
+void compose_tree_image_list(platform::TreeView* target, const QByteArray& image_list, const QColor& colour,
+                             platform::Canvas* canvas) {
+    plugins::trace(QStringLiteral("001_001_2002_012"));
+    if (target == nullptr || canvas == nullptr) return;
+    canvas->set_auto_redraw(true);
+    canvas->set_background_colour(colour);
+    const platform::ImageList pictures = platform::ImageList::from_bytes(image_list);
+    const QSize size = pictures.picture_over(0, white).size();
+    canvas->resize(size);
+
+    platform::ImageList composed(size);
+    for (int i = 0; i < pictures.count(); ++i) {
+        canvas->clear();
+        canvas->draw_picture(QPoint(0, 0), pictures.picture_over(i, white), white);
+        composed.append(canvas->snapshot());
+    }
+    target->set_image_list(composed);
+}
+
+void draw_view_button(platform::Canvas* canvas, int image_index, int pressed) {
+    if (canvas == nullptr) return;
+    const QImage picture =
+        platform::ImageList::from_bytes(file_of("外部接口_界面色_取超级按钮图片组")).picture(image_index);
+    canvas->clear();
+    if (pressed == 1) {
+        canvas->set_border(platform::Canvas::Border::thin_sunken);
+        canvas->draw_picture(QPoint(1, 1), picture, white);
+    } else {
+        canvas->set_border(platform::Canvas::Border::none);
+        canvas->draw_picture(QPoint(0, 0), picture, white);
+    }
+}
 
 }  // namespace shell

@@ -4,15 +4,21 @@
 
 namespace platform {
 class Canvas;
-}
+class TreeView;
+}  // namespace platform
 
 namespace shell {
 
-// Applies the skin's colours and pictures to the main window.
+// Puts the skin plug-in's colours and pictures on the units of the main window.
 void apply_skin();
-// Prepares the menu tree's pictures from image-list bytes, with the background colour of the icons.
-void prepare_menu_tree_pictures(const QByteArray& image_list, const QColor& background);
-// Draws one picture of the 超级按钮 image list on a canvas, pressed (1) or normal (0).
+
+// Redraws every picture of the image-list bytes over the colour (white counts as transparent), using
+// the canvas as the drawing surface, and makes the result the target's image list.
+void compose_tree_image_list(platform::TreeView* target, const QByteArray& image_list, const QColor& colour,
+                             platform::Canvas* canvas);
+
+// Draws picture image_index of the 超级按钮 image list on a canvas: pressed (1) one pixel right and down
+// in a thin sunken border, otherwise (0) at the corner without a border. White counts as transparent.
 void draw_view_button(platform::Canvas* canvas, int image_index, int pressed);
 
 }  // namespace shell
