@@ -1,5 +1,8 @@
 #include "app/window_handlers.h"
 
+#include "desktop/online_users.h"
+#include "desktop/other_login_clock.h"
+
 namespace shell {
 
 void connect_window_handlers() {
@@ -8,6 +11,8 @@ void connect_window_handlers() {
     connect_desktop_handlers();
     connect_layout_handlers();
     connect_schedule_handlers();
+    connect_online_handlers();
+    connect_other_login_clock();
 }
 
 }  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+// The hand-drawn online list: its size, bars, columns and links, and the ranking's duration texts. Pure.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace shell {
+
+struct OnlineListShape {
+    QSize list;               // size of the list canvas
+    bool horizontal_bar = false;
+    bool vertical_bar = false;
+    QRect horizontal_bar_rect;
+    QRect vertical_bar_rect;
+    bool corner_visible = false;
+    QRect corner_rect;
+};
+
+// M: longest name in GBK bytes; rows; glyph: size of "j"; area: client size of the area canvas;
+// bar_thickness: height of the horizontal bar and width of the vertical one (as designed).
+OnlineListShape online_list_shape(int longest_name, int rows, QSize glyph, QSize area, int horizontal_bar_height,
+                                  int vertical_bar_width);
+
+// Left edge of a name of `name_length` bytes, centred in the name column.
+int online_name_x(int longest_name, int name_length, int glyph_width);
+
+enum class OnlineLink { none, short_message, mail };
+// The link under the pointer at (x, y), for `rows` drawn rows.
+OnlineLink online_link_at(int x, int y, int longest_name, int rows, QSize glyph);
+// A click on a link row: a mail when x lies right of (M + 12) w, else a short message.
+OnlineLink clicked_link(int x, int longest_name, int glyph_width);
+
+// Offset of the list canvas for a bar position: -(overflow × position / maximum), truncated.
+int online_scroll_offset(int list_extent, int area_extent, int other_bar_extent, int position, int maximum);
+
+// "59秒", "1分钟", "1.5小时", "1.04天": the accumulated online time in milliseconds.
+QString online_duration_text(int64_t milliseconds);
+
+}  // namespace shell

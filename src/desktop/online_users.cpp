@@ -1,0 +1,282 @@
+#include "desktop/online_users.h"
+
+#include <QCursor>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "db/recordset.h"
+#include "db/statements.h"
+#include "desktop/online_geometry.h"
+#include "menu/modal_bracket.h"
+#include "platform/text/gbk.h"
+#include "platform/units/bar.h"
+#include "platform/units/canvas.h"
+#include "platform/units/colour.h"
+#include "platform/units/image_button.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/tab_control.h"
+#include "platform/window/window_registry.h"
+#include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
+#include "plugins/plugin_library.h"
+#include "plugins/plugin_text.h"
+#include "plugins/startup_plugins.h"
+#include "plugins/trace.h"
+
+namespace shell {
+
+QStringList online_rows;
+int32_t online_name_length = 0;
+int32_t online_hscroll = 0;
+int32_t online_vscroll = 0;
+int32_t online_click_guard = 0;
+
+namespace {
+
+platform::Canvas* area_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_底画板")); }
+platform::Canvas* list_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_在线列表")); }
+platform::Bar* horizontal_bar() { return unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")); }
+platform::Bar* vertical_bar() { return unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")); }
+platform::PictureLabel* corner_label() { return unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")); }
+
+QSize glyph_size(const platform::Canvas* list) { return list->text_extent(QStringLiteral("j")); }
+
+QString online_text() {
+    using OnlineList = const char*(int32_t, int32_t);
+    auto* online = plugins::plugin_function<OnlineList>(plugins::sprite_dll, "外部接口_精灵_取在线员工列表");
+    return online == nullptr ? QString() : plugins::copied_text(online(connection_handle, 1));
+}
+
+QString employee_name(const QString& account) {
+    using EmployeeName = const char*(int32_t, const char*);
+    auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
+    return name == nullptr ? QString()
+                           : plugins::copied_text(name(connection_handle, platform::to_gbk(account).constData()));
+}
+
+void apply_horizontal_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
+                             platform::Bar* vertical) {
+    plugins::trace(QStringLiteral("001_001_2002_002"));
+    const int other = vertical->isVisibleTo(area) ? vertical->width() : 0;
+    list->move(online_scroll_offset(list->width(), area->width(), other, online_hscroll, horizontal->maximum()), list->y());
+}
+
+void apply_vertical_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
+                           platform::Bar* vertical) {
+    plugins::trace(QStringLiteral("001_001_2002_003"));
+    const int other = horizontal->isVisibleTo(area) ? horizontal->height() : 0;
+    list->move(list->x(), online_scroll_offset(list->height(), area->height(), other, online_vscroll, vertical->maximum()));
+}
+
+QColor skin_background() { return platform::colour_from_value(plugins::skin_colour("外部接口_界面色_取背景颜色")); }
+
+void send_to(const QString& recipient, OnlineLink link) {
+    const QByteArray user = platform::to_gbk(employee_number());
+    const QByteArray to = platform::to_gbk(recipient);
+    if (link == OnlineLink::mail) {
+        using SendMail = int32_t(int32_t, const char*, const char*, const char*);
+        if (auto* send = plugins::plugin_function<SendMail>(QStringLiteral("DLL_邮件.dll"), "外部接口_发送邮件"))
+            send(connection_handle, user.constData(), "1007", to.constData());
+        return;
+    }
+    using SendShortMessage = int32_t(int32_t, const char*, const char*, const char*, int32_t, const char*, const char*,
+                                     int32_t, const char*, const char*, const char*);
+    if (auto* send = plugins::plugin_function<SendShortMessage>(QStringLiteral("DLL_短消息.dll"), "外部接口_发送短消息"))
+        send(connection_handle, user.constData(), "1004", to.constData(), 1, "", "", 0, "", "", "1004");
+}
+
+}  // namespace
+
+void draw_online_list(int32_t connection, const QString& online_text, platform::Canvas* area, platform::Canvas* list,
+                      platform::Bar* horizontal, platform::Bar* vertical, platform::PictureLabel* corner,
+                      const QColor& odd_rows, const QColor& even_rows, QStringList& rows) {
+    const QString code = QStringLiteral("001_001_2002_001");
+    plugins::trace(code);
+    if (area == nullptr || list == nullptr || horizontal == nullptr || vertical == nullptr || corner == nullptr) return;
+    list->move(list->x(), 0);
+    horizontal->hide();
+    vertical->hide();
+    corner->hide();
+
+    QStringList numbers = online_text.split(QLatin1Char('|'));
+    QStringList names;
+    QList<int> unknown;
+    int longest = 0;
+    for (int i = 0; i < numbers.size(); ++i) {
+        const QString name = plugins::single_value(connection, db::statements::personnel_file_by_employee(numbers.at(i)),
+                                                   QStringLiteral("姓名"));
+        plugins::trace(code);
+        if (name == plugins::wrong) {
+            unknown.append(i);
+            continue;
+        }
+        names.append(name);
+        longest = std::max(longest, platform::gbk_length(name));
+    }
+    for (auto it = unknown.crbegin(); it != unknown.crend(); ++it) numbers.removeAt(*it);
+    rows = numbers;
+    online_name_length = longest;
+
+    list->clear();
+    const QSize glyph = glyph_size(list);
+    const int count = int(numbers.size());
+    const OnlineListShape shape =
+        online_list_shape(longest, count, glyph, area->size(), horizontal->height(), vertical->width());
+    list->resize(shape.list);
+    horizontal->setVisible(shape.horizontal_bar);
+    vertical->setVisible(shape.vertical_bar);
+    horizontal->setGeometry(shape.horizontal_bar_rect);
+    vertical->setGeometry(shape.vertical_bar_rect);
+    corner->setGeometry(shape.corner_rect);
+    corner->setVisible(shape.corner_visible);
+
+    const int w = glyph.width();
+    const int text_offset = (24 - glyph.height()) / 2;
+    for (int i = 1; i <= count; ++i) {
+        const int top = 23 * (i - 1);
+        list->set_pen_colour(Qt::black);
+        list->set_fill_colour(i % 2 == 0 ? even_rows : odd_rows);
+        list->rectangle({0, top}, {list->width(), top + 24});
+        const QString& name = names.at(i - 1);
+        list->set_text_colour(Qt::black);
+        list->write_text({online_name_x(longest, platform::gbk_length(name), w), top + text_offset}, name);
+        list->set_text_colour(platform::colour_from_value(0x800000));
+        list->write_text({(longest + 6) * w, top + text_offset}, QStringLiteral("短消息"));
+        list->write_text({(longest + 16) * w, top + text_offset}, QStringLiteral("邮件"));
+    }
+    list->set_pen_colour(Qt::black);
+    for (const int column : {longest + 4, longest + 14, longest + 22}) list->line({column * w, 0}, {column * w, 23 * count});
+
+    apply_horizontal_offset(area, list, horizontal, vertical);
+    apply_vertical_offset(area, list, horizontal, vertical);
+}
+
+void redraw_online_list_for_refresh() {
+    draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
+                     corner_label(), platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
+                     online_rows);
+}
+
+void on_online_button() {
+    const QString code = QStringLiteral("001_001_2001_047");
+    plugins::trace(code);
+    auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"));
+    if (tabs != nullptr) tabs->select_page(1);
+    const QString text = online_text();
+    plugins::trace(code);
+    draw_online_list(connection_handle, text, area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
+                     corner_label(), skin_background(), Qt::white, online_rows);
+    plugins::trace(code);
+    if (tabs != nullptr) tabs->repaint();
+    plugins::trace(code);
+}
+
+void redraw_online_list_after_resize() {
+    QStringList scratch;
+    draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
+                     corner_label(), skin_background(), Qt::white, scratch);
+}
+
+void on_ranking_button() {
+    const QString code = QStringLiteral("001_001_2001_048");
+    plugins::trace(code);
+    if (auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"))) tabs->select_page(2);
+    fill_online_ranking(unit<platform::ListView>(QStringLiteral("超级列表框_时长")));
+    plugins::trace(code);
+}
+
+void fill_online_ranking(platform::ListView* list) {
+    const QString code = QStringLiteral("001_001_2002_014");
+    plugins::trace(code);
+    if (list == nullptr) return;
+    list->clear();
+    const db::Recordset ranking(plugins::multi_row(connection_handle, db::statements::gly_online_time_ranking()));
+    plugins::trace(code);
+    if (!ranking.valid()) return;
+    const int64_t count = ranking.row_count();
+    ranking.first_row();
+    for (int64_t i = 1; i <= count; ++i) {
+        QString account;
+        ranking.read(QStringLiteral("管理员"), account);
+        QString milliseconds;
+        ranking.read(QStringLiteral("个性设置_在线时长"), milliseconds);
+        const int row = list->add_item(QString::number(i), 0, 0);
+        list->set_item_text(row, 1, employee_name(account));
+        list->set_item_text(row, 2, online_duration_text(milliseconds.toLongLong()));
+        ranking.next_row();
+    }
+}
+
+void on_online_pointer_moved(int x, int y) {
+    plugins::trace(QStringLiteral("001_001_2001_051"));
+    plugins::trace(QStringLiteral("001_001_2002_004"));
+    platform::Canvas* list = list_canvas();
+    if (online_name_length == 0 || list == nullptr) return;
+    const OnlineLink link = online_link_at(x, y, online_name_length, int(online_rows.size()), glyph_size(list));
+    const Qt::CursorShape wanted = link == OnlineLink::none ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    if (list->cursor().shape() != wanted) list->setCursor(wanted);
+    plugins::trace(QStringLiteral("001_001_2001_051"));
+}
+
+void on_online_click(int x, int y) {
+    const QString code = QStringLiteral("001_001_2001_050");
+    plugins::trace(code);
+    if (online_click_guard == 1) return;
+    online_click_guard = 1;
+    plugins::trace(QStringLiteral("001_001_2002_005"));
+    platform::Canvas* list = list_canvas();
+    const int row = y / 23;
+    if (list != nullptr && list->cursor().shape() == Qt::PointingHandCursor && row >= 0 && row < online_rows.size()) {
+        const QString recipient = online_rows.at(row);
+        const int32_t main = platform::window_handle(main_window());
+        install_close_guard(main);
+        plugins::trace(code);
+        send_to(recipient, clicked_link(x, online_name_length, glyph_size(list).width()));
+        plugins::trace(code);
+        allow_close(main);
+        plugins::trace(code);
+    }
+    plugins::trace(code);
+    online_click_guard = 0;
+}
+
+void on_online_horizontal_bar(int position) {
+    const QString code = QStringLiteral("001_001_2001_053");
+    plugins::trace(code);
+    online_hscroll = position;
+    if (area_canvas() && list_canvas() && horizontal_bar() && vertical_bar())
+        apply_horizontal_offset(area_canvas(), list_canvas(), horizontal_bar(), vertical_bar());
+    plugins::trace(code);
+}
+
+void on_online_vertical_bar(int position) {
+    const QString code = QStringLiteral("001_001_2001_052");
+    plugins::trace(code);
+    online_vscroll = position;
+    if (area_canvas() && list_canvas() && horizontal_bar() && vertical_bar())
+        apply_vertical_offset(area_canvas(), list_canvas(), horizontal_bar(), vertical_bar());
+    plugins::trace(code);
+}
+
+void connect_online_handlers() {
+    if (auto* button = unit<platform::ImageButton>(QStringLiteral("超级按钮_在线列表")))
+        QObject::connect(button, &platform::ImageButton::clicked, button, [] { on_online_button(); });
+    if (auto* button = unit<platform::ImageButton>(QStringLiteral("超级按钮_时长")))
+        QObject::connect(button, &platform::ImageButton::clicked, button, [] { on_ranking_button(); });
+    if (platform::Canvas* list = list_canvas()) {
+        list->setMouseTracking(true);
+        QObject::connect(list, &platform::Canvas::mouse_moved, list,
+                         [](platform::Canvas*, Qt::MouseButtons, QPoint at) { on_online_pointer_moved(at.x(), at.y()); });
+        QObject::connect(list, &platform::Canvas::mouse_released, list,
+                         [](platform::Canvas*, Qt::MouseButton button, QPoint at) {
+                             if (button == Qt::LeftButton) on_online_click(at.x(), at.y());
+                         });
+    }
+    if (platform::Bar* bar = horizontal_bar())
+        QObject::connect(bar, &platform::Bar::changed, bar, [](platform::Bar*, int value) { on_online_horizontal_bar(value); });
+    if (platform::Bar* bar = vertical_bar())
+        QObject::connect(bar, &platform::Bar::changed, bar, [](platform::Bar*, int value) { on_online_vertical_bar(value); });
+}
+
+}  // namespace shell

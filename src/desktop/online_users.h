@@ -1,0 +1,52 @@
+#pragma once
+// Who is on line (a hand-drawn list with links to send a short message or a mail) and the ranking of
+// online time.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace platform {
+class Bar;
+class Canvas;
+class ListView;
+class PictureLabel;
+}  // namespace platform
+
+namespace shell {
+
+// The employee numbers of the drawn rows, row 1 first (the refresh's and the button's drawing).
+extern QStringList online_rows;
+// GBK byte length of the longest name of the last drawing; 0 when the list is empty.
+extern int32_t online_name_length;
+extern int32_t online_hscroll;
+extern int32_t online_vscroll;
+// 1 while a click on the list is being handled.
+extern int32_t online_click_guard;
+
+// Draws the online text's employees (numbers separated by "|") that have a staff record; rows receives
+// their numbers.
+void draw_online_list(int32_t connection, const QString& online_text, platform::Canvas* area, platform::Canvas* list,
+                      platform::Bar* horizontal, platform::Bar* vertical, platform::PictureLabel* corner,
+                      const QColor& odd_rows, const QColor& even_rows, QStringList& rows);
+
+// The three callers: the refresh's colours, the button (page 2 shown first), the size handler (a
+// scratch rows array).
+void redraw_online_list_for_refresh();
+void on_online_button();
+void redraw_online_list_after_resize();
+
+// The ranking button: page 3 with the ten longest online times.
+void on_ranking_button();
+void fill_online_ranking(platform::ListView* list);
+
+// Handlers of the list canvas and its bars.
+void on_online_pointer_moved(int x, int y);
+void on_online_click(int x, int y);
+void on_online_horizontal_bar(int position);
+void on_online_vertical_bar(int position);
+
+void connect_online_handlers();
+
+}  // namespace shell

@@ -1,0 +1,149 @@
+// The online list drawn on the main window's canvases, its links, the ranking and the other-login clock.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "app/main_window_design.h"
+#include "db/db_fixture.h"
+#include "desktop/online_geometry.h"
+#include "desktop/online_users.h"
+#include "desktop/other_login_clock.h"
+#include "fake_recorder.h"
+#include "platform/units/bar.h"
+#include "platform/units/canvas.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/window/key_state.h"
+#include "service-plugins/message_box_answerer.h"
+
+namespace {
+
+class OnlineUsers : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        database.load_demo();
+        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        window.reset(shell::build_main_window());
+        shell::set_main_window(window.get());
+        area = shell::unit<platform::Canvas>(QStringLiteral("画板_底画板"));
+        list = shell::unit<platform::Canvas>(QStringLiteral("画板_在线列表"));
+        horizontal = shell::unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线"));
+        vertical = shell::unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线"));
+        corner = shell::unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签"));
+        shell::online_rows.clear();
+        shell::online_name_length = 0;
+    }
+    void TearDown() override { shell::set_main_window(nullptr); }
+
+    void draw(const QString& text) {
+        shell::draw_online_list(shell::connection_handle, text, area, list, horizontal, vertical, corner,
+                                QColor(255, 128, 128), QColor(236, 236, 236), shell::online_rows);
+    }
+
+    std::unique_ptr<platform::Window> window;
+    platform::Canvas* area = nullptr;
+    platform::Canvas* list = nullptr;
+    platform::Bar* horizontal = nullptr;
+    platform::Bar* vertical = nullptr;
+    platform::PictureLabel* corner = nullptr;
+};
+
+TEST_F(OnlineUsers, EmployeesWithoutAStaffRecordAreLeftOutKeepingNumbersAndNamesPaired) {
+    draw(QStringLiteral("1001|9999|1002|8888"));
+    EXPECT_EQ(shell::online_rows, QStringList({QStringLiteral("1001"), QStringLiteral("1002")}));
+    // Names of the demo staff are two or three Chinese characters: 4 or 6 GBK bytes.
+    EXPECT_GE(shell::online_name_length, 4);
+    const QImage picture = list->snapshot();
+    // Row 1 in the odd-row colour, row 2 in the even-row colour (inside the boxes, left of any text).
+    EXPECT_EQ(picture.pixelColor(3, 10), QColor(255, 128, 128));
+    EXPECT_EQ(picture.pixelColor(3, 33), QColor(236, 236, 236));
+    const auto lookups = fakes::calls_of(QStringLiteral("外部接口_单项查询"));
+    ASSERT_EQ(lookups.size(), 4u);
+    EXPECT_EQ(lookups.at(1).arguments.at(1), QStringLiteral("select * from personnel_file where `员工编号`='9999'"));
+}
+
+TEST_F(OnlineUsers, AnEmptyTextGivesAnEmptyListOfTheAreasSize) {
+    draw(QString());
+    EXPECT_TRUE(shell::online_rows.isEmpty());
+    EXPECT_EQ(shell::online_name_length, 0);
+    EXPECT_EQ(list->size(), area->size());
+    EXPECT_TRUE(horizontal->isHidden());
+    EXPECT_TRUE(vertical->isHidden());
+    EXPECT_TRUE(corner->isHidden());
+}
+
+TEST_F(OnlineUsers, ManyRowsShowTheVerticalBar) {
+    QStringList everyone;
+    for (int number = 1001; number <= 1026; ++number) everyone << QString::number(number);
+    draw(everyone.join(QLatin1Char('|')));
+    EXPECT_GT(list->height(), area->height());
+    EXPECT_FALSE(vertical->isHidden());
+}
+
+TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
+    draw(QStringLiteral("1001|1002"));
+    const int w = list->text_extent(QStringLiteral("j")).width();
+    const int h = list->text_extent(QStringLiteral("j")).height();
+    const int y = 23 + (24 - h) / 2 + h / 2;  // row 2
+    const int m = shell::online_name_length;
+    shell::on_online_pointer_moved((m + 17) * w, y);
+    EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    shell::on_online_click((m + 17) * w, y);
+    const auto mails = fakes::calls_of(QStringLiteral("外部接口_发送邮件"));
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails.front().arguments, QStringList({QString::number(shell::connection_handle), QStringLiteral("1001"),
+                                                    QStringLiteral("1007"), QStringLiteral("1002")}));
+
+    shell::on_online_pointer_moved((m + 7) * w, y - 23);
+    shell::on_online_click((m + 7) * w, y - 23);
+    const auto messages = fakes::calls_of(QStringLiteral("外部接口_发送短消息"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().arguments.at(3), QStringLiteral("1001"));
+    EXPECT_EQ(messages.front().arguments.at(2), QStringLiteral("1004"));
+    EXPECT_EQ(messages.front().arguments.at(10), QStringLiteral("1004"));
+
+    // Off the links the pointer is the default one and a click sends nothing.
+    shell::on_online_pointer_moved(2, y);
+    EXPECT_EQ(list->cursor().shape(), Qt::ArrowCursor);
+    shell::on_online_click(2, y);
+    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_发送邮件")).size() + fakes::calls_of(QStringLiteral("外部接口_发送短消息")).size(), 2u);
+    EXPECT_EQ(shell::online_click_guard, 0);
+}
+
+TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {
+    fakes::set_answer(QStringLiteral("外部接口_精灵_取员工姓名"), QStringLiteral("某人"));
+    database.execute(QStringLiteral("update gly set `个性设置_在线时长`=90000000 where `管理员`='1005'"));
+    auto* ranking = shell::unit<platform::ListView>(QStringLiteral("超级列表框_时长"));
+    shell::fill_online_ranking(ranking);
+    const int accounts = database.single(QStringLiteral("select count(*) from gly")).toInt();
+    ASSERT_EQ(ranking->count(), std::min(accounts, 10));
+    EXPECT_EQ(ranking->item_text(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(ranking->item_text(0, 1), QStringLiteral("某人"));
+    const QString top = database.single(QStringLiteral("select max(`个性设置_在线时长`) from gly"));
+    EXPECT_EQ(ranking->item_text(0, 2), shell::online_duration_text(top.toLongLong()));
+    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_精灵_取员工姓名")).front().arguments.at(1),
+              database.single(QStringLiteral("select `管理员` from gly order by `个性设置_在线时长` desc limit 1")));
+}
+
+TEST_F(OnlineUsers, TheOtherLoginAddressShowsOnlyWhileTheThreeKeysAreHeld) {
+    platform::track_keys(*QCoreApplication::instance());
+    shell::other_login_address = QStringLiteral("10.1.2.3");
+    service_plugin_tests::MessageBoxAnswerer answerer;
+    QTest::keyPress(window.get(), Qt::Key_K);
+    QTest::keyPress(window.get(), Qt::Key_P);
+    shell::on_other_login_clock_tick();
+    QTest::qWait(30);
+    EXPECT_TRUE(answerer.seen().empty());
+    QTest::keyPress(window.get(), Qt::Key_V);
+    shell::on_other_login_clock_tick();
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("另一登入ip客户地址：10.1.2.3"));
+    EXPECT_EQ(answerer.seen().front().title, QStringLiteral("信息："));
+    for (Qt::Key key : {Qt::Key_K, Qt::Key_P, Qt::Key_V}) QTest::keyRelease(window.get(), key);
+}
+
+}  // namespace
