@@ -5,16 +5,91 @@
 
 #include "app/global_state.h"
 #include "app/main_window.h"
+#include "desktop/date_label.h"
+#include "layout/panel_interior.h"
+#include "layout/unit_placement.h"
+#include "layout/window_geometry.h"
+#include "menu/menu_bar.h"
+#include "menu/module_panel.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/shape_box.h"
 #include "platform/units/splitter.h"
+#include "platform/units/status_bar.h"
+#include "platform/units/tab_control.h"
+#include "platform/units/transparent_label.h"
+#include "platform/units/tree_view.h"
 #include "plugins/trace.h"
 
 namespace shell {
+namespace {
+
+QWidget* widget_unit(const char* name) { return unit<QWidget>(QString::fromUtf8(name)); }
+
+void resize_unit(QWidget* widget, QSize size) {
+    if (widget != nullptr) widget->resize(size);
+}
+
+}  // namespace
 
 void arrange_main_window() {
-    // The window keeps its design geometry until the layout rules place its units.
-    plugins::trace(QStringLiteral("001_001_2001_006"));
+    platform::Window* window = main_window();
+    auto* banner = widget_unit("标签_顶边");
+    auto* menu_frame = widget_unit("菜单外形框");
+    auto* splitter = unit<platform::Splitter>(QStringLiteral("分隔条1"));
+    auto* status_bar = unit<platform::StatusBar>(QStringLiteral("状态条1"));
+    auto* time_label = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"));
+    if (window == nullptr || banner == nullptr || menu_frame == nullptr || splitter == nullptr ||
+        status_bar == nullptr || time_label == nullptr)
+        return;
+    const QString code = QStringLiteral("001_001_2001_006");
+    plugins::trace(code);
+
+    banner->move(0, 0);
+    const WindowChromePlacement p = place_window_chrome({
+        .client = window->size(),
+        .banner = banner->size(),
+        .menu_frame = menu_frame->geometry(),
+        .splitter = splitter->geometry(),
+        .menu_hidden = menu_hidden == 1,
+        .status_bar_height = status_bar->height(),
+        .status_bar_width = status_bar->width(),
+        .status_part0_width = status_bar->part_width(0),
+        .time_label_width = time_label->width(),
+    });
+    place_unit(widget_unit("标签22"), p.filler);
+    auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条"));
+    place_unit(grip, p.grip);
+    draw_size_grip(grip);
+
+    menu_frame->setGeometry(p.menu_frame);
+    if (p.menu_contents_sized) {
+        resize_unit(widget_unit("选择夹1"), p.tab_control);
+        for (const char* page_unit : {"树型框_主菜单", "画板_底画板", "超级列表框_时长"})
+            resize_unit(widget_unit(page_unit), p.tab_pages);
+    }
+    plugins::trace(code);
+    plugins::trace(code);
+
+    time_label->move(p.time_label_left, time_label->y());
+    show_date_label();
+    splitter->setGeometry(p.splitter);
+    move_unit(widget_unit("超级按钮2"), p.hide_button);
+    for (int part = 1; part <= 4; ++part) status_bar->set_part_width(part, p.status_part_widths[part - 1]);
+
+    arrange_panel_area();
+
+    if (auto* menu_bar = widget_unit("画板_菜单画板"))
+        menu_bar->setGeometry(menu_bar->x(), p.menu_bar_top, p.menu_bar_width, p.menu_bar_height);
+    draw_menu_bar();
+}
+
+void rebuild_visible_panels() {
+    panel_windows = panel_slots;
+    for (qsizetype i = panel_windows.size(); i-- > 0;)
+        if (panel_windows[i] == nullptr || panel_windows[i]->visible() != 1) panel_windows.removeAt(i);
 }
 
 void toggle_menu_column() {

@@ -1,5 +1,6 @@
 #pragma once
-// Placement of the main window's units on every size change.
+// Placement of the main window's units on every size change, splitter move, menu column toggle and
+// change of the visible desktop panels.
 
 namespace platform {
 class Canvas;
@@ -9,6 +10,10 @@ namespace shell {
 
 // Lays out the whole window.
 void arrange_main_window();
+// Places the desktop panels, the date panel and the command buttons.
+void arrange_panel_area();
+// Makes panel_windows the visible objects of panel_slots, in panel_slots order.
+void rebuild_visible_panels();
 // Hides the menu column when it shows and shows it again when hidden, then lays out the window.
 void toggle_menu_column();
 // Draws the grip lines on the size-grip canvas.

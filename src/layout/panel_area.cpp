@@ -1,0 +1,117 @@
+#include <memory>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "layout/main_window_layout.h"
+#include "layout/panel_area_geometry.h"
+#include "layout/panel_interior.h"
+#include "layout/unit_placement.h"
+#include "menu/module_panel.h"
+#include "platform/units/bar.h"
+#include "platform/units/canvas.h"
+#include "platform/units/grid.h"
+#include "platform/units/image_button.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/shape_box.h"
+#include "platform/units/splitter.h"
+#include "plugins/trace.h"
+
+namespace shell {
+namespace {
+
+template <typename Kind>
+Kind* named(const char* name) {
+    return unit<Kind>(QString::fromUtf8(name));
+}
+
+// Steps 9 to 12: the frames' parents and places, the content canvas and its scroll bar.
+void place_frames(const PanelAreaPlacement& p, platform::Canvas* content, platform::Bar* scroll_bar) {
+    const int n = int(panel_windows.size());
+    for (int k = 1; k <= n; ++k) {
+        platform::ShapeBox* frame = panel_windows[k - 1]->shape_box();
+        const bool right_column = p.last_in_right_column && k == n;
+        reparent_unit(frame, right_column ? static_cast<QWidget*>(main_window()) : content);
+        place_unit(frame, p.frames[k - 1]);
+    }
+    content->resize(content->width(), p.content_height);
+    scroll_bar->set_maximum(p.scroll_maximum);
+    scroll_bar->setEnabled(p.scroll_enabled);
+    if (!p.scroll_enabled) {
+        content->move(content->x(), 0);
+        scroll_bar->set_value(0);
+    }
+}
+
+}  // namespace
+
+void arrange_panel_area() {
+    platform::Window* window = main_window();
+    auto* splitter = named<platform::Splitter>("分隔条1");
+    auto* date_panel = named<platform::ShapeBox>("外形框_日期");
+    auto* grid = named<platform::Grid>("高级表格_日期");
+    auto* viewport = named<platform::Canvas>("画板_外形框_底画板");
+    auto* content = named<platform::Canvas>("画板_外形框_显示画板");
+    auto* scroll_bar = named<platform::Bar>("多功能条_外形框");
+    auto* date_left = named<platform::PictureLabel>("标签_日期_左");
+    auto* date_middle = named<platform::PictureLabel>("标签_日期_中");
+    auto* schedule = named<platform::ListView>("超级列表框_日程");
+    if (window == nullptr || splitter == nullptr || date_panel == nullptr || grid == nullptr || viewport == nullptr ||
+        content == nullptr || scroll_bar == nullptr || date_left == nullptr || date_middle == nullptr ||
+        schedule == nullptr)
+        return;
+    const QString code = QStringLiteral("001_001_2002_020");
+    plugins::trace(code);
+    rebuild_visible_panels();
+
+    const PanelAreaPlacement p = place_panel_area({
+        .visible_panels = int(panel_windows.size()),
+        .splitter = splitter->geometry(),
+        .window_width = window->width(),
+        .grid = grid->size(),
+        .date_title_height = date_left->height(),
+        .scroll_bar_width = scroll_bar->width(),
+    });
+    date_panel->setGeometry(p.date_panel);
+    viewport->setGeometry(p.viewport);
+    scroll_bar->setGeometry(p.scroll_bar);
+    content->resize(p.content_width, content->height());
+    scroll_bar->setVisible(p.scroll_bar_visible);
+    place_frames(p, content, scroll_bar);
+
+    for (const std::shared_ptr<ModulePanel>& panel : panel_windows) panel->lay_out();
+    arrange_panel_interior(named<platform::ShapeBox>("外形框_快捷方式"), named<platform::PictureLabel>("标签_快捷方式_左"),
+                           named<platform::PictureLabel>("标签_快捷方式_中"),
+                           named<platform::PictureLabel>("标签_快捷方式_右"),
+                           named<platform::ListView>("超级列表框_快捷方式"), QStringLiteral("快捷方式"));
+    schedule->hide();
+    arrange_panel_interior(date_panel, date_left, date_middle, named<platform::PictureLabel>("标签_日期_右"), schedule,
+                           QStringLiteral("最新日程提醒"));
+    plugins::trace(code);
+
+    const DatePanelPlacement dates =
+        place_date_panel_contents(schedule->x(), date_middle->geometry(), grid->size(), date_panel->height());
+    grid->move(dates.grid);
+    schedule->setGeometry(schedule->x(), dates.schedule_top, schedule->width(), dates.schedule_height);
+    schedule->show();
+
+    auto* shortcuts_middle = named<platform::PictureLabel>("标签_快捷方式_中");
+    auto* small_icons = named<platform::Canvas>("画板_快捷方式_小图标");
+    auto* large_icons = named<platform::Canvas>("画板_快捷方式_大图标");
+    if (shortcuts_middle != nullptr && small_icons != nullptr && large_icons != nullptr) {
+        const ViewButtonPlacement views =
+            place_view_buttons(shortcuts_middle->geometry(), small_icons->width(), large_icons->width());
+        small_icons->move(views.small_icons);
+        large_icons->move(views.large_icons);
+    }
+
+    std::vector<platform::ImageButton*> buttons;
+    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"})
+        if (auto* button = named<platform::ImageButton>(name)) buttons.push_back(button);
+    std::vector<int> widths;
+    for (platform::ImageButton* button : buttons) widths.push_back(button->width());
+    const std::vector<int> lefts = place_command_buttons(widths, p.date_panel.left() + p.date_panel.width());
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->move(lefts[i], buttons[i]->y());
+}
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+#include "layout/tray_icon.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+#include "app/main_window.h"
+
+namespace shell {
+namespace {
+
+QPointer<QSystemTrayIcon>& tray_icon() {
+    static QPointer<QSystemTrayIcon> icon;
+    return icon;
+}
+
+}  // namespace
+
+void install_tray_icon() {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) install_tray_icon_anyway();
+}
+
+void install_tray_icon_anyway() {
+    platform::Window* window = main_window();
+    if (window == nullptr || tray_icon() != nullptr) return;
+    QIcon picture = window->windowIcon();
+    if (picture.isNull()) picture = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    auto* icon = new QSystemTrayIcon(picture, window);
+    icon->setToolTip(window->windowTitle());
+    QObject::connect(icon, &QSystemTrayIcon::activated, icon, [](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) show_main_window_from_tray();
+    });
+    tray_icon() = icon;
+    icon->show();
+}
+
+bool tray_icon_shown() { return tray_icon() != nullptr && tray_icon()->isVisible(); }
+
+void show_main_window_from_tray() {
+    platform::Window* window = main_window();
+    if (window == nullptr) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace shell

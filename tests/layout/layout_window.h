@@ -1,0 +1,87 @@
+#pragma once
+// A built main window with the layout handlers connected, over the recording fakes, and helpers that
+// make desktop panel objects from copies of the module-panel template units.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "app/main_window_design.h"
+#include "app/window_handlers.h"
+#include "fake_recorder.h"
+#include "layout/panel_drag.h"
+#include "menu/module_panel.h"
+#include "platform/units/canvas.h"
+#include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/shape_box.h"
+
+class LayoutWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::reset();
+        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
+        window = shell::build_main_window();
+        shell::set_main_window(window);
+        shell::connect_layout_handlers();
+        // The start-up makes the dashed frame's sides from 画板_虚线 after the handlers are connected.
+        for (QPointer<platform::Canvas>& side : shell::dash_frame_sides)
+            side = platform::copy_unit(named<platform::Canvas>("画板_虚线"));
+    }
+
+    void TearDown() override {
+        shell::panel_windows.clear();
+        shell::panel_slots.clear();
+        shell::set_main_window(nullptr);
+        delete window;
+        shell::menu_hidden = 0;
+        shell::saved_window_state = 0;
+        shell::saved_splitter_left = 0;
+        shell::title_drag_state = 0;
+        shell::drag_source_index = -1;
+        shell::drop_target_index = -1;
+    }
+
+    template <typename Kind>
+    Kind* named(const char* name) const {
+        return shell::unit<Kind>(QString::fromUtf8(name));
+    }
+
+    // A visible (or hidden) module panel made of copies of the template units, appended to panel_slots.
+    std::shared_ptr<shell::ModulePanel> add_module_panel(const QString& number, bool visible = true) {
+        auto panel = std::make_shared<shell::ModulePanel>();
+        auto* frame = platform::copy_unit(named<platform::ShapeBox>("外形框_复制"));
+        panel->set_shape_box(frame);
+        auto* left = platform::copy_unit(named<platform::PictureLabel>("标签_复制_左"));
+        auto* middle = platform::copy_unit(named<platform::PictureLabel>("标签_复制_中"));
+        auto* right = platform::copy_unit(named<platform::PictureLabel>("标签_复制_右"));
+        panel->set_title_labels(left, middle, right);
+        panel->set_list_view(platform::copy_unit(named<platform::ListView>("超级列表框_复制")));
+        panel->set_title(QStringLiteral("最新") + number + QStringLiteral("："));
+        panel->set_number(number);
+        panel->set_visible(visible ? 1 : 0);
+        for (QWidget* unit : {static_cast<QWidget*>(left), static_cast<QWidget*>(middle), static_cast<QWidget*>(right),
+                              static_cast<QWidget*>(panel->list_view())})
+            unit->show();
+        frame->setVisible(visible);
+        shell::panel_slots.push_back(panel);
+        return panel;
+    }
+
+    QStringList slot_numbers() const {
+        QStringList numbers;
+        for (const auto& panel : shell::panel_slots) numbers << panel->number();
+        return numbers;
+    }
+
+    // How often the trace call with this location code was made.
+    static int traces_of(const char* code) {
+        return int(fakes::call_lines().count(QStringLiteral("外部接口_错误报告(%1, E001, 0)").arg(QLatin1String(code))));
+    }
+
+    platform::Window* window = nullptr;
+};
