@@ -1,14 +1,139 @@
 #include "app/leaving.h"
 
-#include "app/window_handlers.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/global_state.h"
+#include "app/idle_watch.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "db/recordset.h"
+#include "db/statements.h"
+#include "menu/module_panels.h"
+#include "menu/module_tree.h"
+#include "orvanta_sdk.h"
+#include "platform/files/files.h"
+#include "platform/system/process.h"
+#include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
+#include "plugins/startup_plugins.h"
+#include "plugins/trace.h"
 
 namespace shell {
+namespace {
 
-// Closing and logout are not built yet: the buttons and the plug-ins' requests change nothing.
-void exit_button_action() {}
+// What the close button does when the employee has not chosen.
+const QString hide_window = QStringLiteral("隐藏窗口");
+// First parameter of the notification that tells the assistant window the program ends.
+constexpr int assistant_program_ends = 19;
 
-void logout_button_action() {}
+bool assistant_installed() { return platform::file_exists(run_directory + plugins::sprite_window_dll); }
 
-void connect_leaving_handlers() {}
+void notify_assistant_of_end() {
+    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, assistant_program_ends, 0);
+}
+
+void release_instance_mutex() {
+    if (instance_mutex == 0) return;
+    CloseHandle(instance_mutex);
+    instance_mutex = 0;
+}
+
+[[noreturn]] void closing_actions_and_exit() {
+    closing_actions();
+    exit_program();
+}
+
+}  // namespace
+
+void exit_button_action() {
+    const QString code = QStringLiteral("001_001_2001_044");
+    plugins::trace(code);
+    exit_requested = 1;
+    if (close_logic()) end_with_main_window();
+    plugins::trace(code);
+}
+
+void logout_button_action() {
+    const QString code = QStringLiteral("001_001_2001_045");
+    plugins::trace(code);
+    if (plugins::message_box(QStringLiteral("001_001_00017")) != plugins::answer_yes) return;
+    plugins::trace(code);
+    if (assistant_installed()) {
+        plugins::trace(code);
+        notify_assistant_of_end();
+        plugins::trace(code);
+    }
+    // The new process passes the single-instance test only once this one has let the mutex go.
+    release_instance_mutex();
+    save_panel_list();
+    const QString program_file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // A restart that fails to start still ends this program.
+    platform::start_program(run_directory + program_file, {}, run_directory);
+    exit_program();
+}
+
+bool close_logic() {
+    const QString code = QStringLiteral("001_001_2001_015");
+    plugins::trace(code, employee_number());
+    // A refresh inside a plug-in's message loop finishes first.
+    // An unfinished refresh stops blocking after enough idle passes, which this wait keeps counting.
+    while (refresh_busy != 0) {
+        if (IdleWatch* watch = main_window_idle_watch()) watch->resume();
+        QCoreApplication::processEvents();
+    }
+    refresh_busy = 1;
+
+    QString closing, minimise_to_hidden;
+    bool has_settings = false;
+    {
+        const db::Recordset settings(
+            plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
+        plugins::trace(code);
+        has_settings = settings.valid() && settings.first_row();
+        if (has_settings) {
+            settings.read(QStringLiteral("主窗口关闭"), closing);
+            settings.read(QStringLiteral("主窗口最小化"), minimise_to_hidden);
+        }
+    }
+    // Without a settings row the window closes without asking (refresh_busy stays set: the program
+    // is ending).
+    if (!has_settings) {
+        closing_actions();
+        return true;
+    }
+    if (closing.isEmpty()) closing = hide_window;
+
+    if (closing == hide_window) {
+        if (exit_requested != 0) closing_actions_and_exit();
+        if (minimise_to_hidden == QStringLiteral("是")) main_window()->setVisible(false);
+        else main_window()->set_window_state(platform::WindowState::minimised);
+        refresh_busy = 0;
+        return false;
+    }
+    if (plugins::message_box(QStringLiteral("001_001_00013")) == plugins::answer_ok) {
+        plugins::trace(code);
+        closing_actions_and_exit();
+    }
+    refresh_busy = 0;
+    return false;
+}
+
+void closing_actions() {
+    release_instance_mutex();
+    save_panel_list();
+    save_tree_state();
+    if (assistant_installed()) notify_assistant_of_end();
+}
+
+void end_with_main_window() {
+    plugins::trace(QStringLiteral("001_001_2001_043"), employee_number());
+    exit_program();
+}
+
+void on_main_window_idle(int idle_count) {
+    plugins::trace(QStringLiteral("001_001_2001_063"), current_employee);
+    if (idle_count > 16) refresh_busy = 0;
+}
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/global_state.h"
+#include "app/leaving.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "platform/units/status_bar.h"
@@ -49,9 +50,32 @@ void write_report(const QString& path) {
         QStringLiteral("current_employee=%1").arg(shell::current_employee),
         QStringLiteral("status_employee=%1").arg(status->part_text(1)),
         QStringLiteral("server_enabled=%1").arg(shell::server_enabled),
+        QStringLiteral("pid=%1").arg(QCoreApplication::applicationPid()),
     };
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+}
+
+// The leaving action a test names in ORVANTA_TEST_SHELL_ACTION ("exit", "close", "logout") runs from
+// the event loop after the report; when the program survives it, the report gets the state after it.
+// The action is taken out of the environment first, so a program started by a logout does not repeat it.
+int run_leaving_action(const QString& report_path) {
+    const QString action = qEnvironmentVariable("ORVANTA_TEST_SHELL_ACTION");
+    if (action.isEmpty()) return 0;
+    qunsetenv("ORVANTA_TEST_SHELL_ACTION");
+    QTimer::singleShot(0, [action, report_path] {
+        if (action == QLatin1String("exit")) shell::exit_button_action();
+        else if (action == QLatin1String("logout")) shell::logout_button_action();
+        else if (action == QLatin1String("close")) shell::main_window()->close();
+        platform::Window* window = shell::main_window();
+        append(report_path, QStringLiteral("after_action=%1").arg(action));
+        append(report_path, QStringLiteral("visible_after=%1").arg(window->isVisible() ? 1 : 0));
+        append(report_path, QStringLiteral("state_after=%1").arg(int(window->window_state())));
+        append(report_path, QStringLiteral("exit_requested=%1").arg(shell::exit_requested));
+        append(report_path, QStringLiteral("refresh_busy=%1").arg(shell::refresh_busy));
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -62,5 +86,5 @@ int main(int argc, char** argv) {
     answer_message_boxes(qEnvironmentVariable("ORVANTA_FAKE_LOG"));
     shell::start_program();
     write_report(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
-    return 0;
+    return run_leaving_action(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
 }
