@@ -1,0 +1,148 @@
+#include "desktop/shortcuts.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <limits>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "db/recordset.h"
+#include "db/statements.h"
+#include "desktop/refresh.h"
+#include "menu/modal_bracket.h"
+#include "platform/files/files.h"
+#include "platform/system/process.h"
+#include "platform/text/gbk.h"
+#include "platform/units/canvas.h"
+#include "platform/units/image_list.h"
+#include "platform/units/list_view.h"
+#include "platform/window/window_registry.h"
+#include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
+#include "plugins/plugin_library.h"
+#include "plugins/startup_plugins.h"
+#include "plugins/trace.h"
+#include "skin/skin_application.h"
+
+namespace shell {
+namespace {
+
+platform::ListView* shortcuts_list() { return unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")); }
+
+// The internal function number of an "@" work path: every "@" removed, the rest as a number truncated
+// toward zero; 0 for text that is no number or lies outside the integer range.
+int32_t internal_function_number(QString work_path) {
+    bool ok = false;
+    const double value = work_path.remove(QLatin1Char('@')).trimmed().toDouble(&ok);
+    const bool in_range = value > double(std::numeric_limits<int32_t>::min()) - 1 &&
+                          value < double(std::numeric_limits<int32_t>::max()) + 1;
+    return ok && in_range ? int32_t(value) : 0;
+}
+
+void run_internal_function(int32_t function_number) {
+    using EventDrive = int32_t(int32_t, const char*, const char*);
+    auto* drive = plugins::plugin_function<EventDrive>(plugins::sprite_dll, "外部接口_精灵_事件驱动");
+    if (drive == nullptr) return;
+    drive(connection_handle, QByteArray::number(function_number).constData(),
+          platform::to_gbk(employee_number()).constData());
+}
+
+// Steps 4 to 6 of opening a shortcut, on its sys_menu row.
+void open_work_path(const db::Recordset& row) {
+    QString work_path;
+    if (!row.first_row() || !row.read(QStringLiteral("工作路径"), work_path)) return;
+    if (!work_path.startsWith(QLatin1Char('@'))) {
+        platform::shell_open(work_path, run_directory);
+        return;
+    }
+    selected_item_id = 0;
+    if (!row.read(QStringLiteral("编号"), selected_item_id)) return;
+    selected_item_id = internal_function_number(work_path);
+    const int32_t function_number = selected_item_id;
+    run_in_modal_bracket(open_shortcut_bracket, [function_number] { run_internal_function(function_number); });
+    plugins::trace(QStringLiteral("001_001_2001_018"));
+}
+
+void set_action_visible(QMenu* menu, const char* name, bool visible) {
+    if (auto* action = menu->findChild<QAction*>(QString::fromUtf8(name))) action->setVisible(visible);
+}
+
+void show_icons(platform::ListView::View view) {
+    const QString code = QStringLiteral("001_001_2001_074");
+    plugins::trace(code);
+    platform::ListView* list = shortcuts_list();
+    if (list == nullptr || list->view() == view) return;
+    list->clear();
+    const bool large = view == platform::ListView::View::large_icons;
+    const QString images_file = plugins::skin_file_path(large ? "外部接口_界面色_取树型框大图片图片组"
+                                                              : "外部接口_界面色_取树型框小图片图片组");
+    const platform::ImageList images = platform::ImageList::from_bytes(platform::read_file(images_file));
+    if (large) {
+        list->set_large_images(images);
+        plugins::trace(code);
+    } else {
+        list->set_small_images(images);
+    }
+    list->set_view(view);
+    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标")), 287, large ? 1 : 0);
+    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_小图标")), 290, large ? 0 : 1);
+    plugins::read_shortcuts(connection_handle, platform::window_handle(list), employee_number());
+}
+
+}  // namespace
+
+void open_shortcut(platform::ListView* list) {
+    const QString code = QStringLiteral("001_001_2001_018");
+    plugins::trace(code);
+    if (list == nullptr || list->selected_row() < 0) return;
+    const int32_t entry = list->item_value(list->selected_row());
+    {
+        const db::Recordset row(plugins::multi_row(connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
+        plugins::trace(code);
+        if (!row.valid()) return;
+        open_work_path(row);
+    }
+    list->update();
+    refresh_command();
+}
+
+void show_shortcut_menu(platform::ListView* list, QPoint global_position) {
+    plugins::trace(QStringLiteral("001_001_2001_057"));
+    auto* menu = main_window() == nullptr ? nullptr : main_window()->findChild<QMenu*>(QStringLiteral("快捷"));
+    if (list == nullptr || list->selected_row() < 0 || menu == nullptr) return;
+    set_action_visible(menu, "删除", true);
+    for (const char* hidden : {"复制", "粘贴", "创建快捷方式", "分隔线1"}) set_action_visible(menu, hidden, false);
+    menu->popup(global_position);
+}
+
+void delete_shortcut() {
+    const QString code = QStringLiteral("001_001_2001_058");
+    plugins::trace(code);
+    const int32_t answer = plugins::message_box(QStringLiteral("001_001_00009"));
+    plugins::trace(code);
+    if (answer != plugins::answer_yes) return;
+    platform::ListView* list = shortcuts_list();
+    using DeleteShortcut = int32_t(int32_t, int32_t, int32_t, const char*);
+    auto* remove = plugins::plugin_function<DeleteShortcut>(plugins::sprite_dll, "外部接口_精灵_删除快捷方式");
+    const int32_t result =
+        remove == nullptr || list == nullptr
+            ? 0
+            : remove(connection_handle, platform::window_handle(list), list->selected_row(),
+                     platform::to_gbk(employee_number()).constData());
+    if (result == 0) {
+        plugins::trace(code);
+        plugins::message_box(QStringLiteral("001_001_00011"));
+        plugins::trace(code);
+        return;
+    }
+    using NotifyShortcuts = int32_t();
+    if (auto* notify = plugins::plugin_function<NotifyShortcuts>(plugins::sprite_window_dll, "外部接口_通知刷新快捷方式"))
+        notify();
+}
+
+void show_small_icons() { show_icons(platform::ListView::View::small_icons); }
+
+void show_large_icons() { show_icons(platform::ListView::View::large_icons); }
+
+}  // namespace shell

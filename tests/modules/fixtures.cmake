@@ -1,0 +1,8 @@
+# The sample modules are loaded from the program directory, where they are built.
+if(NOT TARGET modules_tests)
+  return()
+endif()
+if(TARGET orvanta-modules)
+  add_dependencies(modules_tests orvanta-modules)
+endif()
+target_compile_definitions(modules_tests PRIVATE ORVANTA_MODULES_DIR="${ORVANTA_PROGRAM_DIR}")
