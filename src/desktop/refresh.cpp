@@ -6,7 +6,7 @@
 #include "app/startup_support.h"
 #include "db/query_access.h"
 #include "db/statements.h"
-#include "desktop/online_list.h"
+#include "desktop/online_users.h"
 #include "desktop/refresh_interval.h"
 #include "desktop/status_bar_texts.h"
 #include "menu/modal_bracket.h"
@@ -105,7 +105,7 @@ void refresh_desktop() {
     refresh_module_panels();
     progress_step(QStringLiteral("正在读取日程提醒……"));
     refresh_schedule();
-    redraw_online_list();
+    redraw_online_list_for_refresh();
     trace_refresh();
     show_online_count_and_operator();
     if (!open_message_reminder()) return;

@@ -56,6 +56,9 @@ TEST_F(RefreshTest, AsksTheVisibleModulePanelsToFillTheirLists) {
                                                QString::number(list), "1"}));
     EXPECT_EQ(shell::refresh_busy, 0);
     EXPECT_EQ(traces().first(), QStringLiteral("001_001_2001_031"));
+    const auto online = fakes::calls_of(QStringLiteral("外部接口_精灵_取在线员工列表"));
+    ASSERT_EQ(online.size(), 1u);
+    EXPECT_EQ(online[0].arguments.at(1), QStringLiteral("1"));
 }
 
 TEST_F(RefreshTest, WithTheReminderPluginTheScheduleListIsLoadedAndRemindersRaised) {
