@@ -1,6 +1,7 @@
 #include "app/window_handlers.h"
 
 #include "desktop/online_users.h"
+#include "dialogs/commands.h"
 #include "desktop/other_login_clock.h"
 
 namespace shell {
@@ -13,6 +14,7 @@ void connect_window_handlers() {
     connect_schedule_handlers();
     connect_online_handlers();
     connect_other_login_clock();
+    connect_dialog_handlers();
 }
 
 }  // namespace shell

@@ -1,0 +1,55 @@
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "dialogs/commands.h"
+#include "menu/modal_bracket.h"
+#include "menu/module_panel.h"
+#include "platform/files/files.h"
+#include "platform/text/gbk.h"
+#include "platform/window/window_registry.h"
+#include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
+#include "plugins/plugin_library.h"
+#include "plugins/trace.h"
+
+namespace shell {
+namespace {
+
+const QString about_dll = QStringLiteral("dll_关于.dll");
+
+}  // namespace
+
+void on_filter_button() {
+    const int32_t main = platform::window_handle(main_window());
+    hide_assistant_window();
+    install_close_guard(main);
+    using Filter = int32_t(int32_t, const char*, const char*, const char*);
+    if (auto* filter = plugins::plugin_function<Filter>(plugins::list_dll, "外部接口_筛选"))
+        filter(connection_handle, "001_001,001_002,001_003,001_004,001_005,001_006,001_007",
+               platform::to_gbk(employee_number()).constData(), "select|select|select|select|select|select|select");
+    allow_close(main);
+    show_assistant_window();
+    // A panel may leave the desktop while another refreshes (its module's dialog runs a message loop).
+    const auto placed = panel_windows;
+    for (const auto& panel : placed) panel->refresh();
+}
+
+void on_about_button() {
+    const QString code = QStringLiteral("001_001_2001_046");
+    plugins::trace(code);
+    stop_refresh_timer();
+    if (platform::file_exists(run_directory + about_dll)) {
+        plugins::trace(code);
+        hide_assistant_window();
+        plugins::trace(code);
+        const QString title = plugins::main_title(connection_handle);
+        using About = int32_t(int32_t, const char*, int32_t);
+        if (auto* about = plugins::plugin_function<About>(about_dll, "外部接口_关于"))
+            about(connection_handle, platform::to_gbk(title).constData(), 0);
+        plugins::trace(code);
+        show_assistant_window();
+        plugins::trace(code);
+    }
+    restart_refresh_timer();
+}
+
+}  // namespace shell
