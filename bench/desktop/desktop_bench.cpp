@@ -1,0 +1,232 @@
+// Desktop benchmarks over the real plug-ins and sample modules of a build's program directory and a
+// database that bench/desktop.sh prepared:
+//   refresh  one refresh tick with 5, 20 and 80 visible module panels, beside the same statements (read
+//            from the server's general log file during one tick) sent back to back through the MySQL facility
+//   layout   arrange_panel_area with 10, 100 and 1,000 panels and arrange_main_window with 20, beside
+//            placing the same frames directly
+//   online   draw_online_list with 10, 200 and 2,000 employees, beside its name statements sent back to back
+// Usage: desktop_bench <program directory> <database> <general log file> (ORVANTA_DB_* name the server)
+#include <QApplication>
+#include <QFile>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "app/main_window_design.h"
+#include "db/statements.h"
+#include "desktop/online_users.h"
+#include "desktop/refresh.h"
+#include "layout/main_window_layout.h"
+#include "menu/module_panel.h"
+#include "menu/module_panels.h"
+#include "orvanta_sdk.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/text/gbk.h"
+#include "platform/units/bar.h"
+#include "platform/units/canvas.h"
+#include "platform/units/picture_label.h"
+#include "platform/units/window.h"
+
+namespace {
+
+double median_ms(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int32_t connect(const QByteArray& database) {
+    const QByteArray socket = qgetenv("ORVANTA_DB_SOCKET");
+    return orv_mysql_connect(socket.isEmpty() ? "127.0.0.1" : "", qEnvironmentVariableIntValue("ORVANTA_DB_PORT"),
+                             socket.constData(), qgetenv("ORVANTA_DB_USER").constData(),
+                             qgetenv("ORVANTA_DB_PASSWORD").constData(), database.constData(), "gbk", 0);
+}
+
+void run(int32_t connection, const QString& sql) {
+    if (orv_mysql_execute(connection, platform::to_gbk(sql).constData()) != 1) {
+        std::fprintf(stderr, "statement failed: %s\n", orv_mysql_error(connection));
+        return;
+    }
+    const int32_t rows = orv_mysql_take_result(connection);
+    if (rows > 0) orv_mysql_free(rows);
+}
+
+// Sends each statement and walks its rows, as a caller reading the results would.
+void replay(int32_t connection, const QStringList& statements) {
+    for (const QString& sql : statements) run(connection, sql);
+}
+
+// The statements a connection sent, from the server's general log file (raw bytes, as received).
+QStringList logged_statements(const QString& log_file, const QByteArray& connection_id) {
+    QFile file(log_file);
+    QStringList statements;
+    if (!file.open(QIODevice::ReadOnly)) return statements;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype query = line.indexOf(" Query\t");
+        if (query < 0) continue;
+        const QList<QByteArray> head = line.left(query).simplified().split(' ');
+        if (head.isEmpty() || head.last() != connection_id) continue;
+        statements << platform::from_gbk(line.mid(query + 7));
+    }
+    return statements;
+}
+
+QByteArray connection_id(int32_t connection) {
+    if (orv_mysql_execute(connection, "select connection_id() as id") != 1) return {};
+    const int32_t rows = orv_mysql_take_result(connection);
+    const char* id = nullptr;
+    QByteArray text;
+    if (rows > 0 && orv_mysql_read_text_at(rows, 0, &id) == 1 && id != nullptr) text = id;
+    if (rows > 0) orv_mysql_free(rows);
+    return text;
+}
+
+// A module panel made of copies of the template units, as the panels of the desktop are.
+std::shared_ptr<shell::ModulePanel> copied_panel(int number) {
+    using shell::unit;
+    auto panel = std::make_shared<shell::ModulePanel>();
+    panel->set_title(QStringLiteral("最新%1：").arg(number));
+    panel->set_number(QString::number(number));
+    panel->set_shape_box(platform::copy_unit(unit<platform::ShapeBox>(QStringLiteral("外形框_复制"))));
+    panel->set_title_labels(platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_左"))),
+                            platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_中"))),
+                            platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_右"))));
+    panel->set_list_view(platform::copy_unit(unit<platform::ListView>(QStringLiteral("超级列表框_复制"))));
+    panel->set_visible(1);
+    panel->shape_box()->show();
+    return panel;
+}
+
+// Destroys the panels' units, so each measurement sees only its own panels in the window.
+void destroy_panels() {
+    for (const auto& panel : shell::panel_slots)
+        if (panel->shape_box() != nullptr && panel->number() != QLatin1String("-1")) delete panel->shape_box();
+    shell::panel_slots.clear();
+    shell::panel_windows.clear();
+}
+
+void bench_layout() {
+    std::printf("== layout\n");
+    for (int count : {10, 100, 1000}) {
+        destroy_panels();
+        for (int i = 1; i <= count; ++i) shell::panel_slots.append(copied_panel(i));
+        const double arrange = median_ms(5, [] { shell::arrange_panel_area(); });
+        // Baseline: the same frames moved directly, one setGeometry each (alternating places, so every
+        // call really moves its frame).
+        int shift = 0;
+        const double direct = median_ms(5, [count, &shift] {
+            shift = 1 - shift;
+            for (int i = 0; i < count; ++i)
+                shell::panel_slots.at(i)->shape_box()->setGeometry(shift, i * 131, 280 - shift, 126);
+        });
+        std::printf("arrange_panel_area %5d panels: %8.3f ms (%.4f ms/panel); placing the frames directly %8.3f ms; "
+                    "ratio %.1f\n",
+                    count, arrange, arrange / count, direct, arrange / std::max(direct, 1e-6));
+    }
+    destroy_panels();
+    for (int i = 1; i <= 20; ++i) shell::panel_slots.append(copied_panel(i));
+    const double whole = median_ms(11, [] { shell::arrange_main_window(); });
+    std::printf("arrange_main_window with 20 panels: %.3f ms (a frame is 16.7 ms)\n", whole);
+    destroy_panels();
+}
+
+void bench_online(const QByteArray& database) {
+    std::printf("== online list\n");
+    using shell::unit;
+    for (int count : {10, 200, 2000}) {
+        QStringList numbers;
+        for (int i = 1; i <= count; ++i) numbers << QStringLiteral("B%1").arg(i);
+        const QString text = numbers.join(QLatin1Char('|'));
+        QStringList rows;
+        const auto draw = [&] {
+            shell::draw_online_list(shell::connection_handle, text, unit<platform::Canvas>(QStringLiteral("画板_底画板")),
+                                    unit<platform::Canvas>(QStringLiteral("画板_在线列表")),
+                                    unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")),
+                                    unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")),
+                                    unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")), Qt::white, Qt::white, rows);
+        };
+        const double drawn = median_ms(3, draw);
+        QStringList statements;
+        for (const QString& number : numbers) statements << shell::db::statements::personnel_file_by_employee(number);
+        const int32_t raw = connect(database);
+        const double direct = median_ms(3, [&] { replay(raw, statements); });
+        orv_mysql_close(raw);
+        std::printf("draw_online_list %5d employees: %9.2f ms (%.4f ms/row, %d rows drawn, %d name statements); "
+                    "the statements back to back %9.2f ms; ratio %.2f\n",
+                    count, drawn, drawn / count, int(rows.size()), int(statements.size()), direct, drawn / direct);
+    }
+}
+
+void bench_refresh(int32_t admin, const QByteArray& database, const QString& log_file) {
+    std::printf("== refresh tick\n");
+    const QByteArray shell_connection = connection_id(shell::connection_handle);
+    for (int count : {5, 20, 80}) {
+        // The first `count` module panels visible, the other bench modules hidden.
+        QStringList list{QString()};
+        for (int i = 1; i <= 80; ++i) list << (i <= count ? QString::number(5000 + i) : QStringLiteral("[%1]").arg(5000 + i));
+        list << QStringLiteral("[-1]") << QStringLiteral("[301]") << QStringLiteral("[302]") << QStringLiteral("[303]") << QString();
+        run(admin, QStringLiteral("update %1.gxsz set `界面外形框位置`='%2' where `员工编号`='1001'")
+                       .arg(QString::fromUtf8(database), list.join(QLatin1Char('|'))));
+        destroy_panels();
+        shell::build_desktop_panels();
+        shell::arrange_panel_area();
+        shell::run_refresh();  // warm: modules loaded, plug-ins resolved
+        QFile::remove(log_file);
+        run(admin, QStringLiteral("set global general_log_file='%1'").arg(log_file));
+        run(admin, QStringLiteral("set global general_log=1"));
+        shell::run_refresh();
+        run(admin, QStringLiteral("set global general_log=0"));
+        const QStringList statements = logged_statements(log_file, shell_connection);
+        const double tick = median_ms(5, [] { shell::run_refresh(); });
+        const int32_t raw = connect(database);
+        const double direct = median_ms(5, [&] { replay(raw, statements); });
+        orv_mysql_close(raw);
+        std::printf("refresh tick %3d panels (%d placed): %9.2f ms (%.3f ms/panel), %d statements; the same statements "
+                    "back to back %9.2f ms; ratio %.2f\n",
+                    count, int(shell::panel_windows.size()), tick, tick / count, int(statements.size()), direct,
+                    tick / direct);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: desktop_bench <program directory> <database> <general log file>\n");
+        return 2;
+    }
+    const QByteArray database(argv[2]);
+    shell::run_directory = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    shell::connection_handle = connect(database);
+    const int32_t admin = connect(database);
+    if (shell::connection_handle <= 0 || admin <= 0) {
+        std::fprintf(stderr, "cannot connect: %s\n", orv_mysql_connect_error());
+        return 1;
+    }
+    shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("bench")};
+    shell::current_employee = QStringLiteral("1001");
+    std::unique_ptr<platform::Window> window(shell::build_main_window());
+    shell::set_main_window(window.get());
+    window->resize(1280, 900);
+    window->show();
+    bench_layout();
+    bench_online(database);
+    bench_refresh(admin, database, QString::fromLocal8Bit(argv[3]));
+    shell::panel_slots.clear();
+    shell::panel_windows.clear();
+    shell::set_main_window(nullptr);
+    return 0;
+}
