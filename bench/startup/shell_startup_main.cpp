@@ -1,0 +1,46 @@
+// The Shell measured: the real program entry, as the program itself runs it, with a watch for the main
+// window's first paint. After that paint it prints its figures (see first_paint.h) and ends.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "first_paint.h"
+
+namespace {
+
+// A dialog waiting for an answer would stop the start-up and the measurement with it: name it and fail.
+void fail_on_dialogs() {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) return;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        std::fprintf(stderr, "a dialog stopped the start-up: %s \"%s\" %s\n", dialog->metaObject()->className(),
+                     qUtf8Printable(dialog->windowTitle()), box != nullptr ? qUtf8Printable(box->text()) : "");
+        std::_Exit(1);
+    });
+    poll->start(20);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    fail_on_dialogs();
+    bench::FirstPaint watch([] { return static_cast<QWidget*>(shell::main_window()); },
+                            [] {
+                                std::printf("%s\n", qUtf8Printable(bench::startup_figures()));
+                                std::fflush(stdout);
+                                QCoreApplication::exit(0);
+                            });
+    application.installEventFilter(&watch);
+    shell::start_program();
+    return QApplication::exec();
+}
