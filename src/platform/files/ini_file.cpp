@@ -33,13 +33,15 @@ QByteArrayList split_lines(const QByteArray& content) {
     return lines;
 }
 
-// The section name of a "[name]" line.
+// The section name of a "[name]" line. The "]" is looked for in the decoded text: the second byte of a
+// GBK character may have the value of "]".
 std::optional<QString> section_name(const QByteArray& line) {
-    const QByteArray text = line_text(line).trimmed();
-    if (!text.startsWith('[')) return std::nullopt;
-    const qsizetype close = text.indexOf(']');
+    const QByteArray bytes = line_text(line).trimmed();
+    if (!bytes.startsWith('[')) return std::nullopt;
+    const QString text = from_gbk(bytes);
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
     if (close < 0) return std::nullopt;
-    return from_gbk(text.mid(1, close - 1)).trimmed();
+    return text.mid(1, close - 1).trimmed();
 }
 
 bool same_name(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
