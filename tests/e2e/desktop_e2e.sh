@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# The Shell end to end under its own Xvfb, driven with xdotool like a user: log in, open a menu entry,
+# open a module panel item, drag a panel, close the window with each 主窗口关闭 setting, log out and log in
+# again. It runs a copy of the program directory against the private MariaDB and the message server of
+# scripts/test, on database qevk_oa with the demo data (loaded here when qevk_oa has no menu yet).
+#
+#   desktop_e2e.sh <build directory> <source directory> <results directory>
+#
+# Exits 77 (skipped) without Xvfb, xdotool or the database and message server settings (ORVANTA_DB_*,
+# ORVANTA_MSGSERVER_PORT). Screenshots and the Shell's output stay in the results directory.
+set -euo pipefail
+
+build=$1 source=$2 results=$3
+screenshot_tool=$build/tools/orvanta-screenshot
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() {
+  echo "FAILED: $*" >&2
+  echo "windows shown:" >&2
+  local id
+  for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    echo "  $id '$(xdotool getwindowname "$id")' $(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')" >&2
+  done
+  [ -x "$screenshot_tool" ] && xsession_screenshot "$screenshot_tool" "$results/failure.png" &&
+    echo "screen at the failure: $results/failure.png" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$source/scripts/lib/xsession.sh"
+# shellcheck source=../../scripts/lib/msgserver.sh
+source "$source/scripts/lib/msgserver.sh"
+
+xsession_available || skip "Xvfb or xdotool is not installed"
+[ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
+  skip "ORVANTA_DB_* name no database server (run through scripts/test)"
+[ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+
+close_window=$build/tests/e2e_close_window
+screen_check=$build/tests/e2e_screen_check
+for program in "$build/bin/orvanta" "$screenshot_tool" "$close_window" "$screen_check"; do
+  [ -x "$program" ] || fail "$program is missing; build the project first"
+done
+
+work=$(mktemp -d /tmp/orvanta-e2e.XXXXXX)
+shell_pid=""
+cleanup() {
+  # A Shell still running after a failure is ended with the display.
+  if [ -n "$shell_pid" ]; then kill "$shell_pid" 2>/dev/null || true; fi
+  xsession_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$results"
+: >"$results/shell.log"
+# scripts/test runs the other tests offscreen; this one needs the X display.
+export QT_QPA_PLATFORM=xcb
+
+# The database client reads the password from a file of the run (never a command line).
+(
+  umask 077
+  {
+    echo "[client]"
+    echo "user=$ORVANTA_DB_USER"
+    echo "password=$ORVANTA_DB_PASSWORD"
+    if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then echo "socket=$ORVANTA_DB_SOCKET"; else printf 'host=127.0.0.1\nport=%s\n' "$ORVANTA_DB_PORT"; fi
+  } >"$work/client.cnf"
+)
+sql() { mariadb --defaults-file="$work/client.cnf" --default-character-set=utf8mb4 --batch --skip-column-names "$@"; }
+
+step "demo data in qevk_oa"
+if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
+  sql <"$source/database/demo.sql"
+fi
+# Reminders and unread short messages pop up at the top left over the menu tree when the time of day
+# makes them due; the test employee has none, so every click lands on the desktop.
+sql qevk_oa -e "UPDATE zg_rc SET \`提醒\` = '否' WHERE \`职工编号\` = '1001';
+                UPDATE short_messages SET is_read = 1 WHERE recipient = '1001';"
+product_title=$(sql qevk_oa -e 'SELECT `主标题` FROM xtsz LIMIT 1')
+[ -n "$product_title" ] || fail "xtsz names no product title"
+title="^${product_title}\$"
+
+# gxsz_set <column> <value>: one personal setting of employee 1001.
+gxsz_set() { sql qevk_oa -e "UPDATE gxsz SET \`$1\` = '$2' WHERE \`员工编号\` = '1001'"; }
+gxsz_get() { sql qevk_oa -e "SELECT \`$1\` FROM gxsz WHERE \`员工编号\` = '1001'"; }
+
+step "program directory"
+program_directory=$work/bin
+cp -a "$build/bin" "$program_directory"
+rm -f "$program_directory/sys_set.edb" "$program_directory/sys_qe.ini"
+(
+  umask 077
+  if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then
+    printf '[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
+      "$ORVANTA_DB_SOCKET" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
+  else
+    printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
+      "$ORVANTA_DB_PORT" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
+  fi
+)
+MSGSERVER_PORT=$ORVANTA_MSGSERVER_PORT msgserver_set_shell_settings "$program_directory/sys_qe.ini"
+# The single-instance lock of this run's Shells, apart from any other Shell of the machine.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+xsession_start "$work/x"
+
+# Positions inside the main window at its design size of 928 x 725 (no window manager resizes it),
+# from the design table and the layout: the menu column keeps its design place, the desktop panels
+# follow the saved panel list |-1|301|302|[303]| (shortcuts top left, listings below them, clients
+# top right), and the command buttons end at the right edge of the date panel, 7 pixels inside.
+expected_width=928 expected_height=725
+tree_row_top=152 tree_row_height=18        # first row of 树型框_主菜单
+listing_title=(300 421)                    # title label of the 最新房源 panel
+listing_first_row=(265 464)                # its first listing, FY2401
+drop_point=(800 140)                       # inside the right column's top panel
+command_button_y=106
+exit_button_from_right=44                  # centre of 超级按钮_退出
+logout_button_from_right=123               # centre of 超级按钮_注销
+banner_height=90                           # 标签_顶边
+
+main_window="" main_x=0 main_y=0
+# Starts the Shell and logs in as 1001.
+start_and_log_in() {
+  (cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
+  shell_pid=$!
+  log_in
+}
+log_in() {
+  main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
+  xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+  xsession_geometry "$main_window" || fail "no geometry of the main window"
+  [ "$WINDOW_WIDTH" = "$expected_width" ] && [ "$WINDOW_HEIGHT" = "$expected_height" ] ||
+    fail "the main window is ${WINDOW_WIDTH}x${WINDOW_HEIGHT}, the positions here are for ${expected_width}x${expected_height}"
+  main_x=$WINDOW_X main_y=$WINDOW_Y
+}
+click_in_main() { xsession_click $((main_x + $1)) $((main_y + $2)) 1 "${3:-1}"; }
+shown() { xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
+# wait_for_exit <pid> [seconds]: the process has ended.
+wait_for_exit() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.2
+  done
+  return 1
+}
+# wait_for_own_exit: the Shell this script started has ended with exit code 0.
+wait_for_own_exit() {
+  wait_for_exit "$shell_pid" 30 || fail "the Shell did not end"
+  local code=0
+  wait "$shell_pid" || code=$?
+  shell_pid=""
+  [ "$code" -eq 0 ] || fail "the Shell ended with exit code $code"
+}
+# expect_no_other_window <title regex> <known id> <seconds>: no dialog opens within the time.
+expect_no_other_window() {
+  if xsession_other_window "$1" "$2" "$3" >/dev/null 2>&1; then fail "an unexpected window titled '$1' opened"; fi
+}
+
+# ---- first run: the desktop, a menu entry, a panel item, a panel drag; close with 隐藏窗口 -------------
+gxsz_set '界面外形框位置' '|-1|301|302|[303]|'
+gxsz_set '界面树型框' '[0][1.2]'
+gxsz_set '主窗口关闭' '隐藏窗口'
+gxsz_set '主窗口最小化' '是'
+
+step "start-up to the visible desktop"
+start_and_log_in
+painted=1
+for _ in $(seq 1 20); do
+  xsession_screenshot "$screenshot_tool" "$results/desktop.png" || fail "no screenshot"
+  if "$screen_check" "$results/desktop.png" "$main_x" "$main_y" "$expected_width" "$expected_height" "$banner_height"; then
+    painted=0
+    break
+  fi
+  sleep 0.5
+done
+[ "$painted" -eq 0 ] || fail "the desktop looks blank or broken (see $results/desktop.png)"
+
+step "menu entry: an internal function opens its dialog while the assistant window hides"
+assistant=$(xsession_wait_window '^精灵$' 5) || fail "no assistant window"
+# Third row: 出售房源登记 (@1001) below 房源管理 and 最新房源.
+click_in_main 116 $((tree_row_top + tree_row_height * 5 / 2))
+dialog=$(xsession_wait_window '^提示$' 15) || fail "the menu entry opened no dialog"
+shown "$assistant" && fail "the assistant window stayed shown while the dialog was open"
+xsession_key_to "$dialog" Return
+xsession_wait_window_gone "$dialog" 10 || fail "the dialog did not close"
+xsession_wait_window '^精灵$' 10 >/dev/null || fail "the assistant window did not come back"
+
+step "panel item: a listing's details"
+click_in_main "${listing_first_row[0]}" "${listing_first_row[1]}" 2
+details=$(xsession_wait_window '^房源 FY2401$' 15) || fail "the double-click opened no details"
+xsession_key_to "$details" Escape
+xsession_wait_window_gone "$details" 10 || fail "the details did not close"
+
+step "panel drag: the saved panel list changes"
+panels_before=$(gxsz_get '界面外形框位置')
+xsession_drag $((main_x + listing_title[0])) $((main_y + listing_title[1])) $((main_x + drop_point[0])) $((main_y + drop_point[1]))
+panels_after=$panels_before
+for _ in $(seq 1 25); do
+  panels_after=$(gxsz_get '界面外形框位置')
+  [ "$panels_after" != "$panels_before" ] && break
+  sleep 0.2
+done
+[ "$panels_after" != "$panels_before" ] || fail "the panel list stayed $panels_before"
+sorted() { tr '|' '\n' <<<"$1" | sed '/^$/d' | sort | tr '\n' ' '; }
+[ "$(sorted "$panels_after")" = "$(sorted "$panels_before")" ] ||
+  fail "the drag changed the panels themselves: $panels_before became $panels_after"
+echo "panel list $panels_before became $panels_after"
+
+step "close with 隐藏窗口 (and 主窗口最小化 是): the window hides, the program runs on"
+"$close_window" "$main_window"
+xsession_wait_window_gone "$main_window" 10 || fail "the main window stayed shown"
+expect_no_other_window "$title" "$main_window" 2
+kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on closing its window"
+
+step "exit from the assistant window's menu: the program ends and keeps its settings"
+xsession_geometry "$assistant" || fail "no geometry of the assistant window"
+windows_before=$(xsession_visible_windows)
+xsession_click $((WINDOW_X + WINDOW_WIDTH / 2)) $((WINDOW_Y + WINDOW_HEIGHT * 3 / 4)) 3
+menu=$(xsession_new_window "$windows_before" 10) || fail "the assistant window's menu did not open"
+# 退出 is the menu's last command.
+xsession_key_to "$menu" Up Return
+wait_for_own_exit
+[ "$(gxsz_get '界面外形框位置')" = "$panels_after" ] || fail "the panel list was not kept at the exit"
+
+# ---- second run: logout and login again; close with 退出, cancelled once -----------------------------
+gxsz_set '主窗口关闭' '退出'
+gxsz_set '主窗口最小化' '否'
+
+step "logout: the program starts again with the login dialog"
+start_and_log_in
+click_in_main $((expected_width - logout_button_from_right)) "$command_button_y"
+question=$(xsession_other_window "$title" "$main_window" 10) || fail "the logout asked nothing"
+xsession_key_to "$question" Return
+wait_for_own_exit
+log_in
+shell_pid=$(xdotool getwindowpid "$main_window") || fail "no process of the new main window"
+
+step "close with 退出: cancelled, then confirmed"
+"$close_window" "$main_window"
+question=$(xsession_other_window "$title" "$main_window" 10) || fail "closing asked nothing"
+xsession_key_to "$question" Escape
+xsession_wait_window_gone "$question" 10 || fail "the question stayed"
+shown "$main_window" || fail "the main window went after the cancelled close"
+kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended after the cancelled close"
+"$close_window" "$main_window"
+question=$(xsession_other_window "$title" "$main_window" 10) || fail "closing asked nothing the second time"
+xsession_key_to "$question" Return
+# Not a child of this script: the program started by the logout.
+wait_for_exit "$shell_pid" 30 || fail "the Shell did not end after the confirmed close"
+shell_pid=""
+
+# ---- third run: no 主窗口关闭 setting; the exit button --------------------------------------------------
+gxsz_set '主窗口关闭' ''
+
+step "close without a setting: the window minimises (nothing to see without a window manager), no question"
+start_and_log_in
+"$close_window" "$main_window"
+expect_no_other_window "$title" "$main_window" 2
+kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on closing its window"
+
+step "the exit button ends the program without asking"
+click_in_main $((expected_width - exit_button_from_right)) "$command_button_y"
+wait_for_own_exit
+
+echo "PASSED"
