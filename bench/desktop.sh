@@ -35,6 +35,7 @@ INSERT INTO personnel_file (`员工编号`, `姓名`) SELECT CONCAT('B', seq), C
 UPDATE xtsz SET `使用服务器` = '0';
 SQL
 
+# ORVANTA_BENCH_PREFIX runs the program under a profiler, e.g. "valgrind --tool=callgrind".
 ORVANTA_DB_SOCKET=$MARIADB_SOCKET ORVANTA_DB_PORT=$MARIADB_PORT ORVANTA_DB_USER=$MARIADB_USER \
   ORVANTA_DB_PASSWORD=$MARIADB_PASSWORD QT_QPA_PLATFORM=offscreen \
-  "$bench_build/desktop_bench" "$build_dir/bin" qevk_oa "$bench_build/mariadb/general.log"
+  ${ORVANTA_BENCH_PREFIX:-} "$bench_build/desktop_bench" "$build_dir/bin" qevk_oa "$bench_build/mariadb/general.log"

@@ -148,6 +148,8 @@ ORVANTA_API int32_t orv_tree_select(int32_t tree, int32_t index);
 ORVANTA_API int32_t orv_list_clear(int32_t list);
 ORVANTA_API int32_t orv_list_clear_columns(int32_t list);
 ORVANTA_API int32_t orv_list_add_column(int32_t list, const char* title, int32_t width);
+/* The number of columns set with orv_list_add_column, or -1. */
+ORVANTA_API int32_t orv_list_column_count(int32_t list);
 /* Appends a row. Returns its index, or -1. */
 ORVANTA_API int32_t orv_list_add_item(int32_t list, const char* caption, int32_t image, int32_t value);
 ORVANTA_API int32_t orv_list_set_sub_item(int32_t list, int32_t row, int32_t column, const char* text);

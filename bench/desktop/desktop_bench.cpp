@@ -222,9 +222,11 @@ int main(int argc, char** argv) {
     shell::set_main_window(window.get());
     window->resize(1280, 900);
     window->show();
-    bench_layout();
-    bench_online(database);
-    bench_refresh(admin, database, QString::fromLocal8Bit(argv[3]));
+    // ORVANTA_BENCH_ONLY=layout|online|refresh runs one part (for profiling).
+    const QByteArray only = qgetenv("ORVANTA_BENCH_ONLY");
+    if (only.isEmpty() || only == "layout") bench_layout();
+    if (only.isEmpty() || only == "online") bench_online(database);
+    if (only.isEmpty() || only == "refresh") bench_refresh(admin, database, QString::fromLocal8Bit(argv[3]));
     shell::panel_slots.clear();
     shell::panel_windows.clear();
     shell::set_main_window(nullptr);

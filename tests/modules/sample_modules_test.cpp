@@ -84,9 +84,17 @@ TEST_P(SampleModuleTest, RefreshFillsTheListWithTheNewestRows) {
     EXPECT_EQ(list.item_text(0, 0), newest(GetParam().caption_column));
     for (int row = 1; row < list.count(); ++row) EXPECT_NE(list.item_value(row), list.item_value(row - 1));
 
-    // A second refresh replaces the rows instead of adding to them.
+    // A second refresh replaces the rows instead of adding to them, and keeps the columns as they were.
+    const int columns = list.column_count();
     ASSERT_EQ(call(GetParam().refresh_function, QString::number(platform::window_handle(&list))), 1);
     EXPECT_EQ(list.count(), std::min<int64_t>(rows, 20));
+    EXPECT_EQ(list.column_count(), columns);
+    EXPECT_EQ(list.item_text(0, 0), newest(GetParam().caption_column));
+
+    // Columns changed by someone else are set again by the next refresh.
+    list.clear_columns();
+    ASSERT_EQ(call(GetParam().refresh_function, QString::number(platform::window_handle(&list))), 1);
+    EXPECT_EQ(list.column_count(), columns);
 }
 
 TEST_P(SampleModuleTest, BadArgumentsAndUnknownFunctionsDoNothing) {

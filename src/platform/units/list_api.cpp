@@ -36,6 +36,11 @@ int32_t orv_list_add_column(int32_t list, const char* title, int32_t width) {
     return target != nullptr ? target->add_column(platform::from_gbk(title), width) : -1;
 }
 
+int32_t orv_list_column_count(int32_t list) {
+    platform::ListView* target = list_of(list);
+    return target != nullptr ? target->column_count() : -1;
+}
+
 int32_t orv_list_add_item(int32_t list, const char* caption, int32_t image, int32_t value) {
     platform::ListView* target = list_of(list);
     return target != nullptr ? target->add_item(platform::from_gbk(caption), image, value) : -1;
