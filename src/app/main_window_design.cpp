@@ -28,12 +28,28 @@ UnitDesign unit(K kind, const char* name, const char* parent, int left, int top,
     return {kind, QString::fromUtf8(name), QString::fromUtf8(parent), QRect(left, top, width, height), visible};
 }
 
+UnitDesign button(const char* name, const char* parent, int left, int top, int width, int height, const char* caption) {
+    UnitDesign design = unit(K::image_button, name, parent, left, top, width, height);
+    design.caption = QString::fromUtf8(caption);
+    return design;
+}
+
+UnitDesign report(const char* name, const char* parent, int left, int top, int width, int height) {
+    UnitDesign design = unit(K::list_view, name, parent, left, top, width, height);
+    design.report_view = true;
+    return design;
+}
+
 QWidget* make_unit(const UnitDesign& design, QWidget* parent) {
     switch (design.kind) {
     case K::picture_label: return new platform::PictureLabel(design.name, parent);
     case K::transparent_label: return new platform::TransparentLabel(design.name, parent);
     case K::canvas: return new platform::Canvas(design.name, parent);
-    case K::image_button: return new platform::ImageButton(design.name, parent);
+    case K::image_button: {
+        auto* button = new platform::ImageButton(design.name, parent);
+        if (!design.caption.isEmpty()) button->set_caption(design.caption);
+        return button;
+    }
     case K::shape_box: return new platform::ShapeBox(design.name, parent);
     case K::tab_control: {
         auto* tabs = new platform::TabControl(design.name, parent);
@@ -41,7 +57,11 @@ QWidget* make_unit(const UnitDesign& design, QWidget* parent) {
         return tabs;
     }
     case K::tree_view: return new platform::TreeView(design.name, parent);
-    case K::list_view: return new platform::ListView(design.name, parent);
+    case K::list_view: {
+        auto* list = new platform::ListView(design.name, parent);
+        if (design.report_view) list->set_view(platform::ListView::View::report);
+        return list;
+    }
     case K::splitter: return new platform::Splitter(design.name, parent);
     case K::vertical_bar: return new platform::Bar(design.name, platform::Bar::Kind::vertical_scroll, parent);
     case K::horizontal_bar: return new platform::Bar(design.name, platform::Bar::Kind::horizontal_scroll, parent);
@@ -83,16 +103,16 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::picture_label, "标签22", "", 580, 0, 16, 92),
         unit(K::transparent_label, "透明标签_时间", "", 536, 70, 256, 21),
         unit(K::canvas, "画板_菜单画板", "", 8, 92, 440, 28),
-        unit(K::image_button, "超级按钮_刷新", "", 440, 96, 74, 20),
-        unit(K::image_button, "超级按钮_界面设置", "", 520, 96, 74, 20),
-        unit(K::image_button, "超级按钮_筛选", "", 600, 96, 74, 20),
-        unit(K::image_button, "超级按钮_关于", "", 680, 96, 74, 20),
-        unit(K::image_button, "超级按钮_注销", "", 760, 96, 74, 20),
-        unit(K::image_button, "超级按钮_退出", "", 840, 96, 74, 20),
+        button("超级按钮_刷新", "", 440, 96, 74, 20, "刷新"),
+        button("超级按钮_界面设置", "", 520, 96, 74, 20, "界面设置"),
+        button("超级按钮_筛选", "", 600, 96, 74, 20, "筛选"),
+        button("超级按钮_关于", "", 680, 96, 74, 20, "关于"),
+        button("超级按钮_注销", "", 760, 96, 74, 20, "注销"),
+        button("超级按钮_退出", "", 840, 96, 74, 20, "退出"),
         unit(K::shape_box, "菜单外形框", "", 8, 120, 206, 496),
-        unit(K::image_button, "超级按钮_主菜单", "菜单外形框", 6, 5, 74, 20),
-        unit(K::image_button, "超级按钮_在线列表", "菜单外形框", 85, 5, 55, 20),
-        unit(K::image_button, "超级按钮_时长", "菜单外形框", 144, 5, 55, 20),
+        button("超级按钮_主菜单", "菜单外形框", 6, 5, 74, 20, "主菜单"),
+        button("超级按钮_在线列表", "菜单外形框", 85, 5, 55, 20, "在线列表"),
+        button("超级按钮_时长", "菜单外形框", 144, 5, 55, 20, "时长"),
         unit(K::tab_control, "选择夹1", "菜单外形框", 6, 32, 194, 370),
         unit(K::tree_view, "树型框_主菜单", "选择夹1/1", 0, 0, 176, 248),
         unit(K::canvas, "画板_底画板", "选择夹1/2", 0, 0, 176, 344),
@@ -100,7 +120,7 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::horizontal_bar, "多功能条_横向滚动条_在线", "画板_底画板", 0, 328, 160, 16),
         unit(K::vertical_bar, "多功能条_纵向滚动条_在线", "画板_底画板", 160, 0, 16, 328),
         unit(K::picture_label, "标签_遮盖标签", "画板_底画板", 160, 328, 16, 16),
-        unit(K::list_view, "超级列表框_时长", "选择夹1/3", 0, 0, 193, 152),
+        report("超级列表框_时长", "选择夹1/3", 0, 0, 193, 152),
         unit(K::splitter, "分隔条1", "", 214, 120, 8, 408),
         unit(K::image_button, "超级按钮2", "", 218, 256, 9, 79),
         unit(K::canvas, "画板_外形框_底画板", "", 224, 120, 296, 216),
@@ -111,7 +131,7 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::picture_label, "标签_复制_左", "外形框_复制", 0, 0, 17, 22),
         unit(K::picture_label, "标签_复制_中", "外形框_复制", 17, 0, 211, 22),
         unit(K::picture_label, "标签_复制_右", "外形框_复制", 228, 0, 17, 22),
-        unit(K::list_view, "超级列表框_复制", "外形框_复制", 5, 27, 235, 96),
+        report("超级列表框_复制", "外形框_复制", 5, 27, 235, 96),
         unit(K::shape_box, "外形框_快捷方式", "", 232, 464, 392, 152),
         unit(K::picture_label, "标签_快捷方式_左", "外形框_快捷方式", 8, 8, 17, 22),
         unit(K::picture_label, "标签_快捷方式_中", "外形框_快捷方式", 25, 8, 342, 22),
@@ -124,13 +144,15 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::picture_label, "标签_日期_中", "外形框_日期", 25, 8, 235, 22),
         unit(K::picture_label, "标签_日期_右", "外形框_日期", 260, 8, 17, 22),
         unit(K::grid, "高级表格_日期", "外形框_日期", 8, 32, 187, 187),
-        unit(K::list_view, "超级列表框_日程", "外形框_日期", 8, 216, 184, 48),
+        report("超级列表框_日程", "外形框_日期", 8, 216, 184, 48),
         unit(K::status_bar, "状态条1", "", 0, 404, 615, 20),
         unit(K::canvas, "画板_状态条", "", 908, 662, 13, 16),
-        unit(K::canvas, "画板_虚线", "", -16, 96, 40, 32),
-        unit(K::canvas, "画板_拖动", "", -8, 8, 40, 32),
-        unit(K::canvas, "画板1", "", 584, 128, 24, 24),
-        unit(K::list_view, "超级列表框1", "", 592, 304, 100, 100),
+        // Work units: the dashed-frame template, the drag picture, the icon work canvas and the list that
+        // only takes the skin's background are never shown themselves.
+        unit(K::canvas, "画板_虚线", "", -16, 96, 40, 32, false),
+        unit(K::canvas, "画板_拖动", "", -8, 8, 40, 32, false),
+        unit(K::canvas, "画板1", "", 584, 128, 24, 24, false),
+        unit(K::list_view, "超级列表框1", "", 592, 304, 100, 100, false),
     };
     return units;
 }

@@ -37,6 +37,9 @@ struct UnitDesign {
     QString parent;
     QRect geometry;
     bool visible = true;
+    // Caption of an image button; list views: shown as a report (columns) rather than icons.
+    QString caption = QString();
+    bool report_view = false;
 };
 
 // The design, parents before their children, in z-order (later units lie above earlier ones).

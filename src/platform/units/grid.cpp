@@ -8,6 +8,11 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent) {
     register_unit(this, name);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The cells share the grid's area: every row and column is shown without scrolling.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTableWidget::currentCellChanged, this,
