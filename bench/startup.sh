@@ -77,7 +77,7 @@ measure() {
   echo "$line"
 }
 
-field() { sed -E "s/.*$1=([^ ]*).*/\1/" <<<"$2"; }
+field() { sed -E "s/.*(^| )$1=([^ ]*).*/\2/" <<<"$2"; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -85,6 +85,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 run_display() {
   local name=$1 shell_line bare_line widgets views i f key
   shell_line=$(measure "$program_dir/shell_startup")
+  # 23 module panels and the shortcuts panel: fewer means plug-ins or modules failed to load.
+  if [ "$(field panels "$shell_line")" -lt 24 ]; then
+    echo "startup: the Shell built only $(field panels "$shell_line") desktop panels of 24" >&2
+    return 1
+  fi
   widgets=$(field widgets "$shell_line")
   views=$(field views "$shell_line")
   measure "$bench_build/build/bare_window" "$widgets" "$views" >/dev/null

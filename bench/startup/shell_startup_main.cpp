@@ -1,5 +1,6 @@
 // The Shell measured: the real program entry, as the program itself runs it, with a watch for the main
-// window's first paint. After that paint it prints its figures (see first_paint.h) and ends.
+// window's first paint. After that paint it prints its figures (see first_paint.h) and the number of
+// desktop panels, and ends.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/global_state.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "first_paint.h"
@@ -36,7 +38,10 @@ int main(int argc, char** argv) {
     fail_on_dialogs();
     bench::FirstPaint watch([] { return static_cast<QWidget*>(shell::main_window()); },
                             [] {
-                                std::printf("%s\n", qUtf8Printable(bench::startup_figures()));
+                                // The desktop's panels (module panels and the shortcuts panel) show the data
+                                // really arrived.
+                                std::printf("%s panels=%d\n", qUtf8Printable(bench::startup_figures()),
+                                            int(shell::panel_slots.size()));
                                 std::fflush(stdout);
                                 QCoreApplication::exit(0);
                             });
