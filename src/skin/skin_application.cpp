@@ -139,7 +139,7 @@ void compose_tree_image_list(platform::TreeView* target, const QByteArray& image
 void draw_view_button(platform::Canvas* canvas, int image_index, int pressed) {
     if (canvas == nullptr) return;
     const QImage picture =
-        platform::ImageList::from_bytes(file_of("外部接口_界面色_取超级按钮图片组")).picture(image_index);
+        platform::ImageList::picture_from_bytes(file_of("外部接口_界面色_取超级按钮图片组"), image_index);
     canvas->clear();
     if (pressed == 1) {
         canvas->set_border(platform::Canvas::Border::thin_sunken);

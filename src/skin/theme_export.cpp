@@ -1,7 +1,6 @@
 #include "skin/theme_export.h"
 
 #include <QList>
-#include <QPair>
 
 #include "app/global_state.h"
 #include "db/recordset.h"
@@ -37,18 +36,18 @@ void export_theme_to_skin_file() {
     QString theme_name;
     if (!theme_row.first_row() || !theme_row.read(QStringLiteral("界面名称"), theme_name) || theme_name.isEmpty())
         return;
-    QList<QPair<QString, QString>> values;
+    QList<platform::IniEntry> entries{{QStringLiteral("风格"), QStringLiteral("当前风格"), theme},
+                                      {QStringLiteral("风格"), theme, theme_name + QStringLiteral("\r\n")}};
     for (const SkinKey& key : skin_keys()) {
         QString value;
         if (!theme_row.read(key.name, value)) return;
-        values.append({key.name, value});
+        entries.append({theme_name, key.name, value});
     }
 
+    // The whole file in one write: key by key it would be rewritten (and synced) once per key.
     const QString path = run_directory + QStringLiteral("css.ini");
     platform::delete_file(path);
-    platform::write_ini_value(path, QStringLiteral("风格"), QStringLiteral("当前风格"), theme);
-    platform::write_ini_value(path, QStringLiteral("风格"), theme, theme_name + QStringLiteral("\r\n"));
-    for (const auto& [key, value] : values) platform::write_ini_value(path, theme_name, key, value);
+    platform::write_ini_values(path, entries);
 }
 
 }  // namespace shell

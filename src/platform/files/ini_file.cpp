@@ -86,10 +86,11 @@ qsizetype insertion_point(const QByteArrayList& lines, const SectionSpan& span) 
     return after;
 }
 
-// Inserts a line at `index`, first ending the line before it when that one has no line end.
-void insert_line(QByteArrayList& lines, qsizetype index, const QByteArray& line) {
+// Inserts `text` at `index` as lines of their own, as a later read of the file splits them (a value
+// ending with CR LF adds a blank line), first ending the line before it when that one has no line end.
+void insert_line(QByteArrayList& lines, qsizetype index, const QByteArray& text) {
     if (index > 0 && !lines[index - 1].endsWith('\n')) lines[index - 1].append(line_end);
-    lines.insert(index, line);
+    for (const QByteArray& line : split_lines(text)) lines.insert(index++, line);
 }
 
 }  // namespace
@@ -108,22 +109,28 @@ QString read_ini_value(const QString& path, const QString& section, const QStrin
 }
 
 bool write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value) {
+    return write_ini_values(path, {{section, key, value}});
+}
+
+bool write_ini_values(const QString& path, const QList<IniEntry>& entries) {
     QByteArrayList lines;
     if (file_exists(path)) {
         bool read = false;
         lines = split_lines(read_file(path, &read));
         if (!read) return false;  // never replace a file whose content could not be read
     }
-    const QByteArray entry = to_gbk(key) + '=' + to_gbk(value) + line_end;
-
-    const SectionSpan span = find_section(lines, section);
-    if (span.header < 0) {
-        insert_line(lines, lines.size(), '[' + to_gbk(section) + ']' + line_end);
-        insert_line(lines, lines.size(), entry);
-    } else if (const qsizetype index = find_key(lines, span, key); index >= 0) {
-        lines[index] = entry;
-    } else {
-        insert_line(lines, insertion_point(lines, span), entry);
+    for (const IniEntry& entry : entries) {
+        const QByteArray line = to_gbk(entry.key) + '=' + to_gbk(entry.value) + line_end;
+        const SectionSpan span = find_section(lines, entry.section);
+        if (span.header < 0) {
+            insert_line(lines, lines.size(), '[' + to_gbk(entry.section) + ']' + line_end);
+            insert_line(lines, lines.size(), line);
+        } else if (const qsizetype index = find_key(lines, span, entry.key); index >= 0) {
+            lines.removeAt(index);
+            insert_line(lines, index, line);
+        } else {
+            insert_line(lines, insertion_point(lines, span), line);
+        }
     }
     return write_file(path, lines.join());
 }

@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImageReader>
 #include <QPainter>
 
 #include <limits>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -12,11 +14,14 @@ namespace {
 constexpr char magic[4] = {'O', 'E', 'I', 'L'};
 constexpr quint32 format_version = 1;
 
-}  // namespace
+// What the header says, and where the strip's PNG begins.
+struct Header {
+    QSize picture_size;
+    quint32 count = 0;
+    qsizetype strip_offset = 0;
+};
 
-ImageList::ImageList(QSize picture_size) : picture_size_(picture_size) {}
-
-ImageList ImageList::from_bytes(const QByteArray& bytes) {
+std::optional<Header> read_header(const QByteArray& bytes) {
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
     char read_magic[4];
@@ -24,20 +29,46 @@ ImageList ImageList::from_bytes(const QByteArray& bytes) {
     quint32 width = 0;
     quint32 height = 0;
     quint32 count = 0;
-    if (in.readRawData(read_magic, 4) != 4 || QByteArray(read_magic, 4) != QByteArray(magic, 4)) return {};
+    if (in.readRawData(read_magic, 4) != 4 || QByteArray(read_magic, 4) != QByteArray(magic, 4)) return std::nullopt;
     in >> version >> width >> height >> count;
-    if (in.status() != QDataStream::Ok || version != format_version) return {};
+    if (in.status() != QDataStream::Ok || version != format_version) return std::nullopt;
     constexpr quint64 largest = std::numeric_limits<int>::max();
-    if (width > largest || height > largest || quint64(width) * count > largest) return {};
+    if (width > largest || height > largest || quint64(width) * count > largest) return std::nullopt;
+    return Header{QSize(int(width), int(height)), count, qsizetype(in.device()->pos())};
+}
 
-    ImageList list{QSize(int(width), int(height))};
-    if (count == 0) return list;
-    const QImage strip = QImage::fromData(bytes.mid(int(in.device()->pos())), "PNG");
-    if (strip.isNull() || strip.size() != QSize(int(width * count), int(height))) return {};
+QSize strip_size(const Header& header) {
+    return QSize(int(header.picture_size.width() * header.count), header.picture_size.height());
+}
+
+}  // namespace
+
+ImageList::ImageList(QSize picture_size) : picture_size_(picture_size) {}
+
+ImageList ImageList::from_bytes(const QByteArray& bytes) {
+    const std::optional<Header> header = read_header(bytes);
+    if (!header) return {};
+    ImageList list{header->picture_size};
+    if (header->count == 0) return list;
+    const QImage strip = QImage::fromData(bytes.mid(header->strip_offset), "PNG");
+    if (strip.isNull() || strip.size() != strip_size(*header)) return {};
     const QImage pictures = strip.convertToFormat(QImage::Format_ARGB32);
-    for (quint32 i = 0; i < count; ++i)
-        list.pictures_.append(pictures.copy(int(i * width), 0, int(width), int(height)));
+    const int width = header->picture_size.width();
+    for (quint32 i = 0; i < header->count; ++i)
+        list.pictures_.append(pictures.copy(int(i) * width, 0, width, header->picture_size.height()));
     return list;
+}
+
+QImage ImageList::picture_from_bytes(const QByteArray& bytes, int index) {
+    const std::optional<Header> header = read_header(bytes);
+    if (!header || index < 0 || quint32(index) >= header->count) return {};
+    QByteArray strip_bytes = bytes.mid(header->strip_offset);
+    QBuffer strip(&strip_bytes);
+    QImageReader reader(&strip, "PNG");
+    if (reader.size() != strip_size(*header)) return {};
+    reader.setClipRect(QRect(QPoint(index * header->picture_size.width(), 0), header->picture_size));
+    const QImage picture = reader.read();
+    return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 QByteArray ImageList::to_bytes() const {

@@ -20,6 +20,9 @@ public:
     explicit ImageList(QSize picture_size);
 
     static ImageList from_bytes(const QByteArray& bytes);
+    // from_bytes(bytes).picture(index), decoding only that picture's part of the strip: a long list
+    // read for one picture costs no copy of every other one.
+    static QImage picture_from_bytes(const QByteArray& bytes, int index);
     // Empty bytes when the pictures cannot be encoded.
     QByteArray to_bytes() const;
 

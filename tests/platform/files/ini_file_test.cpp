@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -101,6 +102,34 @@ TEST_F(IniFileTest, KeyByKeyWritingReproducesTheDefaultSkinFile) {
     ASSERT_EQ(expected.size(), 1465);
     ASSERT_EQ(expected.count("\r\n"), 56);
     EXPECT_EQ(platform::read_file(file), expected);
+}
+
+TEST_F(IniFileTest, BatchWritingGivesTheBytesOfKeyByKeyWriting) {
+    const QList<platform::IniEntry> entries{
+        {QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("新")},     // replaced in place
+        {QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")},      // added to its section
+        {QStringLiteral("风格"), QStringLiteral("0"), QStringLiteral("蓝\r\n")},  // new section, value with CR LF
+        {QStringLiteral("风格"), QStringLiteral("1"), QStringLiteral("绿")},   // before that entry's blank line
+        {QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("again")},  // an earlier entry of the batch
+    };
+    const QByteArray starts[] = {
+        QByteArray(),                                         // no file
+        QByteArray("[A]\r\nx=1"),                              // unterminated last line
+        QByteArray("[B]\r\n;\xFF\x80 note\r\n\r\n[A]\r\nx=1\r\n\r\n"),  // other bytes kept
+    };
+    const QString one_by_one = directory.path() + QStringLiteral("/one_by_one.ini");
+    for (const QByteArray& start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        for (const QString& path : {file, one_by_one}) {
+            QFile::remove(path);
+            if (!start.isNull()) ASSERT_TRUE(platform::write_file(path, start));
+        }
+        for (const platform::IniEntry& entry : entries)
+            ASSERT_TRUE(platform::write_ini_value(one_by_one, entry.section, entry.key, entry.value));
+        ASSERT_TRUE(platform::write_ini_values(file, entries));
+        EXPECT_EQ(platform::read_file(file), platform::read_file(one_by_one));
+    }
+    EXPECT_TRUE(content().endsWith(QStringLiteral("[风格]\r\n0=蓝\r\n1=绿\r\n\r\n")));
 }
 
 TEST_F(IniFileTest, ReadsValuesIgnoringCaseOfNames) {

@@ -85,6 +85,33 @@ TEST(ImageList, BadBytesGiveAnEmptyList) {
     EXPECT_EQ(ImageList::from_bytes(header(1, 4, 4, 2) + strip).count(), 2);
 }
 
+TEST(ImageList, OnePictureFromBytesIsThatPictureOfTheWholeList) {
+    ImageList list(QSize(3, 2));
+    for (const QColor colour : {QColor(Qt::red), QColor(1, 2, 3, 128), QColor(Qt::transparent), QColor(Qt::green)}) {
+        QImage picture = solid(QSize(3, 2), colour);
+        picture.setPixelColor(2, 1, QColor(40, 50, 60));  // the right edge tells neighbours apart
+        list.append(picture);
+    }
+    const QByteArray strip = png_of(solid(QSize(8, 4), Qt::green));
+    const QByteArray inputs[] = {
+        list.to_bytes(),
+        header(1, 4, 4, 3) + strip,  // a strip of another size
+        header(1, 4, 4, 2) + QByteArray(64, 'x'),
+        header(2, 4, 4, 2) + strip,
+        QByteArray(),
+    };
+    for (const QByteArray& bytes : inputs) {
+        const ImageList whole = ImageList::from_bytes(bytes);
+        for (int index = -1; index <= 4; ++index) {
+            const QImage one = ImageList::picture_from_bytes(bytes, index);
+            EXPECT_EQ(one, whole.picture(index)) << index;
+            EXPECT_EQ(one.format(), whole.picture(index).format()) << index;
+        }
+    }
+    EXPECT_EQ(ImageList::picture_from_bytes(list.to_bytes(), 1).pixelColor(2, 1), QColor(40, 50, 60));
+    EXPECT_EQ(ImageList::picture_from_bytes(list.to_bytes(), 3).pixelColor(0, 0), QColor(Qt::green));
+}
+
 TEST(ImageList, PicturesBeyondTheEndAreEmptyAndTransparencyCanBeFilled) {
     ImageList list(QSize(2, 2));
     QImage half = solid(QSize(2, 2), Qt::transparent);
