@@ -46,10 +46,10 @@ QColor answer_colour(const char* getter) {
     return {};
 }
 
-// The colour a unit shows in its middle, as rendered.
+// The colour a unit shows near its top-left corner, as rendered (clear of a centred caption).
 QColor shown_colour(QWidget* widget) {
     const QImage shown = widget->grab().toImage();
-    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    return shown.pixelColor(2, 2);
 }
 
 void point_at(QWidget* widget) {
