@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Shell end to end under its own Xvfb, driven with xdotool like a user: log in, open a menu entry,
-# open a module panel item, drag a panel, close the window with each 主窗口关闭 setting, log out and log in
+# open a module panel item, drag a panel, hide and show the menu column, move the splitter, resize the
+# window, close the window with each 主窗口关闭 setting, log out and log in
 # again. It runs a copy of the program directory against the private MariaDB and the message server of
 # scripts/test, on database qevk_oa with the demo data (loaded here when qevk_oa has no menu yet).
 #
@@ -118,6 +119,8 @@ command_button_y=106
 exit_button_from_right=44                  # centre of 超级按钮_退出
 logout_button_from_right=123               # centre of 超级按钮_注销
 banner_height=90                           # 标签_顶边
+menu_toggle=(218 390)                      # 超级按钮2, halfway down the splitter
+splitter_grip=(218 200)                    # on 分隔条1, above the toggle button
 
 main_window="" main_x=0 main_y=0
 # Starts the Shell and logs in as 1001.
@@ -207,6 +210,36 @@ sorted() { tr '|' '\n' <<<"$1" | sed '/^$/d' | sort | tr '\n' ' '; }
 [ "$(sorted "$panels_after")" = "$(sorted "$panels_before")" ] ||
   fail "the drag changed the panels themselves: $panels_before became $panels_after"
 echo "panel list $panels_before became $panels_after"
+
+# The window's picture after a layout change: painted like a desktop, and different from the last one.
+last_picture=$results/desktop.png
+expect_new_layout() {
+  local picture=$results/$1.png width=${2:-$expected_width} height=${3:-$expected_height}
+  sleep 0.5
+  xsession_screenshot "$screenshot_tool" "$picture" || fail "no screenshot"
+  kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended during: $1"
+  "$screen_check" "$picture" "$main_x" "$main_y" "$width" "$height" "$banner_height" ||
+    fail "the desktop looks blank or broken after: $1 (see $picture)"
+  cmp -s "$picture" "$last_picture" && fail "nothing changed on the screen after: $1"
+  last_picture=$picture
+}
+
+step "menu toggle: the menu column hides and shows again"
+click_in_main "${menu_toggle[0]}" "${menu_toggle[1]}"
+expect_new_layout menu-hidden
+click_in_main 10 "${menu_toggle[1]}"   # the toggle now sits at the frame's left edge
+expect_new_layout menu-shown
+
+step "splitter: the menu column widens"
+xsession_drag $((main_x + splitter_grip[0])) $((main_y + splitter_grip[1])) $((main_x + 300)) $((main_y + splitter_grip[1]))
+expect_new_layout splitter-moved
+
+step "resize: the desktop follows the window's size"
+xdotool windowsize --sync "$main_window" 1100 820 || fail "the window could not be resized"
+expect_new_layout resized 1100 820
+xdotool windowsize --sync "$main_window" "$expected_width" "$expected_height"
+xdotool windowmove --sync "$main_window" "$main_x" "$main_y"
+sleep 0.5
 
 step "close with 隐藏窗口 (and 主窗口最小化 是): the window hides, the program runs on"
 "$close_window" "$main_window"
