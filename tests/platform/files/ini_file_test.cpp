@@ -187,11 +187,12 @@ TEST_F(IniFileTest, EndsAnUnterminatedLastLineBeforeAppending) {
 }
 
 TEST_F(IniFileTest, InvalidGbkNamesAreComparedAsReplacementText) {
-    ASSERT_TRUE(platform::write_file(file, QByteArray("[\xFF\xFE]\r\n\x81=bad\r\n")));
+    // 0xFF never starts a GBK pair, so each decodes alone and the ']' closes the header.
+    ASSERT_TRUE(platform::write_file(file, QByteArray("[\xFF\xFF]\r\n\x81=bad\r\n")));
     EXPECT_EQ(platform::read_ini_value(file, QStringLiteral("\uFFFD\uFFFD"), QStringLiteral("\uFFFD")),
               QStringLiteral("bad"));
     ASSERT_TRUE(platform::write_ini_value(file, QStringLiteral("ok"), QStringLiteral("k"), QStringLiteral("v")));
-    EXPECT_EQ(platform::read_file(file), QByteArray("[\xFF\xFE]\r\n\x81=bad\r\n[ok]\r\nk=v\r\n"));
+    EXPECT_EQ(platform::read_file(file), QByteArray("[\xFF\xFF]\r\n\x81=bad\r\n[ok]\r\nk=v\r\n"));
 }
 
 TEST_F(IniFileTest, RefusesToReplaceWhatCannotBeRead) {
