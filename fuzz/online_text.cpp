@@ -1,6 +1,7 @@
 // The online text ("|"-separated employee numbers, GBK) and the pure geometry of the drawn online list
 // with fuzzed sizes. Sizes stay within what the window can produce: widget sizes up to Qt's limit,
-// glyphs up to 512 pixels, names up to 65,535 GBK bytes, bar positions within their range.
+// pointer positions within twice that limit either way, glyphs up to 512 pixels, names up to 65,535 GBK
+// bytes, bar positions within their range.
 #include <QStringList>
 
 #include <algorithm>
@@ -22,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int bar_height = int(input.in_range(0, 1000));
     const int bar_width = int(input.in_range(0, 1000));
     const int extra_rows = int(input.in_range(0, 100000));
-    const int x = int(input.in_range(INT32_MIN, INT32_MAX));
-    const int y = int(input.in_range(INT32_MIN, INT32_MAX));
+    const int x = int(input.in_range(-2 * widget_limit, 2 * widget_limit));
+    const int y = int(input.in_range(-2 * widget_limit, 2 * widget_limit));
     const int maximum = int(input.in_range(0, 1000000));
     const int position = int(input.in_range(0, maximum));
     const int64_t milliseconds = int64_t(input.in_range(INT64_MIN, INT64_MAX));
