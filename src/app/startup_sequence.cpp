@@ -14,6 +14,7 @@
 #include "db/statements.h"
 #include "desktop/date_label.h"
 #include "desktop/refresh.h"
+#include "desktop/refresh_interval.h"
 #include "desktop/status_bar_texts.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
@@ -64,11 +65,13 @@ platform::Timer* refresh_timer() { return unit<platform::Timer>(QStringLiteral("
 
 int32_t handle_of(const QString& unit_name) { return platform::window_handle(unit<QWidget>(unit_name)); }
 
-// A settings text as an integer: the number truncated toward zero, 0 for anything that is not one.
+// A settings text as an integer: the number truncated toward zero, 0 for anything that is not one or
+// lies outside the 32-bit range.
 int32_t settings_number(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? int32_t(value) : 0;
+    if (!ok || !(value > -2147483649.0 && value < 2147483648.0)) return 0;
+    return int32_t(value);
 }
 
 // Steps 1 to 4: the drag frame's sides, the tree flag, the program directory and the skin file.
@@ -192,7 +195,7 @@ void build_desktop() {
     trace_login();
 
     menu_hidden = 0;
-    refresh_interval = settings_number(
+    refresh_interval = refresh_interval_from_setting(
         plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
     trace_login();
     show_online_count_and_operator();
