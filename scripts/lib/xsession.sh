@@ -168,8 +168,17 @@ xsession_login() {
   local program_directory=$1 title=$2 employee=$3 password=$4 seconds=${5:-60} dialog last
   dialog=$(xsession_wait_window "$title" "$seconds") || return 1
   last=$(tr -d '\r' <"$program_directory/sys_qe.ini" 2>/dev/null | sed -n 's/^last_employee=//p' | head -n 1)
+  xsession_fill_login "$dialog" "$employee" "$password" "$([ -n "$last" ] && echo password || echo employee)" || return 1
+  xsession_wait_window_gone "$dialog" "$seconds" || return 1
+  xsession_wait_window "$title" "$seconds"
+}
+
+# xsession_fill_login <dialog id> <employee> <password> <employee|password>: types both fields of the
+# login dialog, starting from the field that has the focus, and presses Return.
+xsession_fill_login() {
+  local dialog=$1 employee=$2 password=$3 focus=$4
   xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || return 1
-  [ -n "$last" ] && xdotool key shift+Tab
+  [ "$focus" = password ] && xdotool key shift+Tab
   xdotool key ctrl+a
   xdotool type --delay 30 "$employee"
   xdotool key Tab ctrl+a
@@ -177,8 +186,6 @@ xsession_login() {
   # other users could read: type reads it from standard input.
   printf '%s' "$password" | xdotool type --delay 30 --file -
   xdotool key Return
-  xsession_wait_window_gone "$dialog" "$seconds" || return 1
-  xsession_wait_window "$title" "$seconds"
 }
 
 # xsession_screenshot <screenshot tool> <file.png>

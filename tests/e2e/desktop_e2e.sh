@@ -13,29 +13,19 @@ set -euo pipefail
 
 build=$1 source=$2 results=$3
 screenshot_tool=$build/tools/orvanta-screenshot
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-  echo "FAILED: $*" >&2
-  echo "windows shown:" >&2
-  local id
-  for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-    echo "  $id '$(xdotool getwindowname "$id")' $(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')" >&2
-  done
-  [ -x "$screenshot_tool" ] && xsession_screenshot "$screenshot_tool" "$results/failure.png" &&
-    echo "screen at the failure: $results/failure.png" >&2
-  exit 1
-}
-step() { echo "== $*"; }
 
 # shellcheck source=../../scripts/lib/xsession.sh
 source "$source/scripts/lib/xsession.sh"
 # shellcheck source=../../scripts/lib/msgserver.sh
 source "$source/scripts/lib/msgserver.sh"
+# shellcheck source=shell_session.sh
+source "$source/tests/e2e/shell_session.sh"
 
-xsession_available || skip "Xvfb or xdotool is not installed"
 [ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
   skip "ORVANTA_DB_* name no database server (run through scripts/test)"
 [ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+session_begin
+trap session_cleanup EXIT
 
 close_window=$build/tests/e2e_close_window
 screen_check=$build/tests/e2e_screen_check
@@ -43,32 +33,7 @@ for program in "$build/bin/orvanta" "$screenshot_tool" "$close_window" "$screen_
   [ -x "$program" ] || fail "$program is missing; build the project first"
 done
 
-work=$(mktemp -d /tmp/orvanta-e2e.XXXXXX)
-shell_pid=""
-cleanup() {
-  # A Shell still running after a failure is ended with the display.
-  if [ -n "$shell_pid" ]; then kill "$shell_pid" 2>/dev/null || true; fi
-  xsession_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$results"
-: >"$results/shell.log"
-# scripts/test runs the other tests offscreen; this one needs the X display.
-export QT_QPA_PLATFORM=xcb
-
-# The database client reads the password from a file of the run (never a command line).
-(
-  umask 077
-  {
-    echo "[client]"
-    echo "user=$ORVANTA_DB_USER"
-    echo "password=$ORVANTA_DB_PASSWORD"
-    if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then echo "socket=$ORVANTA_DB_SOCKET"; else printf 'host=127.0.0.1\nport=%s\n' "$ORVANTA_DB_PORT"; fi
-  } >"$work/client.cnf"
-)
-sql() { mariadb --defaults-file="$work/client.cnf" --default-character-set=utf8mb4 --batch --skip-column-names "$@"; }
-
+session_database_client
 step "demo data in qevk_oa"
 if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
   sql <"$source/database/demo.sql"
@@ -77,40 +42,20 @@ fi
 # makes them due; the test employee has none, so every click lands on the desktop.
 sql qevk_oa -e "UPDATE zg_rc SET \`提醒\` = '否' WHERE \`职工编号\` = '1001';
                 UPDATE short_messages SET is_read = 1 WHERE recipient = '1001';"
-product_title=$(sql qevk_oa -e 'SELECT `主标题` FROM xtsz LIMIT 1')
-[ -n "$product_title" ] || fail "xtsz names no product title"
-title="^${product_title}\$"
+session_title
 
 # gxsz_set <column> <value>: one personal setting of employee 1001.
 gxsz_set() { sql qevk_oa -e "UPDATE gxsz SET \`$1\` = '$2' WHERE \`员工编号\` = '1001'"; }
 gxsz_get() { sql qevk_oa -e "SELECT \`$1\` FROM gxsz WHERE \`员工编号\` = '1001'"; }
 
 step "program directory"
-program_directory=$work/bin
-cp -a "$build/bin" "$program_directory"
-rm -f "$program_directory/sys_set.edb" "$program_directory/sys_qe.ini"
-(
-  umask 077
-  if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then
-    printf '[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-      "$ORVANTA_DB_SOCKET" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
-  else
-    printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-      "$ORVANTA_DB_PORT" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
-  fi
-)
-MSGSERVER_PORT=$ORVANTA_MSGSERVER_PORT msgserver_set_shell_settings "$program_directory/sys_qe.ini"
-# The single-instance lock of this run's Shells, apart from any other Shell of the machine.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+session_program_directory "$build"
+xsession_start "$session_work/x"
 
-xsession_start "$work/x"
-
-# Positions inside the main window at its design size of 928 x 725 (no window manager resizes it),
-# from the design table and the layout: the menu column keeps its design place, the desktop panels
-# follow the saved panel list |-1|301|302|[303]| (shortcuts top left, listings below them, clients
-# top right), and the command buttons end at the right edge of the date panel, 7 pixels inside.
-expected_width=928 expected_height=725
+# Positions inside the main window at its design size, from the design table and the layout: the menu
+# column keeps its design place, the desktop panels follow the saved panel list |-1|301|302|[303]|
+# (shortcuts top left, listings below them, clients top right), and the command buttons end at the
+# right edge of the date panel, 7 pixels inside.
 tree_row_top=152 tree_row_height=18        # first row of 树型框_主菜单
 listing_title=(300 421)                    # title label of the 最新房源 panel
 listing_first_row=(265 464)                # its first listing, FY2401
@@ -122,45 +67,6 @@ banner_height=90                           # 标签_顶边
 menu_toggle=(218 390)                      # 超级按钮2, halfway down the splitter
 splitter_grip=(218 200)                    # on 分隔条1, above the toggle button
 
-main_window="" main_x=0 main_y=0
-# Starts the Shell and logs in as 1001.
-start_and_log_in() {
-  (cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
-  shell_pid=$!
-  log_in
-}
-log_in() {
-  main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
-  xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
-  xsession_geometry "$main_window" || fail "no geometry of the main window"
-  [ "$WINDOW_WIDTH" = "$expected_width" ] && [ "$WINDOW_HEIGHT" = "$expected_height" ] ||
-    fail "the main window is ${WINDOW_WIDTH}x${WINDOW_HEIGHT}, the positions here are for ${expected_width}x${expected_height}"
-  main_x=$WINDOW_X main_y=$WINDOW_Y
-}
-click_in_main() { xsession_click $((main_x + $1)) $((main_y + $2)) 1 "${3:-1}"; }
-shown() { xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
-# wait_for_exit <pid> [seconds]: the process has ended.
-wait_for_exit() {
-  local deadline=$((SECONDS + ${2:-30}))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.2
-  done
-  return 1
-}
-# wait_for_own_exit: the Shell this script started has ended with exit code 0.
-wait_for_own_exit() {
-  wait_for_exit "$shell_pid" 30 || fail "the Shell did not end"
-  local code=0
-  wait "$shell_pid" || code=$?
-  shell_pid=""
-  [ "$code" -eq 0 ] || fail "the Shell ended with exit code $code"
-}
-# expect_no_other_window <title regex> <known id> <seconds>: no dialog opens within the time.
-expect_no_other_window() {
-  if xsession_other_window "$1" "$2" "$3" >/dev/null 2>&1; then fail "an unexpected window titled '$1' opened"; fi
-}
-
 # ---- first run: the desktop, a menu entry, a panel item, a panel drag; close with 隐藏窗口 -------------
 gxsz_set '界面外形框位置' '|-1|301|302|[303]|'
 gxsz_set '界面树型框' '[0][1.2]'
@@ -168,7 +74,7 @@ gxsz_set '主窗口关闭' '隐藏窗口'
 gxsz_set '主窗口最小化' '是'
 
 step "start-up to the visible desktop"
-start_and_log_in
+start_and_log_in 1001 demo1001
 painted=1
 for _ in $(seq 1 20); do
   xsession_screenshot "$screenshot_tool" "$results/desktop.png" || fail "no screenshot"
@@ -262,12 +168,12 @@ gxsz_set '主窗口关闭' '退出'
 gxsz_set '主窗口最小化' '否'
 
 step "logout: the program starts again with the login dialog"
-start_and_log_in
+start_and_log_in 1001 demo1001
 click_in_main $((expected_width - logout_button_from_right)) "$command_button_y"
 question=$(xsession_other_window "$title" "$main_window" 10) || fail "the logout asked nothing"
 xsession_key_to "$question" Return
 wait_for_own_exit
-log_in
+log_in 1001 demo1001
 shell_pid=$(xdotool getwindowpid "$main_window") || fail "no process of the new main window"
 
 step "close with 退出: cancelled, then confirmed"
@@ -288,7 +194,7 @@ shell_pid=""
 gxsz_set '主窗口关闭' ''
 
 step "close without a setting: the window minimises (nothing to see without a window manager), no question"
-start_and_log_in
+start_and_log_in 1001 demo1001
 "$close_window" "$main_window"
 expect_no_other_window "$title" "$main_window" 2
 kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on closing its window"
