@@ -122,8 +122,8 @@ mariadb_start() {
   return 1
 }
 
-# Stops the server started by mariadb_start (safe to call more than once, and when none runs).
-mariadb_stop() {
+# Shuts the running server down, keeping its data directory, socket path and port.
+mariadb_shutdown() {
   if [ -n "$mariadb_pid" ] && kill -0 "$mariadb_pid" 2>/dev/null; then
     mariadb-admin --no-defaults --socket="$MARIADB_SOCKET" --user=root shutdown >/dev/null 2>&1 ||
       kill -TERM "$mariadb_pid" 2>/dev/null || true
@@ -136,6 +136,19 @@ mariadb_stop() {
     mariadb_log "stopped"
   fi
   mariadb_pid=""
+}
+
+# mariadb_pause and mariadb_resume: an outage of the server started by mariadb_start; it comes back on
+# the same socket and port with its data.
+mariadb_pause() { mariadb_shutdown; }
+mariadb_resume() {
+  mariadb_try_start "$MARIADB_PORT" "$mariadb_home/error.log" || return 1
+  mariadb_log "running again (pid $mariadb_pid)"
+}
+
+# Stops the server started by mariadb_start (safe to call more than once, and when none runs).
+mariadb_stop() {
+  mariadb_shutdown
   if [ -n "$mariadb_socket_dir" ]; then
     rm -rf "$mariadb_socket_dir"
     mariadb_socket_dir=""

@@ -12,3 +12,9 @@ add_test(NAME e2e.desktop
 # Exit code 77: Xvfb, xdotool or the servers of scripts/test are missing. It runs alone: the clicks
 # wait for windows, and a machine busy with other tests makes those waits long.
 set_tests_properties(e2e.desktop PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+
+add_test(NAME e2e.reliability_drills
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reliability_drills.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/drills)
+# Exit code 77: Xvfb, xdotool or the MariaDB server programs are missing. It stops and starts servers of
+# its own and waits for windows, so it runs alone too.
+set_tests_properties(e2e.reliability_drills PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 420 RUN_SERIAL TRUE)
