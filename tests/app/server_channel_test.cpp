@@ -2,6 +2,7 @@
 // in the test process that answers its login announcement as each test scripts.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtEndian>
 
@@ -129,6 +130,40 @@ TEST_F(ServerChannelTest, ALostConnectionAsksWhetherToEnd) {
         // Yes ends the program; any other answer goes on without the channel.
         EXPECT_EQ(run.completed(), QByteArray(answer) != "5") << answer;
     }
+}
+
+// A rogue server with the right key: 1,000 packets of random bytes, of unknown codes, cut before their
+// code and 602 answers cut before their result change nothing; the answer after them still counts.
+TEST_F(ServerChannelTest, RandomAndTruncatedPacketsAreIgnored) {
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const ShellRun run = run_against(server, [](QSslSocket* client) {
+        QRandomGenerator random(20261213);  // a fixed seed, so that a failure repeats
+        const auto random_bytes = [&random](int length) {
+            QByteArray bytes(length, Qt::Uninitialized);
+            for (char& byte : bytes) byte = char(random.bounded(256));
+            return bytes;
+        };
+        const QByteArray acting[] = {packet(602, integers({0, 1})), packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)),
+                                     packet(604, QByteArray())};
+        for (int i = 0; i < 1000; ++i) {
+            switch (i % 4) {
+            case 0: send(client, random_bytes(random.bounded(80))); break;
+            case 1: {
+                int32_t code = int32_t(random.generate());
+                if (code >= 602 && code <= 604) code = 605;
+                send(client, packet(code, random_bytes(random.bounded(40))));
+                break;
+            }
+            case 2: send(client, acting[random.bounded(3)].left(random.bounded(13))); break;
+            default: send(client, acting[0].left(13 + random.bounded(8))); break;
+            }
+        }
+        send(client, packet(602, integers({0, 1})));
+    });
+    EXPECT_FALSE(run.crashed);
+    ASSERT_TRUE(run.completed()) << qPrintable(run.log.join(QLatin1Char('\n')));
+    for (const char* code : {"001_001_00003", "001_001_00004", "001_001_00005", "001_001_00006"})
+        EXPECT_FALSE(showed(run, QString::fromUtf8(code))) << code;
 }
 
 TEST_F(ServerChannelTest, AServerWithAnotherKeyIsRefused) {
