@@ -1,6 +1,7 @@
 #include "desktop/online_users.h"
 
 #include <QCursor>
+#include <QTimer>
 
 #include "app/global_state.h"
 #include "app/main_window.h"
@@ -86,11 +87,15 @@ void send_to(const QString& recipient, OnlineLink link) {
         send(connection_handle, user.constData(), "1004", to.constData(), 1, "", "", 0, "", "", "1004");
 }
 
+// Set while a redraw for a new window size waits for the event loop; any draw before it supersedes it.
+bool resize_redraw_pending = false;
+
 }  // namespace
 
 void draw_online_list(int32_t connection, const QString& online_text, platform::Canvas* area, platform::Canvas* list,
                       platform::Bar* horizontal, platform::Bar* vertical, platform::PictureLabel* corner,
                       const QColor& odd_rows, const QColor& even_rows, QStringList& rows) {
+    resize_redraw_pending = false;
     const QString code = QStringLiteral("001_001_2002_001");
     plugins::trace(code);
     if (area == nullptr || list == nullptr || horizontal == nullptr || vertical == nullptr || corner == nullptr) return;
@@ -172,10 +177,17 @@ void on_online_button() {
     plugins::trace(code);
 }
 
+// A window resizes in bursts (shown maximised: twice in a row), and every draw asks the plug-ins and the
+// database for each employee: the list is drawn once, for the last size, when the burst is over.
 void redraw_online_list_after_resize() {
-    QStringList scratch;
-    draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
-                     corner_label(), skin_background(), Qt::white, scratch);
+    if (resize_redraw_pending) return;
+    resize_redraw_pending = true;
+    QTimer::singleShot(0, [] {
+        if (!resize_redraw_pending) return;
+        QStringList scratch;
+        draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(),
+                         vertical_bar(), corner_label(), skin_background(), Qt::white, scratch);
+    });
 }
 
 void on_ranking_button() {

@@ -32,7 +32,8 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
                       const QColor& odd_rows, const QColor& even_rows, QStringList& rows);
 
 // The three callers: the refresh's colours, the button (page 2 shown first), the size handler (a
-// scratch rows array).
+// scratch rows array; drawn from the event loop once a burst of resizes is over, unless another draw
+// came first).
 void redraw_online_list_for_refresh();
 void on_online_button();
 void redraw_online_list_after_resize();

@@ -66,6 +66,24 @@ TEST_F(OnlineUsers, EmployeesWithoutAStaffRecordAreLeftOutKeepingNumbersAndNames
     EXPECT_EQ(lookups.at(1).arguments.at(1), QStringLiteral("select * from personnel_file where `员工编号`='9999'"));
 }
 
+TEST_F(OnlineUsers, ABurstOfResizesDrawsOnceFromTheEventLoopUnlessAnotherDrawCameFirst) {
+    fakes::set_answer(QStringLiteral("外部接口_精灵_取在线员工列表"), QStringLiteral("1001|1002"));
+    const auto lookups = [] { return fakes::calls_of(QStringLiteral("外部接口_单项查询")).size(); };
+    shell::redraw_online_list_after_resize();
+    shell::redraw_online_list_after_resize();
+    EXPECT_EQ(lookups(), 0u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lookups(), 2u);  // one draw, one lookup per employee
+    // Drawn in the size handler's colours: the skin's background on odd rows, white on even ones.
+    EXPECT_EQ(list->snapshot().pixelColor(3, 33), QColor(Qt::white));
+
+    shell::redraw_online_list_after_resize();
+    draw(QStringLiteral("1001"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lookups(), 3u);  // the pending redraw gave way to the draw that came first
+    EXPECT_EQ(list->snapshot().pixelColor(3, 10), QColor(255, 128, 128));
+}
+
 TEST_F(OnlineUsers, AnEmptyTextGivesAnEmptyListOfTheAreasSize) {
     draw(QString());
     EXPECT_TRUE(shell::online_rows.isEmpty());
