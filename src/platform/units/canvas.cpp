@@ -49,7 +49,8 @@ void Canvas::set_border(Border border) {
 }
 
 void Canvas::clear() {
-    drawing_.fill(Qt::transparent);
+    if (!blank_) drawing_.fill(Qt::transparent);
+    blank_ = true;
     update();
 }
 
@@ -123,14 +124,21 @@ void Canvas::paintEvent(QPaintEvent*) {
 bool Canvas::drawings_current() const { return auto_redraw_ || size() == drawn_size_; }
 
 QImage& Canvas::layer() {
-    if (!drawings_current()) drawing_.fill(Qt::transparent);
+    if (!drawings_current() && !blank_) {
+        drawing_.fill(Qt::transparent);
+        blank_ = true;
+    }
     drawn_size_ = size();
-    if (drawing_.width() >= width() && drawing_.height() >= height()) return drawing_;
-    QImage larger = transparent_layer(drawing_.size().expandedTo(size()));
-    QPainter painter(&larger);
-    painter.drawImage(0, 0, drawing_);
-    painter.end();
-    drawing_ = larger;
+    if (drawing_.width() < width() || drawing_.height() < height()) {
+        QImage larger = transparent_layer(drawing_.size().expandedTo(size()));
+        if (!blank_) {
+            QPainter painter(&larger);
+            painter.drawImage(0, 0, drawing_);
+        }
+        drawing_ = larger;
+    }
+    // The caller draws on the layer.
+    blank_ = false;
     return drawing_;
 }
 

@@ -97,6 +97,8 @@ private:
     // last drawing.
     QImage drawing_;
     QSize drawn_size_;
+    // True while the layer holds nothing (cleared and not drawn on since): clearing it again is free.
+    bool blank_ = true;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QImageReader>
 #include <QPainter>
 
 #include <limits>
@@ -62,13 +61,20 @@ ImageList ImageList::from_bytes(const QByteArray& bytes) {
 QImage ImageList::picture_from_bytes(const QByteArray& bytes, int index) {
     const std::optional<Header> header = read_header(bytes);
     if (!header || index < 0 || quint32(index) >= header->count) return {};
-    QByteArray strip_bytes = bytes.mid(header->strip_offset);
-    QBuffer strip(&strip_bytes);
-    QImageReader reader(&strip, "PNG");
-    if (reader.size() != strip_size(*header)) return {};
-    reader.setClipRect(QRect(QPoint(index * header->picture_size.width(), 0), header->picture_size));
-    const QImage picture = reader.read();
-    return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    // Callers read pictures of one list in a row (a button's states): the last strip decoded is kept.
+    static QByteArray decoded_bytes;
+    static QImage decoded_strip;
+    if (bytes != decoded_bytes) {
+        decoded_bytes.clear();
+        decoded_strip = QImage::fromData(bytes.mid(header->strip_offset), "PNG");
+        if (decoded_strip.isNull() || decoded_strip.size() != strip_size(*header)) {
+            decoded_strip = QImage();
+            return {};
+        }
+        decoded_strip = decoded_strip.convertToFormat(QImage::Format_ARGB32);
+        decoded_bytes = bytes;
+    }
+    return decoded_strip.copy(QRect(QPoint(index * header->picture_size.width(), 0), header->picture_size));
 }
 
 QByteArray ImageList::to_bytes() const {

@@ -20,8 +20,8 @@ public:
     explicit ImageList(QSize picture_size);
 
     static ImageList from_bytes(const QByteArray& bytes);
-    // from_bytes(bytes).picture(index), decoding only that picture's part of the strip: a long list
-    // read for one picture costs no copy of every other one.
+    // from_bytes(bytes).picture(index) without a copy of every other picture; the strip last decoded
+    // is kept, so further pictures of the same bytes cost no decoding.
     static QImage picture_from_bytes(const QByteArray& bytes, int index);
     // Empty bytes when the pictures cannot be encoded.
     QByteArray to_bytes() const;

@@ -99,6 +99,7 @@ TEST(ImageList, OnePictureFromBytesIsThatPictureOfTheWholeList) {
         header(1, 4, 4, 2) + QByteArray(64, 'x'),
         header(2, 4, 4, 2) + strip,
         QByteArray(),
+        list.to_bytes(),  // the first list again, after the others were read
     };
     for (const QByteArray& bytes : inputs) {
         const ImageList whole = ImageList::from_bytes(bytes);
