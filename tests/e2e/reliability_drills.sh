@@ -53,7 +53,8 @@ session_database_client
 session_title
 
 # The employee of the drills: number 10'01, a copy of 1001 (password demo1001) with a theme that is
-# an SQL fragment selecting the green theme if it were ever spliced into a statement.
+# an SQL fragment selecting the green theme if it were ever spliced into a statement, and a fragment in
+# the saved panel list; a module numbered 9'03 gets a desktop panel of its own.
 employee="10'01"
 pwned=$session_work/pwned
 sql qevk_oa <<SQL
@@ -62,10 +63,12 @@ INSERT INTO personnel_file (\`员工编号\`, \`姓名\`) VALUES ('10''01', '引
 INSERT INTO password_hashes (account, hash) SELECT '10''01', hash FROM password_hashes WHERE account = '1001';
 INSERT INTO administrators (account) VALUES ('10''01');
 INSERT INTO gxsz (\`员工编号\`, \`界面外形框位置\`, \`界面树型框\`, \`界面主题\`, \`登陆模式\`, \`主窗口最小化\`, \`菜单隐藏\`, \`主窗口关闭\`, \`短消息方式\`)
-  VALUES ('10''01', '|-1|301|302|[303]|', '[0][1.2]', 'x'' OR 界面编号=''1', '普通', '否', '否', '退出', '1');
+  VALUES ('10''01', '|-1|301|302|[303]|x'' OR ''1''=''1|', '[0][1.2]', 'x'' OR 界面编号=''1', '普通', '否', '否', '退出', '1');
 INSERT INTO sys_menu (id, \`上级\`, \`名称\`, \`状态图片\`, \`编号\`, \`工作路径\`, \`排序\`) VALUES
   (9001, 1, '注入''路径', 31, '9001', 'x''); DROP TABLE gxsz; --', 14),
   (9002, 1, '命令路径', 31, '9002', '\$(touch $pwned)', 15);
+INSERT INTO sys_menu (id, \`上级\`, \`名称\`, \`状态图片\`, \`编号\`, \`工作路径\`, \`对应文件\`, \`最新执行接口\`, \`最新刷新接口\`, \`排序\`) VALUES
+  (9003, 10, '引号公告', 40, '9''03', '@9003', 'dll_公告.dll', '外部接口_公告_打开', '外部接口_公告_最新', 99);
 INSERT INTO shortcuts (employee, menu_id, caption, image, sort_order) VALUES
   ('10''01', 9001, '快捷''; DELETE FROM gly; --', 31, 1),
   ('10''01', 9002, '\`touch $pwned\`', 31, 2);
@@ -183,7 +186,7 @@ xsession_key_to "$question" Return
 wait_for_own_exit
 panels=$(sql qevk_oa -e "SELECT \`界面外形框位置\` FROM gxsz WHERE \`员工编号\` = '10''01'")
 tree=$(sql qevk_oa -e "SELECT \`界面树型框\` FROM gxsz WHERE \`员工编号\` = '10''01'")
-[[ "$panels" == *"|-1|"* ]] || fail "the panel list was not saved at the exit: '$panels'"
+[[ "$panels" == *"|-1|"* && "$panels" == *"|9'03|"* ]] || fail "the panel list was not saved at the exit: '$panels'"
 [[ "$tree" =~ ^\[[0-9]+\]\[ ]] || fail "the tree state was not saved at the exit: '$tree'"
 [ "$(fingerprint)" = "$data_before" ] || fail "data outside the drills' own session changed"
 [ -e "$pwned" ] && fail "a menu path or caption ran as a command"
