@@ -139,7 +139,8 @@ TEST_F(LeavingTest, ARefusedLogoutChangesNothing) {
 TEST_F(LeavingTest, LogoutStartsTheProgramAgain) {
     shell.script(QStringLiteral("外部接口_信息框"), {QStringLiteral("5")});
     const ShellRun run = run_with("logout");
-    const QString first_pid = run.report.value("pid");
+    // The report may already be the new process's: it can finish its start-up before this one has ended.
+    const QString first_pid = QString::number(run.process_id);
     EXPECT_FALSE(run.report.contains(QStringLiteral("after_action")));
     EXPECT_TRUE(showed_message(run.log, QStringLiteral("001_001_00017")));
     EXPECT_TRUE(run.logged(assistant_told_of_end));

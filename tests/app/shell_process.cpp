@@ -74,8 +74,13 @@ ShellRun ShellProcess::run() const {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory_.path());
+    // The output goes to a file, not a pipe: a program the Shell starts (a logout) inherits it and writes
+    // on after this run's process has ended.
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(path(QStringLiteral("output.txt")), QIODevice::Append);
     process.start(path(QFileInfo(QStringLiteral(ORVANTA_TEST_SHELL)).fileName()), {});
     ShellRun result;
+    result.process_id = process.processId();
     // Events are processed meanwhile, so servers of the test process answer the Shell.
     if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 60000)) {
         process.kill();

@@ -9,6 +9,8 @@
 struct ShellRun {
     int exit_code = -1;
     bool crashed = false;
+    // The process the run started (a program it starts in turn has another).
+    qint64 process_id = 0;
     // Every plug-in call and platform message box, in order.
     QStringList log;
     // Present only when the start-up returned instead of ending the program.
