@@ -1,5 +1,6 @@
 #include "desktop/online_users.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QTimer>
 
@@ -182,7 +183,7 @@ void on_online_button() {
 void redraw_online_list_after_resize() {
     if (resize_redraw_pending) return;
     resize_redraw_pending = true;
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, qApp, [] {
         if (!resize_redraw_pending) return;
         QStringList scratch;
         draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(),
