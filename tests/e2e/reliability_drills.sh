@@ -168,8 +168,8 @@ until [ "$(online_lines_since "$resumed")" -gt 0 ]; do
 done
 
 step "the message server is killed: the Shell asks, and goes on when told no"
-kill -KILL "$msgserver_pid"
-wait "$msgserver_pid" 2>/dev/null || true
+# The shell's own "Killed" report of its job goes with the wait's error output.
+{ kill -KILL "$msgserver_pid" && wait "$msgserver_pid"; } 2>/dev/null || true
 msgserver_pid=""
 question=$(xsession_other_window "$title" "$main_window" 15) || fail "the lost connection asked nothing"
 xsession_key_to "$question" Escape
