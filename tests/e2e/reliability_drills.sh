@@ -100,6 +100,14 @@ trace_follower=$!
 ticks_since() { tail -n +"$(($1 + 1))" "$trace" | grep -c ' 001_001_2001_031 ' || true; }
 online_lines_since() { tail -n +"$(($1 + 1))" "$trace" | grep -c ' 001_001_2002_' || true; }
 trace_length() { wc -l <"$trace"; }
+# wait_for_full_tick <trace line> <failure>: within 30 s, a tick after that line reaches the database.
+wait_for_full_tick() {
+  local deadline=$((SECONDS + 30))
+  until [ "$(online_lines_since "$1")" -gt 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2"
+    sleep 0.2
+  done
+}
 
 step "login: an SQL fragment as the number is refused like any unknown account"
 (cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
@@ -137,12 +145,7 @@ kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on opening the entry"
 sql qevk_oa -e "UPDATE gxsz SET \`界面外形框位置\` = 'mark', \`界面树型框\` = 'mark' WHERE \`员工编号\` = '10''01'"
 
 step "the database stops for at least 100 refresh ticks"
-start=$(trace_length)
-deadline=$((SECONDS + 30))
-until [ "$(online_lines_since "$start")" -gt 0 ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the refresh did not run before the outage"
-  sleep 0.2
-done
+wait_for_full_tick "$(trace_length)" "the refresh did not run before the outage"
 windows_before=$(xsession_visible_windows)
 mariadb_pause
 sleep 1   # a tick running when the server went finishes
@@ -160,12 +163,7 @@ echo "$outage_ticks ticks passed with the database stopped"
 
 step "the database comes back: the refresh resumes"
 mariadb_resume || fail "the database server did not start again"
-resumed=$(trace_length)
-deadline=$((SECONDS + 30))
-until [ "$(online_lines_since "$resumed")" -gt 0 ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the refresh did not resume within 30 s of the database's return"
-  sleep 0.2
-done
+wait_for_full_tick "$(trace_length)" "the refresh did not resume within 30 s of the database's return"
 
 step "the message server is killed: the Shell asks, and goes on when told no"
 # The shell's own "Killed" report of its job goes with the wait's error output.
