@@ -1,4 +1,6 @@
 // The minimum-version text ("file,version,至少" lines, CR LF separated) and the version comparison.
+#include <algorithm>
+
 #include <QStringList>
 
 #include "fuzz_input.h"
@@ -34,10 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             versions << *numbers;
         }
     }
-    // The comparison is a total order on the versions found.
-    for (const QList<int>& a : versions) {
+    // The comparison is a total order on the versions found. Pairs are checked among the first versions
+    // only: an input of a thousand one-digit fields would otherwise spend the run on a million pairs.
+    const qsizetype checked = std::min<qsizetype>(versions.size(), 64);
+    for (qsizetype i = 0; i < checked; ++i) {
+        const QList<int>& a = versions.at(i);
         FUZZ_REQUIRE(version_at_least(a, a));
-        for (const QList<int>& b : versions) {
+        for (qsizetype j = 0; j < checked; ++j) {
+            const QList<int>& b = versions.at(j);
             const bool a_b = version_at_least(a, b);
             const bool b_a = version_at_least(b, a);
             FUZZ_REQUIRE(a_b || b_a);
