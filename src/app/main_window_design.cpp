@@ -187,6 +187,9 @@ platform::Window* build_main_window() {
         made_unit->setVisible(design.visible);
         made.insert(design.name, made_unit);
     }
+    // The banner spans the window: its picture keeps the ends and stretches the centre between them.
+    if (auto* banner = qobject_cast<platform::PictureLabel*>(made.value(QStringLiteral("标签_顶边"))))
+        banner->set_fill(platform::PictureLabel::Fill::centre_stretch);
     for (const char* name : {"时钟_主界面刷新时间", "时钟1", "时钟_虚线框"})
         new platform::Timer(QString::fromUtf8(name), window);
     build_shortcut_menu(window);

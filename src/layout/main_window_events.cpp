@@ -1,5 +1,7 @@
 #include "layout/main_window_events.h"
 
+#include <QTimer>
+
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "db/statements.h"
@@ -8,6 +10,7 @@
 #include "layout/main_window_layout.h"
 #include "layout/tray_icon.h"
 #include "layout/window_geometry.h"
+#include "layout/window_placement.h"
 #include "orvanta_sdk.h"
 #include "platform/units/canvas.h"
 #include "platform/units/splitter.h"
@@ -72,6 +75,11 @@ void on_main_window_moved_or_state_changed() {
             break;
         }
     } else {
+        // A restore from maximised takes the geometry the window had before, which may not fit the
+        // screen (a design size larger than the screen, a screen made smaller): checked once the
+        // window system has applied it.
+        if (state == platform::WindowState::normal && saved_window_state != int32_t(state))
+            QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
         saved_window_state = int32_t(state);
     }
     if (auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条")))
@@ -83,6 +91,8 @@ void on_main_window_shown() {
     if (window == nullptr || minimising) return;
     plugins::trace(QStringLiteral("001_001_2001_062"));
     window->set_window_state(platform::WindowState(saved_window_state));
+    watch_main_window_screen();
+    QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
 }
 
 void on_splitter_moved(int old_left, int new_left) {

@@ -8,7 +8,8 @@ WindowChromePlacement place_window_chrome(const WindowChromeInput& input) {
     WindowChromePlacement out;
     const int w = input.client.width();
     const int h = input.client.height();
-    out.filler = QRect(input.banner.width(), 0, w - input.banner.width(), input.banner.height());
+    out.banner = QRect(0, 0, w, input.banner.height());
+    out.filler = QRect(w, 0, 0, input.banner.height());
     out.grip = QRect(w - 14, h - 16, 14, 16);
 
     out.menu_frame = input.menu_frame;

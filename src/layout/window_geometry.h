@@ -24,6 +24,9 @@ struct WindowChromeInput {
 };
 
 struct WindowChromePlacement {
+    // 标签_顶边 spans the client width (its picture keeps its ends and stretches its centre); the filler
+    // 标签22 right of it is left with no width.
+    QRect banner;
     QRect filler;
     QRect grip;
     // 菜单外形框 after the arrangement; with the menu column hidden only its width changes.

@@ -2,6 +2,9 @@
 // template units.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QTest>
+
 #include "layout/layout_window.h"
 #include "layout/main_window_events.h"
 #include "layout/main_window_layout.h"
@@ -208,6 +211,23 @@ TEST_F(LayoutWindow, MaximisingHidesTheGripAndRestoringShowsIt) {
     window->set_window_state(platform::WindowState::normal);
     EXPECT_FALSE(grip->isHidden());
     EXPECT_EQ(shell::saved_window_state, int(platform::WindowState::normal));
+}
+
+// The test screen is 1920 × 1200 (tests/support/test_main.cpp).
+TEST_F(LayoutWindow, AWindowLargerThanTheScreenOrPastItsEdgeComesBackOntoIt) {
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    window->setGeometry(1500, 900, 928, 725);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window->frameGeometry()); }, 2000));
+    EXPECT_EQ(window->size(), QSize(928, 725));
+
+    window->set_window_state(platform::WindowState::maximised);
+    window->setGeometry(-50, -50, 2500, 1600);  // the geometry a restore brings back
+    window->set_window_state(platform::WindowState::normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window->frameGeometry()); }, 2000));
+    EXPECT_LE(window->width(), 1920);
 }
 
 TEST_F(LayoutWindow, StatusBarFirstPartIsALinkToTheOnlineList) {

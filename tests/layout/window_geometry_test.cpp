@@ -5,6 +5,7 @@
 #include "layout/drag_geometry.h"
 #include "layout/main_window_events.h"
 #include "layout/window_geometry.h"
+#include "layout/window_placement.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ shell::WindowChromeInput design_window(bool menu_hidden) {
 
 TEST(WindowChrome, MenuColumnFillsTheHeightAboveTheStatusBar) {
     const shell::WindowChromePlacement p = shell::place_window_chrome(design_window(false));
-    EXPECT_EQ(p.filler, QRect(800, 0, 128, 92));
+    EXPECT_EQ(p.banner, QRect(0, 0, 928, 92));
+    EXPECT_EQ(p.filler, QRect(928, 0, 0, 92));
     EXPECT_EQ(p.grip, QRect(914, 709, 14, 16));
     EXPECT_EQ(p.menu_frame, QRect(8, 120, 206, 725 - 120 - 20 - 3));
     ASSERT_TRUE(p.menu_contents_sized);
@@ -92,6 +94,32 @@ TEST(MinimiseResponse, AnswerAndAWayBackDecide) {
     EXPECT_EQ(shell::minimise_response(QString(), true), MinimiseResponse::minimise);
     // Without a tray icon nothing could show a hidden window again.
     EXPECT_EQ(shell::minimise_response(QStringLiteral("是"), false), MinimiseResponse::minimise);
+}
+
+struct ScreenCase {
+    const char* name;
+    QRect client;
+    QRect available;
+    QRect expected;
+};
+
+// A frame 1 pixel wide with a 20-pixel title bar around the client area.
+QRect framed(const QRect& client) { return client.adjusted(-1, -20, 1, 1); }
+
+TEST(WindowOnScreen, FrameShrinksToTheFreeAreaAndMovesBackIn) {
+    const std::vector<ScreenCase> cases{
+        {"inside stays", QRect(101, 120, 928, 725), QRect(0, 0, 1280, 1024), QRect(101, 120, 928, 725)},
+        {"design size on a small screen", QRect(1, 20, 928, 725), QRect(0, 0, 800, 600), QRect(1, 20, 798, 579)},
+        {"past the right and bottom edges", QRect(501, 420, 928, 725), QRect(0, 0, 1280, 1024),
+         QRect(351, 298, 928, 725)},
+        {"above and left of the screen", QRect(-99, -30, 928, 725), QRect(0, 0, 1280, 1024), QRect(1, 20, 928, 725)},
+        {"second screen right of the first", QRect(1001, 120, 928, 725), QRect(1280, 30, 1920, 1170),
+         QRect(1281, 120, 928, 725)},
+        {"too wide and too high for a panel-shortened area", QRect(1, 50, 1400, 1100), QRect(0, 30, 1280, 994),
+         QRect(1, 50, 1278, 973)},
+    };
+    for (const ScreenCase& c : cases)
+        EXPECT_EQ(shell::client_rect_on_screen(c.client, framed(c.client), c.available), c.expected) << c.name;
 }
 
 }  // namespace

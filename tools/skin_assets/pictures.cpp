@@ -69,8 +69,9 @@ QImage banner(const Theme& theme, QSize size, const QString& title) {
     sky.setColorAt(0.55, theme.border);
     sky.setColorAt(1, theme.border.lighter(135));
     painter.fillRect(picture.rect(), sky);
-    skyline(painter, size, size.width() * 0.42, QColor(255, 255, 255, 38));
-    skyline(painter, size, size.width() * 0.5 + 9, QColor(255, 255, 255, 26));
+    // The skyline stays right of the centre column, which the Shell stretches on wide windows.
+    skyline(painter, size, size.width() * 0.5 + 4, QColor(255, 255, 255, 38));
+    skyline(painter, size, size.width() * 0.58 + 9, QColor(255, 255, 255, 26));
     painter.fillRect(QRect(0, size.height() - 3, size.width(), 3), theme.accent);
 
     painter.setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 #include "platform/units/bar.h"
 #include "platform/units/check_list_box.h"
 #include "platform/units/grid.h"
@@ -77,6 +79,60 @@ TEST(PictureLabel, PictureFillsTheLabel) {
     const QImage shown = label.grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::darkCyan));
     EXPECT_EQ(shown.pixelColor(79, 29), QColor(Qt::darkCyan));
+}
+
+struct SliceCase {
+    const char* name;
+    QSize target;
+    std::vector<platform::PictureSlice> expected;
+};
+
+// A 100 × 10 picture: its halves keep their width, the centre column fills a wider label, a narrower
+// label loses the centre.
+TEST(PictureLabel, CentreStretchKeepsBothHalvesAtTheirWidth) {
+    const QSize picture(100, 10);
+    const std::vector<SliceCase> cases{
+        {"wider", QSize(300, 20),
+         {{QRect(0, 0, 50, 10), QRect(0, 0, 50, 20)},
+          {QRect(50, 0, 1, 10), QRect(50, 0, 200, 20)},
+          {QRect(50, 0, 50, 10), QRect(250, 0, 50, 20)}}},
+        {"same width", QSize(100, 10),
+         {{QRect(0, 0, 50, 10), QRect(0, 0, 50, 10)}, {QRect(50, 0, 50, 10), QRect(50, 0, 50, 10)}}},
+        {"narrower, odd width", QSize(61, 10),
+         {{QRect(0, 0, 30, 10), QRect(0, 0, 30, 10)}, {QRect(69, 0, 31, 10), QRect(30, 0, 31, 10)}}},
+        {"empty label", QSize(0, 10), {}},
+    };
+    for (const SliceCase& c : cases) {
+        const std::vector<platform::PictureSlice> slices = platform::centre_stretch_slices(picture, c.target);
+        ASSERT_EQ(slices.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < slices.size(); ++i) {
+            EXPECT_EQ(slices[i].source, c.expected[i].source) << c.name << " slice " << i;
+            EXPECT_EQ(slices[i].target, c.expected[i].target) << c.name << " slice " << i;
+        }
+    }
+    EXPECT_TRUE(platform::centre_stretch_slices(QSize(), QSize(300, 20)).empty());
+}
+
+TEST(PictureLabel, CentreStretchDrawsTheEndsUnscaled) {
+    // Left half red, right half blue, one green column where the right half starts.
+    QImage picture(20, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int x = 10; x < 20; ++x)
+        for (int y = 0; y < 4; ++y) picture.setPixelColor(x, y, x == 10 ? QColor(Qt::green) : QColor(Qt::blue));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+
+    QWidget window;
+    platform::PictureLabel label(QStringLiteral("标签_顶边"), &window);
+    label.setGeometry(0, 0, 200, 4);
+    label.set_fill(platform::PictureLabel::Fill::centre_stretch);
+    label.set_picture(png.data());
+    const QImage shown = label.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(9, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(100, 2), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(189, 2), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(191, 2), QColor(Qt::blue));
 }
 
 TEST(Splitter, DragReportsOldAndNewLeftAndLeavesThePlacingToTheHandler) {
