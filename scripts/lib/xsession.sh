@@ -57,6 +57,28 @@ xsession_stop() {
   xsession_pid=""
 }
 
+xsession_wm_pid=""
+
+# xsession_start_window_manager <directory>: openbox on the display of xsession_start, for what needs a
+# window manager (maximising, restoring, frames).
+xsession_start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || { xsession_log "openbox is not installed"; return 1; }
+  openbox --sm-disable </dev/null >"$1/openbox.log" 2>&1 &
+  xsession_wm_pid=$!
+  # openbox takes over the display within a moment; it logs nothing when all is well.
+  sleep 1
+  kill -0 "$xsession_wm_pid" 2>/dev/null || { xsession_log "openbox ended; see $1/openbox.log"; xsession_wm_pid=""; return 1; }
+}
+
+# Stops the window manager of xsession_start_window_manager (safe to call more than once).
+xsession_stop_window_manager() {
+  if [ -n "$xsession_wm_pid" ] && kill -0 "$xsession_wm_pid" 2>/dev/null; then
+    kill -TERM "$xsession_wm_pid" 2>/dev/null || true
+    wait "$xsession_wm_pid" 2>/dev/null || true
+  fi
+  xsession_wm_pid=""
+}
+
 # xsession_wait_window <title regex> [seconds]: prints the id of the first visible window whose title
 # matches, once it is mapped; fails after the timeout (default 30 s).
 xsession_wait_window() {

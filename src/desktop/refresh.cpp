@@ -9,6 +9,7 @@
 #include "desktop/online_users.h"
 #include "desktop/refresh_interval.h"
 #include "desktop/status_bar_texts.h"
+#include "layout/layout_report.h"
 #include "menu/modal_bracket.h"
 #include "menu/module_panel.h"
 #include "orvanta_sdk.h"
@@ -120,6 +121,8 @@ void run_refresh() {
     refresh_busy = 1;
     refresh_desktop();
     refresh_busy = 0;
+    // The lists may have grown scroll bars.
+    schedule_layout_report();
 }
 
 void refresh_command() {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/window_handlers.h"
 #include "layout/main_window_events.h"
+#include "layout/layout_report.h"
 #include "layout/main_window_layout.h"
 #include "layout/panel_drag.h"
 #include "layout/size_grip.h"
@@ -89,6 +90,7 @@ void connect_layout_handlers() {
     connect_panel_drag(window);
     connect_chrome(window);
     install_tray_icon();
+    enable_layout_report();
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "desktop/date_label.h"
+#include "layout/layout_report.h"
 #include "layout/panel_interior.h"
 #include "layout/unit_placement.h"
 #include "layout/window_geometry.h"
@@ -47,7 +48,6 @@ void arrange_main_window() {
     const QString code = QStringLiteral("001_001_2001_006");
     plugins::trace(code);
 
-    banner->move(0, 0);
     const WindowChromePlacement p = place_window_chrome({
         .client = window->size(),
         .banner = banner->size(),
@@ -59,6 +59,7 @@ void arrange_main_window() {
         .status_part0_width = status_bar->part_width(0),
         .time_label_width = time_label->width(),
     });
+    banner->setGeometry(p.banner);
     place_unit(widget_unit("标签22"), p.filler);
     auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条"));
     place_unit(grip, p.grip);
@@ -84,6 +85,7 @@ void arrange_main_window() {
     if (auto* menu_bar = widget_unit("画板_菜单画板"))
         menu_bar->setGeometry(menu_bar->x(), p.menu_bar_top, p.menu_bar_width, p.menu_bar_height);
     draw_menu_bar();
+    schedule_layout_report();
 }
 
 void rebuild_visible_panels() {

@@ -1,0 +1,111 @@
+#include "layout/layout_report.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/global_state.h"
+#include "app/main_window.h"
+#include "menu/module_panel.h"
+#include "platform/files/ini_file.h"
+#include "platform/units/grid.h"
+#include "platform/units/list_view.h"
+#include "platform/units/shape_box.h"
+#include "platform/units/transparent_label.h"
+
+namespace shell {
+namespace {
+
+QString report_file;
+
+QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The rectangle of a unit in the main window's coordinates.
+QRect in_window(const QWidget* widget) {
+    const QWidget* window = main_window();
+    if (widget == nullptr || window == nullptr) return {};
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+QString scroll_fields(const QAbstractScrollArea* area) {
+    const bool horizontal = area != nullptr && area->horizontalScrollBar()->isVisible();
+    const bool vertical = area != nullptr && area->verticalScrollBar()->isVisible();
+    return QStringLiteral("horizontal_scroll=%1 vertical_scroll=%2").arg(flag(horizontal), flag(vertical));
+}
+
+QString panel_line(const QString& title, const platform::ShapeBox* frame, const platform::ListView* list) {
+    const bool right_column = frame != nullptr && frame->parentWidget() == main_window();
+    return layout_report_line(QStringLiteral("panel"),
+                              {QStringLiteral("title=") + title, QStringLiteral("frame=") + report_rect(in_window(frame)),
+                               QStringLiteral("right_column=") + flag(right_column),
+                               scroll_fields(list == nullptr ? nullptr : list->current_view())});
+}
+
+void write_report() {
+    if (report_file.isEmpty()) return;
+    QFile file(report_file);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    file.write(layout_report_lines().join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+}  // namespace
+
+QString layout_report_line(const QString& kind, const QStringList& fields) {
+    // Field values never hold a line break, so every line stays one record.
+    QString line = kind;
+    for (const QString& field : fields) line += QLatin1Char(' ') + QString(field).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+QString report_rect(const QRect& rect) {
+    return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+void enable_layout_report() {
+    report_file = platform::read_ini_value(run_directory + QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
+                                           QStringLiteral("layout_report"))
+                      .trimmed();
+}
+
+void schedule_layout_report() {
+    if (report_file.isEmpty() || main_window() == nullptr) return;
+    static QTimer* settle = nullptr;
+    if (settle == nullptr) {
+        settle = new QTimer(main_window());
+        settle->setSingleShot(true);
+        settle->setInterval(300);
+        QObject::connect(settle, &QTimer::timeout, settle, &write_report);
+    }
+    settle->start();
+}
+
+QStringList layout_report_lines() {
+    QStringList lines;
+    platform::Window* window = main_window();
+    if (window == nullptr) return lines;
+    const QString state = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
+    lines << layout_report_line(QStringLiteral("window"), {QStringLiteral("width=%1").arg(window->width()),
+                                                            QStringLiteral("height=%1").arg(window->height()),
+                                                            QStringLiteral("state=") + state});
+    lines << layout_report_line(QStringLiteral("banner"),
+                                {QStringLiteral("rect=") + report_rect(in_window(unit<QWidget>(QStringLiteral("标签_顶边"))))});
+    if (auto* date = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"))) {
+        const QRect text = date->fontMetrics().boundingRect(date->text());
+        lines << layout_report_line(QStringLiteral("date_label"), {QStringLiteral("rect=") + report_rect(in_window(date)),
+                                                                   QStringLiteral("text_width=%1").arg(text.width())});
+    }
+    // The visible desktop panels, the shortcuts panel among them.
+    for (const std::shared_ptr<ModulePanel>& panel : panel_windows)
+        if (panel != nullptr) lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
+    lines << panel_line(QStringLiteral("最新日程提醒"), unit<platform::ShapeBox>(QStringLiteral("外形框_日期")),
+                        unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
+    if (auto* grid = unit<platform::Grid>(QStringLiteral("高级表格_日期")))
+        lines << layout_report_line(QStringLiteral("calendar"),
+                                    {QStringLiteral("rect=") + report_rect(in_window(grid)), scroll_fields(grid)});
+    return lines;
+}
+
+}  // namespace shell

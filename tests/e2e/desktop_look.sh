@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# The desktop as a user sees it, under Xvfb with a window manager: screenshots of employee 1001's
+# desktop at 800x600, at 1280x1024 and maximised on a 1920x1200 screen, and loose checks of what the
+# Shell reports it placed (sys_qe.ini [trace] layout_report): no text of the online list overlaps its
+# neighbour, menu entries never reach the command buttons and the overflow entry appears when they do
+# not fit, the calendar has no scroll bars, the right column's panels have no horizontal scroll bar at
+# 1280 px, the banner spans the window. Then, on an 800x600 screen, a window started maximised comes
+# back from maximised wholly on the screen.
+#
+#   desktop_look.sh <build directory> <source directory> <results directory>
+#
+# Exits 77 (skipped) without Xvfb, xdotool, openbox or the servers of scripts/test. The screenshots
+# (look-*.png) and the reports (layout-*.txt) stay in the results directory.
+set -euo pipefail
+
+build=$1 source=$2 results=$3
+screenshot_tool=$build/tools/orvanta-screenshot
+
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$source/scripts/lib/xsession.sh"
+# shellcheck source=../../scripts/lib/msgserver.sh
+source "$source/scripts/lib/msgserver.sh"
+# shellcheck source=shell_session.sh
+source "$source/tests/e2e/shell_session.sh"
+
+[ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
+  skip "ORVANTA_DB_* name no database server (run through scripts/test)"
+[ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
+session_begin
+
+# Colleagues on line for the online list; removed again at the end.
+colleagues="'1002','1003','1005','1017','1023'"
+login_mode=""
+cleanup() {
+  if [ -n "$session_work" ] && [ -f "$session_work/client.cnf" ]; then
+    sql qevk_oa -e "DELETE FROM presence WHERE account IN ($colleagues) AND server_connection = 'look-check'" || true
+    [ -z "$login_mode" ] || gxsz_set '登陆模式' "$login_mode" || true
+  fi
+  xsession_stop_window_manager
+  session_cleanup
+}
+trap cleanup EXIT
+
+window_state=$build/tests/e2e_window_state
+for program in "$build/bin/orvanta" "$screenshot_tool" "$window_state"; do
+  [ -x "$program" ] || fail "$program is missing; build the project first"
+done
+
+session_database_client
+step "demo data in qevk_oa"
+if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
+  sql <"$source/database/demo.sql"
+fi
+# Reminders and unread short messages would open over the desktop.
+sql qevk_oa -e "UPDATE zg_rc SET \`提醒\` = '否' WHERE \`职工编号\` = '1001';
+                UPDATE short_messages SET is_read = 1 WHERE recipient = '1001';
+                INSERT IGNORE INTO presence (account, server_connection, address)
+                  SELECT \`员工编号\`, 'look-check', '127.0.0.1' FROM personnel_file WHERE \`员工编号\` IN ($colleagues);"
+session_title
+gxsz_set() { sql qevk_oa -e "UPDATE gxsz SET \`$1\` = '$2' WHERE \`员工编号\` = '1001'"; }
+# The other checks expect 1001's own window mode.
+login_mode=$(sql qevk_oa -e "SELECT \`登陆模式\` FROM gxsz WHERE \`员工编号\` = '1001'")
+gxsz_set '界面外形框位置' '|-1|301|302|[303]|'
+gxsz_set '主窗口关闭' '隐藏窗口'
+
+step "program directory with a layout report"
+session_program_directory "$build"
+report=$session_work/layout.txt
+printf '[trace]\r\nlayout_report=%s\r\n' "$report" >>"$program_directory/sys_qe.ini"
+
+# ---- the report -------------------------------------------------------------------------------------
+# field <line> <key>: the value of key=value in a report line.
+field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p" | head -n 1; }
+# rect_part <x,y,w,h> <1-4>
+rect_part() { cut -d, -f"$2" <<<"$1"; }
+rect_right() { echo $(($(rect_part "$1" 1) + $(rect_part "$1" 3))); }
+
+# wait_for_report <width> <height>: the report describes the window at that client size.
+wait_for_report() {
+  local line
+  for _ in $(seq 1 50); do
+    if [ -f "$report" ]; then
+      line=$(grep '^window ' "$report" || true)
+      if [ "$(field "$line" width)" = "$1" ] && [ "$(field "$line" height)" = "$2" ]; then
+        # The refresh and the online list redraw after the arrangement; one more settle for them.
+        sleep 1
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  fail "no layout report for a ${1}x${2} window (last: $(head -n 1 "$report" 2>/dev/null))"
+}
+
+# check_report <name>: the loose checks every size must pass; the report is kept as layout-<name>.txt.
+check_report() {
+  local name=$1 copy=$results/layout-$1.txt line
+  cp "$report" "$copy"
+  local window_width
+  window_width=$(field "$(grep '^window ' "$copy")" width)
+
+  line=$(grep '^banner ' "$copy") || fail "$name: no banner in the report"
+  [ "$(rect_part "$(field "$line" rect)" 3)" = "$window_width" ] || fail "$name: the banner does not span the window ($line)"
+  line=$(grep '^date_label ' "$copy") || fail "$name: no date label in the report"
+  [ "$(rect_right "$(field "$line" rect)")" -le "$window_width" ] || fail "$name: the date label leaves the window ($line)"
+
+  line=$(grep '^calendar ' "$copy") || fail "$name: no calendar in the report"
+  [ "$(field "$line" horizontal_scroll)$(field "$line" vertical_scroll)" = "00" ] ||
+    fail "$name: the calendar has scroll bars ($line)"
+
+  line=$(grep '^menu_bar ' "$copy") || fail "$name: no menu bar in the report"
+  local room overflow
+  room=$(field "$line" room_right)
+  overflow=$(field "$line" overflow)
+  if [ "$overflow" = 1 ]; then
+    [ "$(rect_right "$(field "$line" overflow_rect)")" -le "$room" ] || fail "$name: the overflow entry reaches the buttons ($line)"
+  fi
+  while read -r line; do
+    [ "$(rect_right "$(field "$line" rect)")" -le "$room" ] || fail "$name: a menu entry reaches the buttons ($line, room $room)"
+  done < <(grep '^menu_bar_entry ' "$copy")
+  [ "$(grep -c '^menu_bar_entry ' "$copy")" -gt 0 ] || [ "$overflow" = 1 ] || fail "$name: the menu bar shows nothing"
+
+  # Online list: within a row the name, 短消息 and 邮件 follow each other without overlapping.
+  local rows
+  rows=$(grep '^online_box ' "$copy" | while read -r line; do field "$line" row; done | sort -un)
+  [ "$(wc -w <<<"$rows")" -ge 2 ] || fail "$name: fewer than two rows in the online list"
+  local row previous_right kind rect
+  for row in $rows; do
+    previous_right=-1
+    for kind in name short_message mail; do
+      line=$(grep "^online_box row=$row kind=$kind " "$copy") || fail "$name: row $row has no $kind text"
+      rect=$(field "$line" rect)
+      [ "$(rect_part "$rect" 1)" -ge "$previous_right" ] || fail "$name: row $row: $kind overlaps the text before it"
+      previous_right=$(rect_right "$rect")
+    done
+  done
+  echo "$name: report checks passed ($(grep -c '^online_box ' "$copy") online texts, overflow $overflow)"
+}
+
+# right_column_without_horizontal_bars <name>
+right_column_without_horizontal_bars() {
+  local line
+  while read -r line; do
+    [ "$(field "$line" horizontal_scroll)" = 0 ] || fail "$1: a right-column panel scrolls sideways ($line)"
+  done < <(grep '^panel .*right_column=1' "$results/layout-$1.txt")
+}
+
+# look <name>: the screen with the online page and with the ranking page shown, and the report checked.
+look() {
+  xsession_screenshot "$screenshot_tool" "$results/look-$1.png" || fail "no screenshot"
+  check_report "$1"
+  xsession_geometry "$main_window" || fail "no geometry of the main window"
+  # The menu column's tab buttons: 在线列表 and 时长 (inside 菜单外形框 at 8, 120).
+  xsession_click $((WINDOW_X + 8 + 112)) $((WINDOW_Y + 120 + 15))
+  sleep 0.8
+  xsession_screenshot "$screenshot_tool" "$results/look-$1-online.png" || fail "no screenshot"
+  xsession_click $((WINDOW_X + 8 + 171)) $((WINDOW_Y + 120 + 15))
+  sleep 0.8
+  xsession_screenshot "$screenshot_tool" "$results/look-$1-ranking.png" || fail "no screenshot"
+}
+
+# ---- first run: a normal window on a 1920x1200 screen --------------------------------------------------
+gxsz_set '登陆模式' '普通'
+xsession_start "$session_work/x-large" 1920x1200
+xsession_start_window_manager "$session_work/x-large" || fail "openbox did not start"
+step "log in as 1001"
+(cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
+shell_pid=$!
+main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
+xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+
+step "800x600"
+xdotool windowsize --sync "$main_window" 800 600 && xdotool windowmove --sync "$main_window" 0 0 ||
+  fail "the window could not be resized"
+wait_for_report 800 600
+look 800x600
+
+step "1280x1024"
+xdotool windowsize --sync "$main_window" 1280 1024 && xdotool windowmove --sync "$main_window" 0 0 ||
+  fail "the window could not be resized"
+wait_for_report 1280 1024
+look 1280x1024
+right_column_without_horizontal_bars 1280x1024
+
+step "maximised on 1920x1200"
+"$window_state" "$main_window" maximise
+for _ in $(seq 1 50); do
+  xsession_geometry "$main_window" && [ "$WINDOW_WIDTH" = 1920 ] && break
+  sleep 0.2
+done
+[ "$WINDOW_WIDTH" = 1920 ] || fail "the window did not maximise (width $WINDOW_WIDTH)"
+wait_for_report "$WINDOW_WIDTH" "$WINDOW_HEIGHT"
+look maximised-1920x1200
+kill "$shell_pid" 2>/dev/null || true
+wait_for_exit "$shell_pid" 30 || fail "the Shell did not end"
+shell_pid=""
+xsession_stop_window_manager
+xsession_stop
+
+# ---- second run: started maximised on an 800x600 screen, then restored ---------------------------------
+gxsz_set '登陆模式' '主窗口最大化'
+xsession_start "$session_work/x-small" 800x600
+xsession_start_window_manager "$session_work/x-small" || fail "openbox did not start"
+step "restore from maximised on 800x600"
+(cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
+shell_pid=$!
+main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
+xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+sleep 1
+"$window_state" "$main_window" restore
+for _ in $(seq 1 25); do
+  sleep 0.2
+  grep -q 'state=normal' "$report" 2>/dev/null && break
+done
+sleep 1
+xsession_screenshot "$screenshot_tool" "$results/look-restored-800x600.png" || fail "no screenshot"
+xsession_geometry "$main_window" || fail "no geometry of the main window"
+echo "restored window: ${WINDOW_WIDTH}x${WINDOW_HEIGHT} at $WINDOW_X,$WINDOW_Y"
+[ "$WINDOW_X" -ge 0 ] && [ "$WINDOW_Y" -ge 0 ] && [ $((WINDOW_X + WINDOW_WIDTH)) -le 800 ] &&
+  [ $((WINDOW_Y + WINDOW_HEIGHT)) -le 600 ] || fail "the restored window leaves the 800x600 screen"
+echo "PASSED"
