@@ -116,6 +116,9 @@ TEST_F(LayoutWindow, ArrangementFollowsTheWindowSize) {
     EXPECT_EQ(named<QWidget>("菜单外形框")->height(), 800 - 120 - 20 - 3);
     EXPECT_EQ(named<QWidget>("画板_菜单画板")->width(), 1100);
     EXPECT_EQ(named<QWidget>("透明标签_时间")->geometry().right() + 1, 1100 - 8);
+    // The banner spans the window and keeps its picture's ends.
+    EXPECT_EQ(named<QWidget>("标签_顶边")->geometry(), QRect(0, 0, 1100, 92));
+    EXPECT_EQ(named<platform::PictureLabel>("标签_顶边")->fill(), platform::PictureLabel::Fill::centre_stretch);
     EXPECT_GE(traces_of("001_001_2001_008"), 3);
 }
 
