@@ -1,5 +1,10 @@
 #include "menu/menu_bar.h"
 
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "db/recordset.h"
@@ -14,34 +19,62 @@
 namespace shell {
 namespace {
 
+const QString overflow_mark = QStringLiteral("»");
+const QString overflow_menu_name = QStringLiteral("menu_bar_overflow");
+const QColor transparent_white(255, 255, 255);
+
+MenuBarDrawing last_drawing;
+
 platform::Canvas* menu_bar_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_菜单画板")); }
 
-}  // namespace
+// Picture number index of the tree's image list, or an empty picture.
+QImage entry_picture(int32_t index) {
+    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
+    return tree == nullptr ? QImage() : tree->image_list().picture(index);
+}
 
-MenuBarPlacement place_menu_bar(int canvas_height, int text_height, const QList<int>& picture_widths,
-                                const QList<int>& name_widths) {
-    MenuBarPlacement placement;
-    const int g = (canvas_height - text_height) / 2;  // truncated toward zero, negative on a low canvas
-    placement.gap = g;
-    int x = g;
-    for (qsizetype i = 0; i < picture_widths.size() && i < name_widths.size(); ++i) {
-        const int picture_width = picture_widths.at(i);
-        placement.starts.append(x);
-        x += picture_width + g;
-        placement.name_lefts.append(x);
-        const int width = picture_width + g + name_widths.at(i);
-        placement.widths.append(width);
-        x += width - picture_width + g;
+// The picture with its white pixels left out, as on the bar.
+QImage without_white(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = transparent_white.rgb() & RGB_MASK;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((line[x] & RGB_MASK) == white) line[x] = 0;
     }
-    return placement;
+    return result;
 }
 
-int32_t menu_bar_entry_at(const QVector<int32_t>& starts, const QVector<int32_t>& widths, const QVector<int32_t>& ids,
-                          int x) {
-    for (qsizetype i = 0; i < starts.size() && i < widths.size() && i < ids.size(); ++i)
-        if (starts.at(i) < x && x < starts.at(i) + widths.at(i)) return ids.at(i);
-    return -1;
+// The command buttons shown beside the bar, in the bar's coordinates.
+QList<QRect> command_buttons_on(const platform::Canvas& canvas) {
+    QList<QRect> buttons;
+    QWidget* window = canvas.window();
+    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"}) {
+        auto* button = unit<QWidget>(QString::fromUtf8(name));
+        if (button == nullptr || button->isHidden() || button->window() != window) continue;
+        buttons.append(QRect(canvas.mapFrom(window, button->mapTo(window, QPoint(0, 0))), button->size()));
+    }
+    return buttons;
 }
+
+// Pops up the entries the last drawing left out, under the overflow entry.
+void pop_up_left_out_entries(platform::Canvas& canvas) {
+    auto* menu = canvas.findChild<QMenu*>(overflow_menu_name, Qt::FindDirectChildrenOnly);
+    if (menu == nullptr) {
+        menu = new QMenu(&canvas);
+        menu->setObjectName(overflow_menu_name);
+    }
+    menu->clear();
+    for (qsizetype i = menu_bar_starts.size(); i < menu_bar_ids.size(); ++i) {
+        const QPixmap icon = QPixmap::fromImage(without_white(entry_picture(menu_bar_images.at(i))));
+        QAction* action = menu->addAction(QIcon(icon), menu_bar_names.at(i));
+        const int32_t id = menu_bar_ids.at(i);
+        QObject::connect(action, &QAction::triggered, action, [id] { choose_menu_bar_entry(id); });
+    }
+    menu->popup(canvas.mapToGlobal(QPoint(last_drawing.overflow.left(), canvas.height())));
+}
+
+}  // namespace
 
 int load_menu_bar() {
     const QString code = QStringLiteral("001_001_2002_006");
@@ -67,37 +100,53 @@ int load_menu_bar() {
 
 void draw_menu_bar() {
     plugins::trace(QStringLiteral("001_001_2002_007"));
+    last_drawing = MenuBarDrawing();
     platform::Canvas* canvas = menu_bar_canvas();
     if (canvas == nullptr) return;
     canvas->clear();
     menu_bar_starts.clear();
     menu_bar_widths.clear();
 
-    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
+    MenuBarSizes sizes;
+    sizes.canvas_height = canvas->height();
+    sizes.text_height = canvas->text_extent(QStringLiteral("易")).height();
+    sizes.room_right = menu_bar_room_right(canvas->size(), command_buttons_on(*canvas));
+    sizes.overflow_mark_width = canvas->text_extent(overflow_mark).width();
     QList<QImage> pictures;
-    QList<int> picture_widths, name_widths;
     for (qsizetype i = 0; i < menu_bar_ids.size(); ++i) {
         // An index outside the image list gives an empty picture; the name is still drawn.
-        const QImage picture = tree == nullptr ? QImage() : tree->image_list().picture(menu_bar_images.at(i));
+        const QImage picture = entry_picture(menu_bar_images.at(i));
         pictures.append(picture);
-        picture_widths.append(picture.isNull() ? 0 : picture.width());
-        name_widths.append(canvas->text_extent(menu_bar_names.at(i)).width());
+        sizes.picture_widths.append(picture.isNull() ? 0 : picture.width());
+        sizes.name_widths.append(canvas->text_extent(menu_bar_names.at(i)).width());
     }
-    const MenuBarPlacement placement =
-        place_menu_bar(canvas->height(), canvas->text_extent(QStringLiteral("易")).height(), picture_widths, name_widths);
-    const QColor white(255, 255, 255);
+    const MenuBarPlacement placement = place_menu_bar(sizes);
     for (qsizetype i = 0; i < placement.starts.size(); ++i) {
         if (!pictures.at(i).isNull())
-            canvas->draw_picture(QPoint(placement.starts.at(i), placement.gap - 2), pictures.at(i), white);
+            canvas->draw_picture(QPoint(placement.starts.at(i), placement.gap - 2), pictures.at(i), transparent_white);
         canvas->write_text(QPoint(placement.name_lefts.at(i), placement.gap), menu_bar_names.at(i));
     }
+    if (placement.overflow) canvas->write_text(QPoint(placement.overflow_mark_left, placement.gap), overflow_mark);
     menu_bar_starts = placement.starts;
     menu_bar_widths = placement.widths;
+    last_drawing.room_right = sizes.room_right;
+    last_drawing.overflow_shown = placement.overflow;
+    if (placement.overflow)
+        last_drawing.overflow = QRect(placement.overflow_left, 0, placement.overflow_width, canvas->height());
 }
 
 int32_t menu_bar_hit_test(int x) {
     plugins::trace(QStringLiteral("001_001_2002_009"));
     return menu_bar_entry_at(menu_bar_starts, menu_bar_widths, menu_bar_ids, x);
+}
+
+const MenuBarDrawing& menu_bar_drawing() { return last_drawing; }
+
+bool menu_bar_overflow_at(int x) {
+    // Entries read after the last drawing are not on the bar: the overflow offers only what it left out.
+    const bool left_out = menu_bar_starts.size() < menu_bar_ids.size();
+    return last_drawing.overflow_shown && left_out && last_drawing.overflow.left() < x &&
+           x < last_drawing.overflow.left() + last_drawing.overflow.width();
 }
 
 void on_menu_bar_pointer_moved(int x, int /*y*/) {
@@ -106,7 +155,8 @@ void on_menu_bar_pointer_moved(int x, int /*y*/) {
     plugins::trace(QStringLiteral("001_001_2002_008"));
     platform::Canvas* canvas = menu_bar_canvas();
     if (canvas == nullptr) return;
-    const bool over_entry = menu_bar_entry_at(menu_bar_starts, menu_bar_widths, menu_bar_ids, x) != -1;
+    const bool over_entry =
+        menu_bar_entry_at(menu_bar_starts, menu_bar_widths, menu_bar_ids, x) != -1 || menu_bar_overflow_at(x);
     const Qt::CursorShape wanted = over_entry ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (canvas->cursor().shape() != wanted) canvas->setCursor(wanted);
     plugins::trace(code);
@@ -117,9 +167,17 @@ void on_menu_bar_released(int x, int /*y*/) {
     plugins::trace(code);
     const int32_t id = menu_bar_hit_test(x);
     plugins::trace(code);
+    if (id == -1 && menu_bar_overflow_at(x)) {
+        if (platform::Canvas* canvas = menu_bar_canvas()) pop_up_left_out_entries(*canvas);
+        return;
+    }
+    choose_menu_bar_entry(id);
+}
+
+void choose_menu_bar_entry(int32_t id) {
     if (id == -1 || id == menu_root_id) return;
     show_sub_tree(id);
-    plugins::trace(code);
+    plugins::trace(QStringLiteral("001_001_2001_055"));
     if (auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"))) tabs->select_page(0);
 }
 
