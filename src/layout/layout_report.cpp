@@ -9,8 +9,10 @@
 
 #include "app/global_state.h"
 #include "app/main_window.h"
+#include "menu/menu_bar.h"
 #include "menu/module_panel.h"
 #include "platform/files/ini_file.h"
+#include "platform/units/canvas.h"
 #include "platform/units/grid.h"
 #include "platform/units/list_view.h"
 #include "platform/units/shape_box.h"
@@ -96,6 +98,19 @@ QStringList layout_report_lines() {
         const QRect text = date->fontMetrics().boundingRect(date->text());
         lines << layout_report_line(QStringLiteral("date_label"), {QStringLiteral("rect=") + report_rect(in_window(date)),
                                                                    QStringLiteral("text_width=%1").arg(text.width())});
+    }
+    // The menu bar in its canvas's coordinates: where the entries must end, the overflow entry, the
+    // entries drawn.
+    if (auto* bar = unit<platform::Canvas>(QStringLiteral("画板_菜单画板"))) {
+        const MenuBarDrawing& drawing = menu_bar_drawing();
+        QStringList fields{QStringLiteral("room_right=%1").arg(drawing.room_right),
+                           QStringLiteral("overflow=") + flag(drawing.overflow_shown)};
+        if (drawing.overflow_shown) fields << QStringLiteral("overflow_rect=") + report_rect(drawing.overflow);
+        lines << layout_report_line(QStringLiteral("menu_bar"), fields);
+        for (qsizetype i = 0; i < menu_bar_starts.size() && i < menu_bar_widths.size(); ++i)
+            lines << layout_report_line(
+                QStringLiteral("menu_bar_entry"),
+                {QStringLiteral("rect=") + report_rect(QRect(menu_bar_starts.at(i), 0, menu_bar_widths.at(i), bar->height()))});
     }
     // The visible desktop panels, the shortcuts panel among them.
     for (const std::shared_ptr<ModulePanel>& panel : panel_windows)

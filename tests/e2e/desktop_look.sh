@@ -28,6 +28,7 @@ source "$source/tests/e2e/shell_session.sh"
 [ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
 command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
 session_begin
+trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
 
 # Colleagues on line for the online list; removed again at the end.
 colleagues="'1002','1003','1005','1017','1023'"
@@ -118,12 +119,12 @@ check_report() {
   fi
   while read -r line; do
     [ "$(rect_right "$(field "$line" rect)")" -le "$room" ] || fail "$name: a menu entry reaches the buttons ($line, room $room)"
-  done < <(grep '^menu_bar_entry ' "$copy")
+  done < <(grep '^menu_bar_entry ' "$copy" || true)
   [ "$(grep -c '^menu_bar_entry ' "$copy")" -gt 0 ] || [ "$overflow" = 1 ] || fail "$name: the menu bar shows nothing"
 
   # Online list: within a row the name, 短消息 and 邮件 follow each other without overlapping.
   local rows
-  rows=$(grep '^online_box ' "$copy" | while read -r line; do field "$line" row; done | sort -un)
+  rows=$({ grep '^online_box ' "$copy" || true; } | while read -r line; do field "$line" row; done | sort -un)
   [ "$(wc -w <<<"$rows")" -ge 2 ] || fail "$name: fewer than two rows in the online list"
   local row previous_right kind rect
   for row in $rows; do
@@ -143,7 +144,7 @@ right_column_without_horizontal_bars() {
   local line
   while read -r line; do
     [ "$(field "$line" horizontal_scroll)" = 0 ] || fail "$1: a right-column panel scrolls sideways ($line)"
-  done < <(grep '^panel .*right_column=1' "$results/layout-$1.txt")
+  done < <(grep '^panel .*right_column=1' "$results/layout-$1.txt" || true)
 }
 
 # look <name>: the screen with the online page and with the ranking page shown, and the report checked.
