@@ -57,6 +57,28 @@ bool Grid::set_cell_text_colour(int row, int column, const QColor& colour) {
     return true;
 }
 
+bool Grid::set_cell_background(int row, int column, const QColor& colour) {
+    QTableWidgetItem* target = cell(row, column);
+    if (target == nullptr) return false;
+    target->setData(Qt::BackgroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+    return true;
+}
+
+bool Grid::set_cell_bold(int row, int column, bool bold) {
+    QTableWidgetItem* target = cell(row, column);
+    if (target == nullptr) return false;
+    QFont font = target->font();
+    font.setBold(bold);
+    target->setFont(font);
+    return true;
+}
+
+bool Grid::clear_cell(int row, int column) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return false;
+    delete takeItem(row, column);
+    return true;
+}
+
 void Grid::set_alignment(Qt::Alignment alignment) {
     alignment_ = alignment;
     for (int row = 0; row < rowCount(); ++row)
@@ -68,6 +90,11 @@ bool Grid::select_cell(int row, int column) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return false;
     setCurrentCell(row, column);
     return true;
+}
+
+void Grid::clear_current_cell() {
+    setCurrentCell(-1, -1);
+    clearSelection();
 }
 
 QWidget* Grid::make_copy(QWidget* parent) const {

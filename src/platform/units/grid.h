@@ -18,11 +18,18 @@ public:
     // "" outside the grid and for cells never set.
     QString cell_text(int row, int column) const;
     bool set_cell_text_colour(int row, int column, const QColor& colour);
+    // An invalid colour takes the cell's background away (the grid's own shows).
+    bool set_cell_background(int row, int column, const QColor& colour);
+    bool set_cell_bold(int row, int column, bool bold);
+    // Empties a cell of its text and its formatting. False outside the grid.
+    bool clear_cell(int row, int column);
     // Alignment of every cell's text, now and of cells set later.
     void set_alignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
     // False outside the grid.
     bool select_cell(int row, int column);
+    // No cell is current or selected afterwards.
+    void clear_current_cell();
 
     QWidget* make_copy(QWidget* parent) const override;
 

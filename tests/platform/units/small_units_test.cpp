@@ -225,4 +225,32 @@ TEST(Grid, CellsAlignmentAndCurrentCell) {
     EXPECT_EQ(current.first().at(1).toInt(), 6);
     EXPECT_EQ(current.first().at(2).toInt(), 1);
     EXPECT_FALSE(grid.select_cell(-1, 0));
+    grid.clear_current_cell();
+    EXPECT_EQ(grid.currentRow(), -1);
+    EXPECT_TRUE(grid.selectedItems().isEmpty());
+}
+
+TEST(Grid, CellFormattingAndClearingACell) {
+    platform::Grid grid(QStringLiteral("高级表格_日期"), nullptr);
+    grid.set_size(7, 7);
+    grid.set_alignment(Qt::AlignCenter);
+    ASSERT_TRUE(grid.set_cell_text(2, 3, QStringLiteral("8")));
+    ASSERT_TRUE(grid.set_cell_bold(2, 3, true));
+    ASSERT_TRUE(grid.set_cell_background(2, 3, QColor(255, 232, 186)));
+    ASSERT_TRUE(grid.set_cell_text_colour(2, 3, Qt::red));
+    EXPECT_TRUE(grid.item(2, 3)->font().bold());
+    EXPECT_EQ(grid.item(2, 3)->background().color(), QColor(255, 232, 186));
+    // An invalid colour takes the background away.
+    ASSERT_TRUE(grid.set_cell_background(2, 3, QColor()));
+    EXPECT_EQ(grid.item(2, 3)->background().style(), Qt::NoBrush);
+
+    // A cleared cell is empty; a text set in it again has none of the old formatting.
+    ASSERT_TRUE(grid.clear_cell(2, 3));
+    EXPECT_EQ(grid.cell_text(2, 3), QString());
+    grid.set_cell_text(2, 3, QStringLiteral("9"));
+    EXPECT_FALSE(grid.item(2, 3)->font().bold());
+    EXPECT_NE(grid.item(2, 3)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(grid.item(2, 3)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_FALSE(grid.clear_cell(7, 0));
+    EXPECT_FALSE(grid.set_cell_bold(0, 7, true));
 }
