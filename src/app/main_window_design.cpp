@@ -143,6 +143,11 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::picture_label, "标签_日期_左", "外形框_日期", 8, 8, 17, 22),
         unit(K::picture_label, "标签_日期_中", "外形框_日期", 25, 8, 235, 22),
         unit(K::picture_label, "标签_日期_右", "外形框_日期", 260, 8, 17, 22),
+        // The month caption row above the grid: the shown month between the buttons to the months before
+        // and after it.
+        button("previous_month", "外形框_日期", 8, 32, 22, 22, "◀"),
+        unit(K::picture_label, "month_caption", "外形框_日期", 30, 32, 143, 22),
+        button("next_month", "外形框_日期", 173, 32, 22, 22, "▶"),
         unit(K::grid, "高级表格_日期", "外形框_日期", 8, 32, 187, 187),
         report("超级列表框_日程", "外形框_日期", 8, 216, 184, 48),
         unit(K::status_bar, "状态条1", "", 0, 404, 615, 20),

@@ -2,7 +2,10 @@
 
 #include <orvanta_sdk.h>
 
+#include <QDate>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "db/recordset.h"
 #include "db/statements.h"
@@ -66,6 +69,38 @@ QString rewrite_to_id_list(int32_t connection, const QString& sql) {
 
 QString schedule_date_text(int year, int month, int day) {
     return QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day);
+}
+
+int schedule_day_in_month(const QString& date_text, int year, int month) {
+    const QString prefix = QStringLiteral("%1年%2月").arg(year).arg(month);
+    if (!date_text.startsWith(prefix) || !date_text.endsWith(QStringLiteral("日"))) return 0;
+    const QStringView digits = QStringView(date_text).mid(prefix.size(), date_text.size() - prefix.size() - 1);
+    // Plain decimal digits without a leading zero, as the date texts are written.
+    if (digits.isEmpty() || digits.front() == QLatin1Char('0')) return 0;
+    for (const QChar digit : digits)
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) return 0;
+    const int day = digits.toInt();
+    return day <= QDate(year, month, 1).daysInMonth() ? day : 0;
+}
+
+std::vector<int> schedule_days_with_entries(int32_t connection, const QString& employee, int year, int month) {
+    std::vector<int> days;
+    if (employee.isEmpty() || !QDate(year, month, 1).isValid()) return days;
+    Recordset rows(plugins::multi_row(connection, statements::zg_rc_dates_of_month(employee, year, month)));
+    if (!rows.valid()) return days;
+    const auto count = static_cast<int32_t>(rows.row_count());
+    if (count > 0) rows.first_row();
+    for (int32_t row = 1; row <= count; ++row) {
+        QString date_text;
+        if (rows.read(QStringLiteral("日志日期"), date_text)) {
+            const int day = schedule_day_in_month(date_text, year, month);
+            if (day != 0) days.push_back(day);
+        }
+        rows.next_row();
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
 }
 
 void load_schedule_list(int32_t connection, const QString& employee, int year, int month, int day,

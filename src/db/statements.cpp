@@ -85,6 +85,13 @@ QString zg_rc_by_employee_and_date(const QString& employee, const QString& date_
            QStringLiteral("' and `日志日期`='") + sql_literal(date_text) + QLatin1Char('\'');
 }
 
+QString zg_rc_dates_of_month(const QString& employee, int year, int month) {
+    // The month's prefix is made of numbers only: it holds no pattern character of like.
+    const QString prefix = QStringLiteral("%1年%2月").arg(year).arg(month);
+    return QStringLiteral("select distinct `日志日期` from `zg_rc` where `职工编号`='") + sql_literal(employee) +
+           QStringLiteral("' and `日志日期` like '") + sql_literal(prefix) + QStringLiteral("%'");
+}
+
 QString liveness_probe() { return QStringLiteral("select version()"); }
 
 }  // namespace shell::db::statements

@@ -37,6 +37,9 @@ QString sys_menu_panel_by_key(const QString& panel_key);
 QString sys_menu_new_panels(const QString& panel_list);
 // zg_rc: the employee's schedule entries of one date text.
 QString zg_rc_by_employee_and_date(const QString& employee, const QString& date_text);
+// zg_rc: the date texts of the employee's schedule entries in one month (the month's date texts all
+// begin with year + "年" + month + "月").
+QString zg_rc_dates_of_month(const QString& employee, int year, int month);
 // The liveness test's statement, sent directly on the connection.
 QString liveness_probe();
 

@@ -14,4 +14,10 @@ std::vector<DayCell> month_cells(const QDate& date) {
     return cells;
 }
 
+int week_rows(const QDate& date) { return month_cells(date).back().row; }
+
+QString month_caption_text(const QDate& date) {
+    return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
+}
+
 }  // namespace shell

@@ -16,4 +16,10 @@ struct DayCell {
 // Every day of the month of `date` with its cell.
 std::vector<DayCell> month_cells(const QDate& date);
 
+// How many week rows the month of `date` fills: 4 (a February of 28 days from a Sunday) to 6.
+int week_rows(const QDate& date);
+
+// The caption of the month of `date`: "2026年12月".
+QString month_caption_text(const QDate& date);
+
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/window_handlers.h"
 #include "platform/units/grid.h"
+#include "platform/units/image_button.h"
 #include "platform/units/list_view.h"
 #include "schedule/schedule_grid.h"
 
@@ -11,6 +12,10 @@ void connect_schedule_handlers() {
         QObject::connect(calendar, &platform::Grid::current_cell_changed, calendar, [] { on_day_chosen(); });
         QObject::connect(calendar, &platform::Grid::cell_double_clicked, calendar, [] { open_day(); });
     }
+    if (auto* previous = unit<platform::ImageButton>(QStringLiteral("previous_month")))
+        QObject::connect(previous, &platform::ImageButton::clicked, previous, [] { show_previous_month(); });
+    if (auto* next = unit<platform::ImageButton>(QStringLiteral("next_month")))
+        QObject::connect(next, &platform::ImageButton::clicked, next, [] { show_next_month(); });
     if (auto* list = unit<platform::ListView>(QStringLiteral("超级列表框_日程")))
         QObject::connect(list, &platform::ListView::double_clicked, list, [] { open_day(); });
 }

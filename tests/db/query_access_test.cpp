@@ -133,6 +133,40 @@ TEST_F(QueryAccess, ScheduleListWithoutTheListPluginDoesNothing) {
     EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_019", "001_001_2001_019"}));
 }
 
+TEST_F(QueryAccess, DaysWithEntriesAreTheEmployeesDaysOfTheMonth) {
+    // December 2026 of E001: the 3rd twice, the 24th and the 31st; the 1st of another employee, a day of
+    // January 2026 and November, and texts that name no day of the month.
+    for (const char* row : {"'E001','2026年12月24日'", "'E001','2026年12月3日'", "'E001','2026年12月3日'",
+                            "'E001','2026年12月31日'", "'E002','2026年12月1日'", "'E001','2026年1月2日'",
+                            "'E001','2026年11月5日'", "'E001','2026年12月05日'", "'E001','2026年12月32日'",
+                            "'E001','2026年12月'"})
+        database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`) values (%1)").arg(row));
+    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 12),
+              (std::vector<int>{3, 24, 31}));
+    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 1), std::vector<int>{2});
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 2).empty());
+    // A quote in the employee number stays inside its literal.
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001' or '1'='1", 2026, 12).empty());
+    const auto queries = fakes::calls_of("外部接口_多项查询");
+    ASSERT_EQ(queries.size(), 4u);
+    EXPECT_EQ(queries[0].arguments.at(1), shell::db::statements::zg_rc_dates_of_month("E001", 2026, 12));
+    // A failed query marks nothing and shows nothing.
+    fakes::set_answer("外部接口_多项查询", "0");
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 12).empty());
+    EXPECT_TRUE(messages_shown().isEmpty());
+}
+
+TEST(ScheduleDayInMonth, OnlyDateTextsOfThatMonth) {
+    const std::vector<std::tuple<QString, int>> cases = {
+        {"2026年12月7日", 7}, {"2026年12月31日", 31}, {"2026年1月17日", 0}, {"2025年12月7日", 0},
+        {"2026年12月07日", 0}, {"2026年12月0日", 0}, {"2026年12月32日", 0}, {"2026年12月7", 0},
+        {"2026年12月x日", 0}, {"2026年12月日", 0}, {"2026年12月 7日", 0},
+    };
+    for (const auto& [text, day] : cases) EXPECT_EQ(shell::db::schedule_day_in_month(text, 2026, 12), day) << qPrintable(text);
+    EXPECT_EQ(shell::db::schedule_day_in_month("2024年2月29日", 2024, 2), 29);
+    EXPECT_EQ(shell::db::schedule_day_in_month("2026年2月29日", 2026, 2), 0);
+}
+
 TEST(ScheduleDateText, HasNoLeadingZeros) {
     EXPECT_EQ(shell::db::schedule_date_text(2006, 3, 7), "2006年3月7日");
     EXPECT_EQ(shell::db::schedule_date_text(2026, 12, 13), "2026年12月13日");

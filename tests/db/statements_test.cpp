@@ -35,6 +35,8 @@ TEST(Statements, OrdinaryValuesGiveTheExactTexts) {
          "locate('[',`sys_menu`.`最新刷新接口`)=0 "},
         {st::zg_rc_by_employee_and_date("E001", "2006年3月7日"),
          "select * from `zg_rc` where `职工编号`='E001' and `日志日期`='2006年3月7日'"},
+        {st::zg_rc_dates_of_month("E001", 2026, 1),
+         "select distinct `日志日期` from `zg_rc` where `职工编号`='E001' and `日志日期` like '2026年1月%'"},
         {st::liveness_probe(), "select version()"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
@@ -42,6 +44,8 @@ TEST(Statements, OrdinaryValuesGiveTheExactTexts) {
 
 TEST(Statements, QuotesAndBackslashesAreEscaped) {
     EXPECT_EQ(st::gly_by_account("a'b\\c"), "select * from gly where `管理员`='a\\'b\\\\c'");
+    EXPECT_EQ(st::zg_rc_dates_of_month("E'1", 2026, 12),
+              "select distinct `日志日期` from `zg_rc` where `职工编号`='E\\'1' and `日志日期` like '2026年12月%'");
     EXPECT_EQ(st::gxsz_update_tree_state("x\"\n\r", "E'1"),
               "update `gxsz` set `界面树型框`='x\\\"\\n\\r' where `员工编号`='E\\'1'");
 }
@@ -63,7 +67,8 @@ TEST_F(StatementsOnServer, EveryStatementRunsAgainstTheSchema) {
         st::gxsz_update_panel_list("|-1|7|", "E001"), st::gxsz_update_tree_state("[0][]", "E001"),
         st::jmzt_by_theme("0"), st::personnel_file_by_employee("E001"), st::sys_menu_top_level(),
         st::sys_menu_by_id_for_shortcut(1), st::sys_menu_by_id_for_tree(1), st::sys_menu_panel_by_key("12"),
-        st::sys_menu_new_panels("|"), st::zg_rc_by_employee_and_date("E001", "2006年3月7日"), st::liveness_probe()};
+        st::sys_menu_new_panels("|"), st::zg_rc_by_employee_and_date("E001", "2006年3月7日"),
+        st::zg_rc_dates_of_month("E001", 2006, 3), st::liveness_probe()};
     for (const QString& sql : statements)
         EXPECT_TRUE(run(sql)) << qPrintable(sql) << ": " << orv_mysql_error(shell::connection_handle);
     EXPECT_EQ(database.single("select `界面外形框位置` from gxsz where `员工编号`='E001'"), "|-1|7|");
