@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "app/main_window.h"
+#include "app/main_window_design.h"
 #include "layout/main_window_layout.h"
 #include "layout/panel_area_geometry.h"
 #include "layout/panel_interior.h"
@@ -23,6 +24,20 @@ namespace {
 template <typename Kind>
 Kind* named(const char* name) {
     return unit<Kind>(QString::fromUtf8(name));
+}
+
+// A unit's size in the design table.
+QSize design_size(const char* name) {
+    const QString wanted = QString::fromUtf8(name);
+    for (const UnitDesign& design : main_window_units())
+        if (design.name == wanted) return design.geometry.size();
+    return {};
+}
+
+// The schedule list's least height: its column titles and two rows in its font, with its frame.
+int schedule_minimum_height(const QWidget* schedule) {
+    const int line = schedule->fontMetrics().height() + 6;
+    return 3 * line + 2;
 }
 
 // Steps 9 to 12: the frames' parents and places, the content canvas and its scroll bar.
@@ -56,20 +71,27 @@ void arrange_panel_area() {
     auto* date_left = named<platform::PictureLabel>("标签_日期_左");
     auto* date_middle = named<platform::PictureLabel>("标签_日期_中");
     auto* schedule = named<platform::ListView>("超级列表框_日程");
+    auto* previous_month = named<platform::ImageButton>("previous_month");
+    auto* month_caption = named<platform::PictureLabel>("month_caption");
+    auto* next_month = named<platform::ImageButton>("next_month");
     if (window == nullptr || splitter == nullptr || date_panel == nullptr || grid == nullptr || viewport == nullptr ||
         content == nullptr || scroll_bar == nullptr || date_left == nullptr || date_middle == nullptr ||
-        schedule == nullptr)
+        schedule == nullptr || previous_month == nullptr || month_caption == nullptr || next_month == nullptr)
         return;
     const QString code = QStringLiteral("001_001_2002_020");
     plugins::trace(code);
     rebuild_visible_panels();
+    const QSize grid_design = design_size("高级表格_日期");
+    const int schedule_least = schedule_minimum_height(schedule);
 
     const PanelAreaPlacement p = place_panel_area({
         .visible_panels = int(panel_windows.size()),
         .splitter = splitter->geometry(),
         .window_width = window->width(),
-        .grid = grid->size(),
+        .grid = grid_design,
         .date_title_height = date_left->height(),
+        .month_caption_height = month_caption->height(),
+        .schedule_minimum_height = schedule_least,
         .scroll_bar_width = scroll_bar->width(),
     });
     date_panel->setGeometry(p.date_panel);
@@ -89,9 +111,13 @@ void arrange_panel_area() {
                            QStringLiteral("最新日程提醒"));
     plugins::trace(code);
 
-    const DatePanelPlacement dates =
-        place_date_panel_contents(schedule->x(), date_middle->geometry(), grid->size(), date_panel->height());
-    grid->move(dates.grid);
+    const DatePanelPlacement dates = place_date_panel_contents(schedule->x(), date_middle->geometry(), date_panel->size(),
+                                                               grid_design.height(), month_caption->height(),
+                                                               schedule_least);
+    previous_month->setGeometry(dates.previous_month);
+    month_caption->setGeometry(dates.month_caption);
+    next_month->setGeometry(dates.next_month);
+    grid->setGeometry(dates.grid);
     schedule->setGeometry(schedule->x(), dates.schedule_top, schedule->width(), dates.schedule_height);
     schedule->show();
 

@@ -27,7 +27,25 @@ void place_two_columns(int count, double content_width, double row_height, std::
     }
 }
 
+// Gaps in the date panel: under the title, between the caption row and the grid, between the grid and
+// the schedule list, and under the list.
+constexpr int gap_under_title = 5;
+constexpr int gap_under_caption = 2;
+constexpr int gap_under_grid = 5;
+constexpr int gap_under_schedule = 5;
+
 }  // namespace
+
+int right_column_width(int window_width, int panel_area_left, int grid_width) {
+    const double shared = window_width - 13 - panel_area_left;
+    return std::max(grid_width + 10, int(shared * right_column_share));
+}
+
+int date_panel_minimum_height(int title_height, int month_caption_height, int grid_height,
+                              int schedule_minimum_height) {
+    return title_height + gap_under_title + month_caption_height + gap_under_caption + grid_height + gap_under_grid +
+           schedule_minimum_height + gap_under_schedule;
+}
 
 PanelAreaPlacement place_panel_area(const PanelAreaInput& input) {
     PanelAreaPlacement out;
@@ -36,12 +54,13 @@ PanelAreaPlacement place_panel_area(const PanelAreaInput& input) {
     const double splitter_height = s.height();
     const double x0 = s.left() + s.width();
 
-    const int date_width = input.grid.width() + 10;
+    const int date_width = right_column_width(input.window_width, int(x0), input.grid.width());
     const int date_left = input.window_width - date_width - 7;
     if (n == 1) {
         out.date_panel = QRect(date_left, s.top(), date_width, s.height());
     } else {
-        const double lowest = input.grid.height() + input.date_title_height + 50;
+        const double lowest = date_panel_minimum_height(input.date_title_height, input.month_caption_height,
+                                                        input.grid.height(), input.schedule_minimum_height);
         const double h = std::max(splitter_height / 2, lowest);
         out.date_panel = pixels(date_left, s.top() + splitter_height - h, date_width, h);
     }
@@ -107,11 +126,23 @@ PanelInteriorPlacement place_panel_interior(QSize frame, QSize left_label, int l
     return out;
 }
 
-DatePanelPlacement place_date_panel_contents(int schedule_left, QRect middle_title, QSize grid, int date_panel_height) {
+DatePanelPlacement place_date_panel_contents(int schedule_left, QRect middle_title, QSize panel, int grid_height,
+                                             int month_caption_height, int schedule_minimum_height) {
     DatePanelPlacement out;
-    out.grid = QPoint(schedule_left, middle_title.top() + middle_title.height() + 5);
-    out.schedule_top = out.grid.y() + grid.height() + 5;
-    out.schedule_height = date_panel_height - grid.height() - 37;
+    const int width = panel.width() - 2 * schedule_left;
+    const int caption_top = middle_title.top() + middle_title.height() + gap_under_title;
+    // Square buttons at both ends of the caption row, the caption between them.
+    const int button = month_caption_height;
+    out.previous_month = QRect(schedule_left, caption_top, button, button);
+    out.next_month = QRect(schedule_left + width - button, caption_top, button, button);
+    out.month_caption = QRect(schedule_left + button, caption_top, width - 2 * button, month_caption_height);
+    const int grid_top = caption_top + month_caption_height + gap_under_caption;
+    const int room = panel.height() - grid_top - gap_under_grid - schedule_minimum_height - gap_under_schedule;
+    const int wanted = int(width * grid_height_share_of_width);
+    const int height = std::max(grid_height, std::min(wanted, room));
+    out.grid = QRect(schedule_left, grid_top, width, height);
+    out.schedule_top = out.grid.bottom() + 1 + gap_under_grid;
+    out.schedule_height = panel.height() - out.schedule_top - gap_under_schedule;
     return out;
 }
 

@@ -14,9 +14,14 @@ struct PanelAreaInput {
     QRect splitter;
     // Client width of the main window.
     int window_width = 0;
-    // 高级表格_日期 and the date panel's left title label 标签_日期_左.
+    // 高级表格_日期 at its design size (not its size now, which follows the date panel's width), and
+    // the date panel's left title label 标签_日期_左.
     QSize grid;
     int date_title_height = 0;
+    // The month caption row between the date panel's title and the grid, and the least height the
+    // schedule list keeps under the grid (its column titles and two rows).
+    int month_caption_height = 0;
+    int schedule_minimum_height = 0;
     // Width of the scroll bar 多功能条_外形框.
     int scroll_bar_width = 0;
 };
@@ -45,6 +50,19 @@ struct PanelAreaPlacement {
 // The smallest height of a row of panels.
 constexpr double minimum_panel_height = 126;
 
+// The share of the width right of the splitter (less the 13-pixel gaps) that the right column takes.
+constexpr double right_column_share = 0.45;
+
+// Width of the right column (the date panel and the panel above it): its share of the width that the
+// viewport and the right column divide between them (window width - 13 - panel_area_left), never less
+// than the grid's design width + 10.
+int right_column_width(int window_width, int panel_area_left, int grid_width);
+
+// The least height of the date panel: title, month caption, grid and the schedule list's least height
+// with the gaps between them.
+int date_panel_minimum_height(int title_height, int month_caption_height, int grid_height,
+                              int schedule_minimum_height);
+
 PanelAreaPlacement place_panel_area(const PanelAreaInput& input);
 
 // The inside of a panel: the three title labels along the top, the list below them.
@@ -60,15 +78,27 @@ struct PanelInteriorPlacement {
 // this arrangement.
 PanelInteriorPlacement place_panel_interior(QSize frame, QSize left_label, int list_top);
 
-// The date panel's grid and schedule list under the date panel's title (after its interior is arranged).
+// The date panel's contents under its title (after its interior is arranged): the month caption row
+// (previous-month button, caption, next-month button), the grid as wide as the schedule list, and the
+// schedule list down to 5 pixels above the panel's bottom.
 struct DatePanelPlacement {
-    QPoint grid;
+    QRect previous_month;
+    QRect month_caption;
+    QRect next_month;
+    QRect grid;
     // Top and height of 超级列表框_日程 (left and width unchanged).
     int schedule_top = 0;
     int schedule_height = 0;
 };
 
-DatePanelPlacement place_date_panel_contents(int schedule_left, QRect middle_title, QSize grid, int date_panel_height);
+// The grid keeps its design height until it is wide enough for more: it grows to this share of its
+// width, as far as the schedule list keeps its least height below it.
+constexpr double grid_height_share_of_width = 0.4;
+
+// schedule_left: the list's left (its width is the panel's width less that margin on both sides);
+// middle_title: 标签_日期_中; panel: the date panel's size; grid_height: the grid's design height.
+DatePanelPlacement place_date_panel_contents(int schedule_left, QRect middle_title, QSize panel, int grid_height,
+                                             int month_caption_height, int schedule_minimum_height);
 
 // The shortcut panel's two view buttons at the right end of its middle title label.
 struct ViewButtonPlacement {

@@ -38,8 +38,14 @@ TEST_F(PanelArea, FiveVisiblePanelsFillTwoColumnsAndTheRightColumn) {
     ASSERT_EQ(shell::panel_windows.size(), 5);
     EXPECT_EQ(shell::panel_windows[3]->number(), QStringLiteral("305"));
     auto* content = named<platform::Canvas>("画板_外形框_显示画板");
-    const std::vector<QRect> expected{QRect(0, 0, 241, 200), QRect(246, 0, 236, 200), QRect(0, 205, 241, 195),
-                                      QRect(246, 205, 236, 195), QRect(724, 120, 197, 136)};
+    // The right column: (928 - 13 - 222) x 0.45 = 311 wide; the date panel at its foot, the fifth panel
+    // above it, 5 pixels apart.
+    auto* date_panel = named<QWidget>("外形框_日期");
+    EXPECT_EQ(date_panel->x(), 610);
+    EXPECT_EQ(date_panel->width(), 311);
+    EXPECT_EQ(date_panel->geometry().bottom(), 519);
+    const std::vector<QRect> expected{QRect(0, 0, 184, 200), QRect(189, 0, 179, 200), QRect(0, 205, 184, 195),
+                                      QRect(189, 205, 179, 195), QRect(610, 120, 311, date_panel->y() - 5 - 120)};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k + 1);
         EXPECT_EQ(panels[k]->shape_box()->geometry(), expected[k]);
@@ -48,10 +54,19 @@ TEST_F(PanelArea, FiveVisiblePanelsFillTwoColumnsAndTheRightColumn) {
     EXPECT_EQ(hidden->shape_box()->geometry(), hidden_before);
     EXPECT_EQ(content->height(), 400);
     EXPECT_FALSE(named<platform::Bar>("多功能条_外形框")->isEnabled());
-    EXPECT_EQ(named<QWidget>("外形框_日期")->geometry(), QRect(724, 261, 197, 259));
-    EXPECT_EQ(named<QWidget>("超级按钮_退出")->x(), 724 + 197 - 74);
+    EXPECT_EQ(named<QWidget>("超级按钮_退出")->x(), 610 + 311 - 74);
+    // Inside the date panel: the month caption between its buttons, the grid as wide as the schedule
+    // list, and the list, three lines of its font high at least, 5 pixels above the panel's bottom.
+    auto* schedule = named<QWidget>("超级列表框_日程");
+    const QRect grid = named<QWidget>("高级表格_日期")->geometry();
+    EXPECT_EQ(named<QWidget>("previous_month")->geometry(), QRect(5, 27, 22, 22));
+    EXPECT_EQ(named<QWidget>("month_caption")->geometry(), QRect(27, 27, 257, 22));
+    EXPECT_EQ(named<QWidget>("next_month")->geometry(), QRect(284, 27, 22, 22));
+    EXPECT_EQ(grid, QRect(5, 51, 301, 187));
+    EXPECT_EQ(schedule->geometry(), QRect(5, grid.bottom() + 6, 301, date_panel->height() - grid.bottom() - 11));
+    EXPECT_GE(schedule->height(), 3 * schedule->fontMetrics().height());
     // Each panel's interior: title labels along the top, its title on the middle one.
-    EXPECT_EQ(panels[0]->title_label(2)->pos(), QPoint(241 - 17, 0));
+    EXPECT_EQ(panels[0]->title_label(2)->pos(), QPoint(184 - 17, 0));
     EXPECT_EQ(panels[0]->title_label(1)->caption(), QStringLiteral("最新301："));
     EXPECT_EQ(named<platform::PictureLabel>("标签_快捷方式_中")->caption(), QStringLiteral("快捷方式"));
     EXPECT_EQ(named<platform::PictureLabel>("标签_日期_中")->caption(), QStringLiteral("最新日程提醒"));
