@@ -150,6 +150,9 @@ ORVANTA_API int32_t orv_list_clear_columns(int32_t list);
 ORVANTA_API int32_t orv_list_add_column(int32_t list, const char* title, int32_t width);
 /* The number of columns set with orv_list_add_column, or -1. */
 ORVANTA_API int32_t orv_list_column_count(int32_t list);
+/* The width in pixels that the text takes in the list's font (column titles and cells use it), or -1.
+ * A module can choose its column widths from its data with it. */
+ORVANTA_API int32_t orv_list_text_width(int32_t list, const char* text);
 /* Appends a row. Returns its index, or -1. */
 ORVANTA_API int32_t orv_list_add_item(int32_t list, const char* caption, int32_t image, int32_t value);
 ORVANTA_API int32_t orv_list_set_sub_item(int32_t list, int32_t row, int32_t column, const char* text);

@@ -22,9 +22,9 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_公告_最新(int32_t connection, con
     int32_t list = 0;
     if (!module_kit::argument_number(argument, list)) return 0;
     const std::vector<module_kit::ListColumn> columns{
-        {QStringLiteral("标题"), 200, column_text(QStringLiteral("title"))},
-        {QStringLiteral("发布人"), 60, column_text(QStringLiteral("姓名"))},
-        {QStringLiteral("日期"), 80, day_of},
+        {QStringLiteral("标题"), 360, column_text(QStringLiteral("title"))},
+        {QStringLiteral("发布人"), 100, column_text(QStringLiteral("姓名"))},
+        {QStringLiteral("日期"), 120, day_of},
     };
     return module_kit::fill_latest_list(connection, list,
                                         QStringLiteral("select n.*, p.`姓名` from `notices` n left join `personnel_file` p "

@@ -22,10 +22,10 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_客户_最新(int32_t connection, con
     int32_t list = 0;
     if (!module_kit::argument_number(argument, list)) return 0;
     const std::vector<module_kit::ListColumn> columns{
-        {QStringLiteral("客户"), 60, column_text(QStringLiteral("name"))},
-        {QStringLiteral("需求"), 150, column_text(QStringLiteral("wish"))},
-        {QStringLiteral("预算"), 80, column_text(QStringLiteral("budget"))},
-        {QStringLiteral("登记日期"), 80, day_of},
+        {QStringLiteral("客户"), 120, column_text(QStringLiteral("name"))},
+        {QStringLiteral("需求"), 240, column_text(QStringLiteral("wish"))},
+        {QStringLiteral("预算"), 140, column_text(QStringLiteral("budget"))},
+        {QStringLiteral("登记日期"), 120, day_of},
     };
     return module_kit::fill_latest_list(
                connection, list, QStringLiteral("select * from `clients` order by `created` desc, `id` desc limit 20"),

@@ -28,12 +28,12 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_最新(int32_t connection, con
     int32_t list = 0;
     if (!module_kit::argument_number(argument, list)) return 0;
     const std::vector<module_kit::ListColumn> columns{
-        {QStringLiteral("房源编号"), 70, column_text(QStringLiteral("listing_code"))},
-        {QStringLiteral("地址"), 130, column_text(QStringLiteral("address"))},
-        {QStringLiteral("户型"), 60, column_text(QStringLiteral("layout"))},
-        {QStringLiteral("类型"), 40, column_text(QStringLiteral("deal_type"))},
-        {QStringLiteral("价格"), 80, price_text},
-        {QStringLiteral("状态"), 50, column_text(QStringLiteral("status"))},
+        {QStringLiteral("房源编号"), 110, column_text(QStringLiteral("listing_code"))},
+        {QStringLiteral("地址"), 220, column_text(QStringLiteral("address"))},
+        {QStringLiteral("户型"), 100, column_text(QStringLiteral("layout"))},
+        {QStringLiteral("类型"), 80, column_text(QStringLiteral("deal_type"))},
+        {QStringLiteral("价格"), 140, price_text},
+        {QStringLiteral("状态"), 90, column_text(QStringLiteral("status"))},
     };
     return module_kit::fill_latest_list(
                connection, list,

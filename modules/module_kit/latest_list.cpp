@@ -3,8 +3,8 @@
 #include <orvanta_sdk.h>
 
 #include <QHash>
-#include <QStringList>
 
+#include "lists_common/column_widths.h"
 #include "lists_common/database_rows.h"
 #include "platform/text/gbk.h"
 
@@ -18,15 +18,21 @@ QHash<int32_t, QStringList>& columns_given() {
     return given;
 }
 
-void set_columns(int32_t list, const std::vector<ListColumn>& columns) {
+void set_columns(int32_t list, const std::vector<ListColumn>& columns, const std::vector<int>& widths) {
     QStringList wanted;
-    for (const ListColumn& column : columns) wanted << column.title + QLatin1Char('\t') + QString::number(column.width);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        wanted << columns[i].title + QLatin1Char('\t') + QString::number(widths[i]);
     if (columns_given().value(list) == wanted && orv_list_column_count(list) == int32_t(columns.size())) return;
     orv_list_clear_columns(list);
-    for (const ListColumn& column : columns)
-        orv_list_add_column(list, platform::to_gbk(column.title).constData(), column.width);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        orv_list_add_column(list, platform::to_gbk(columns[i].title).constData(), widths[i]);
     columns_given().insert(list, wanted);
 }
+
+struct ListRow {
+    int32_t value = 0;
+    QStringList texts;
+};
 
 }  // namespace
 
@@ -34,18 +40,40 @@ std::function<QString(const lists_common::Rows&)> column_text(const QString& col
     return [column](const lists_common::Rows& rows) { return rows.text(column); };
 }
 
+std::vector<int> fitted_widths(const std::vector<ListColumn>& columns, const std::vector<QStringList>& rows,
+                               const std::function<int(const QString&)>& text_width) {
+    std::vector<int> widths;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        QStringList texts;
+        for (const QStringList& row : rows)
+            if (qsizetype(i) < row.size()) texts << row[qsizetype(i)];
+        widths.push_back(lists_common::fitted_column_width(columns[i].title, texts, columns[i].widest, text_width));
+    }
+    return widths;
+}
+
 bool fill_latest_list(int32_t connection, int32_t list, const QString& sql, const std::vector<ListColumn>& columns) {
     if (orv_list_count(list) < 0) return false;
     lists_common::Rows rows(connection, sql);
     if (!rows.ok()) return false;
-    orv_list_clear(list);
-    set_columns(list, columns);
+    std::vector<ListRow> read;
+    std::vector<QStringList> texts;
     while (rows.next()) {
-        if (columns.empty()) break;
-        const int32_t row = orv_list_add_item(list, platform::to_gbk(columns.front().text(rows)).constData(), 0,
-                                              rows.number(QStringLiteral("id")));
-        for (std::size_t column = 1; column < columns.size(); ++column)
-            orv_list_set_sub_item(list, row, int32_t(column), platform::to_gbk(columns[column].text(rows)).constData());
+        ListRow row{rows.number(QStringLiteral("id")), {}};
+        for (const ListColumn& column : columns) row.texts << column.text(rows);
+        texts.push_back(row.texts);
+        read.push_back(std::move(row));
+    }
+    const std::vector<int> widths = fitted_widths(columns, texts, [list](const QString& text) {
+        return orv_list_text_width(list, platform::to_gbk(text).constData());
+    });
+    orv_list_clear(list);
+    set_columns(list, columns, widths);
+    if (columns.empty()) return true;
+    for (const ListRow& row : read) {
+        const int32_t index = orv_list_add_item(list, platform::to_gbk(row.texts.front()).constData(), 0, row.value);
+        for (qsizetype column = 1; column < row.texts.size(); ++column)
+            orv_list_set_sub_item(list, index, int32_t(column), platform::to_gbk(row.texts[column]).constData());
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Fills a desktop panel's list view (by window handle) with the rows of a statement: one column per
-// field, the row's `id` as the item's value so that opening the item finds the row again.
+// field, the row's `id` as the item's value so that opening the item finds the row again. The columns
+// are as wide as their titles and texts need, each up to its own limit; the list stretches its last
+// column over the width left.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -15,13 +18,20 @@ namespace module_kit {
 
 struct ListColumn {
     QString title;
-    int width = 80;
+    // The most the column takes: a longer text is cut rather than widening it further.
+    int widest = 200;
     // The cell text of the current row.
     std::function<QString(const lists_common::Rows&)> text;
 };
 
 // The text of one column of the current row.
 std::function<QString(const lists_common::Rows&)> column_text(const QString& column);
+
+// The width of each column for the rows (each a list of the columns' texts): its title or widest text
+// with the padding around it (lists_common/column_widths.h), whichever is wider, at most the column's
+// `widest`.
+std::vector<int> fitted_widths(const std::vector<ListColumn>& columns, const std::vector<QStringList>& rows,
+                               const std::function<int(const QString&)>& text_width);
 
 // Replaces the list's columns and rows with the statement's rows. False, leaving the list as it was,
 // when the statement fails or the handle names no list.

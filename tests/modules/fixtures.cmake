@@ -6,3 +6,7 @@ if(TARGET orvanta-modules)
   add_dependencies(modules_tests orvanta-modules)
 endif()
 target_compile_definitions(modules_tests PRIVATE ORVANTA_MODULES_DIR="${ORVANTA_PROGRAM_DIR}")
+# The module kit's pure parts are tested directly.
+if(TARGET orvanta-module-kit)
+  target_link_libraries(modules_tests PRIVATE orvanta-module-kit)
+endif()

@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QHeaderView>
 #include <QTimer>
+#include <QTreeView>
+
+#include <orvanta_sdk.h>
+
+#include "lists_common/column_widths.h"
 
 #include "platform/library/library.h"
 #include "platform/text/gbk.h"
@@ -95,6 +101,28 @@ TEST_P(SampleModuleTest, RefreshFillsTheListWithTheNewestRows) {
     list.clear_columns();
     ASSERT_EQ(call(GetParam().refresh_function, QString::number(platform::window_handle(&list))), 1);
     EXPECT_EQ(list.column_count(), columns);
+}
+
+TEST_P(SampleModuleTest, ColumnsAreAsWideAsTheirTitlesAndTextsInTheListsFont) {
+    platform::ListView list(QStringLiteral("面板列表"), nullptr);
+    list.set_view(platform::ListView::View::report);
+    ASSERT_EQ(call(GetParam().refresh_function, QString::number(platform::window_handle(&list))), 1);
+    const auto* report = qobject_cast<QTreeView*>(list.current_view());
+    ASSERT_NE(report, nullptr);
+    const QFontMetrics metrics(list.font());
+    ASSERT_GT(list.count(), 0);
+    // The demo texts stay below every column's limit: each column is exactly as wide as its title or
+    // its widest text needs. (The last one stretches over what is left.)
+    for (int column = 0; column + 1 < list.column_count(); ++column) {
+        const QString title = report->model()->headerData(column, Qt::Horizontal).toString();
+        int needed = metrics.horizontalAdvance(title) + lists_common::title_padding;
+        for (int row = 0; row < list.count(); ++row)
+            needed = std::max(needed, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
+        EXPECT_EQ(report->header()->sectionSize(column), needed) << qPrintable(title);
+    }
+    EXPECT_EQ(orv_list_text_width(platform::window_handle(&list), platform::to_gbk(QStringLiteral("房源")).constData()),
+              metrics.horizontalAdvance(QStringLiteral("房源")));
+    EXPECT_EQ(orv_list_text_width(987654, "x"), -1);
 }
 
 TEST_P(SampleModuleTest, BadArgumentsAndUnknownFunctionsDoNothing) {

@@ -41,6 +41,11 @@ int32_t orv_list_column_count(int32_t list) {
     return target != nullptr ? target->column_count() : -1;
 }
 
+int32_t orv_list_text_width(int32_t list, const char* text) {
+    const platform::ListView* target = list_of(list);
+    return target != nullptr ? target->fontMetrics().horizontalAdvance(platform::from_gbk(text)) : -1;
+}
+
 int32_t orv_list_add_item(int32_t list, const char* caption, int32_t image, int32_t value) {
     platform::ListView* target = list_of(list);
     return target != nullptr ? target->add_item(platform::from_gbk(caption), image, value) : -1;
