@@ -370,7 +370,8 @@ INSERT INTO notices (title, body, author, published) VALUES
 
 -- choose.dll: sources and default statements of the display schemes.
 UPDATE display_schemes SET source_table = 'zg_rc',
-  default_statement = 'select * from `zg_rc` where `职工编号`={员工编号} and `日志日期`=CONCAT(YEAR(CURDATE()), ''年'', MONTH(CURDATE()), ''月'', DAY(CURDATE()), ''日'') order by `开始时间`'
+  default_statement = 'select * from `zg_rc` where `职工编号`={员工编号} and `日志日期`=CONCAT(YEAR(CURDATE()), ''年'', MONTH(CURDATE()), ''月'', DAY(CURDATE()), ''日'') order by `开始时间`',
+  sort_column = '开始时间'
   WHERE function_code = '001_003';
 UPDATE display_schemes SET source_table = 'house_listings',
   default_statement = 'select * from `house_listings` order by `listed` desc limit 20' WHERE scheme_number = 3;

@@ -295,10 +295,12 @@ CREATE TABLE notices (
 -- ---- choose.dll: what a display scheme reads ---------------------------------------------------
 -- source_table: the table whose columns the filter dialog offers. default_statement: the rows a list
 -- shows when its caller asks for the scheme's own statement; {员工编号} stands for the employee
--- number as a quoted literal.
+-- number as a quoted literal. sort_column: the column whose text orders the list's rows, whatever
+-- statement filled it; empty keeps the statement's order.
 ALTER TABLE display_schemes
   ADD COLUMN source_table VARCHAR(64) NOT NULL DEFAULT '',
-  ADD COLUMN default_statement VARCHAR(2000) NOT NULL DEFAULT '';
+  ADD COLUMN default_statement VARCHAR(2000) NOT NULL DEFAULT '',
+  ADD COLUMN sort_column VARCHAR(64) NOT NULL DEFAULT '';
 
 -- ---- dll_精灵.dll: who sees which module menu entries --------------------------------------------
 -- Administrators see the whole menu.

@@ -39,8 +39,8 @@ std::optional<int32_t> copy_default_scheme(int32_t connection, const QString& fu
     if (!source) return std::nullopt;
     const QString copy =
         QStringLiteral("insert into `display_schemes` (`function_code`,`employee`,`name`,`source_table`,"
-                       "`default_statement`) select `function_code`,%1,`name`,`source_table`,`default_statement` "
-                       "from `display_schemes` where `scheme_number`=%2")
+                       "`default_statement`,`sort_column`) select `function_code`,%1,`name`,`source_table`,"
+                       "`default_statement`,`sort_column` from `display_schemes` where `scheme_number`=%2")
             .arg(sql_literal(connection, employee), QString::number(*source));
     if (!platform::mysql::execute(connection, copy)) return std::nullopt;
     return first_number(connection, QStringLiteral("select last_insert_id() as `number`"), QStringLiteral("number"));
@@ -85,6 +85,7 @@ std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
         scheme.name = rows.text(QStringLiteral("name"));
         scheme.source_table = rows.text(QStringLiteral("source_table"));
         scheme.default_statement = rows.text(QStringLiteral("default_statement"));
+        scheme.sort_column = rows.text(QStringLiteral("sort_column"));
     }
     Rows rows(connection, QStringLiteral("select `column_name`,`title`,`width` from `display_scheme_columns` where "
                                          "`scheme_number`=%1 order by `position`")

@@ -24,6 +24,9 @@ struct DisplayScheme {
     QString name;
     QString source_table;
     QString default_statement;
+    // The column whose text orders the rows of a list filled through the scheme; "" keeps the order
+    // of the statement.
+    QString sort_column;
     std::vector<SchemeColumn> columns;  // leftmost first
 };
 

@@ -98,10 +98,10 @@ TEST_F(ChooseFilter, OkCreatesTheEmployeesOwnSchemeFromTheDefault) {
     ASSERT_FALSE(own.isEmpty());
     EXPECT_EQ(columns_of(own), "内容:内容:100|开始时间:时间:60|标题:事项 'A':200");
     EXPECT_EQ(database.single(QStringLiteral("select concat(source_table, '|', default_statement = (select "
-                                             "default_statement from display_schemes where scheme_number=1)) "
-                                             "from display_schemes where scheme_number=%1")
+                                             "default_statement from display_schemes where scheme_number=1), '|', "
+                                             "sort_column) from display_schemes where scheme_number=%1")
                                   .arg(own)),
-              "zg_rc|1");
+              "zg_rc|1|开始时间");
     EXPECT_EQ(columns_of("1"), default_columns);
 }
 

@@ -3,9 +3,13 @@
 
 #include <orvanta_sdk.h>
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 #include "../plugin_functions.h"
+#include "lists_common/column_widths.h"
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
@@ -98,6 +102,59 @@ TEST_F(ChooseList, FillsColumnsItemsAndValuesThroughTheScheme) {
     EXPECT_EQ(list.column_count(), 2);
     EXPECT_EQ(row_texts(0), (QStringList{"14:00", "员工培训"}));
     EXPECT_EQ(list.item_value(0), 0);
+}
+
+TEST_F(ChooseList, RowsFollowTheSchemesSortColumnWhateverTheStatementsOrder) {
+    // Two entries written later, with earlier times; an id list names the rows in id order.
+    database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`开始时间`) select `职工编号`, "
+                                    "`日志日期`, '早班交接', '01:05' from (%1) as today limit 1")
+                         .arg(today_of(QStringLiteral("1001"))));
+    database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`开始时间`) select `职工编号`, "
+                                    "`日志日期`, '值班电话', '01:00' from (%1) as today limit 1")
+                         .arg(today_of(QStringLiteral("1001"))));
+    const QString ids = database.single(QStringLiteral("select group_concat(concat('`id`=', id) order by id "
+                                                       "separator ' or ') from (%1) as today")
+                                            .arg(today_of(QStringLiteral("1001"))));
+    const QString statement = QStringLiteral("select * from `zg_rc` where ") + ids;
+    const auto times = [this] {
+        QStringList shown;
+        for (int row = 0; row < list.count(); ++row) shown << list.item_text(row, 0);
+        return shown;
+    };
+
+    ASSERT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 5);
+    EXPECT_EQ(times(), (QStringList{"01:00", "01:05", "09:00", "14:30", "16:00"}));
+    EXPECT_EQ(list.item_text(0, 1), QStringLiteral("值班电话"));
+    // The item values follow their rows.
+    EXPECT_EQ(list.item_value(0), database.single("select id from zg_rc where `标题`='值班电话'").toInt());
+
+    // A scheme without a sort column keeps the statement's order.
+    database.execute("update display_schemes set sort_column='' where scheme_number=2");
+    ASSERT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 5);
+    EXPECT_EQ(times(), (QStringList{"09:00", "14:30", "16:00", "01:05", "01:00"}));
+}
+
+TEST_F(ChooseList, ColumnsAreAsWideAsTheirTextsNeedUpToTheSchemesWidths) {
+    // Scheme 2: 时间 60, 事项 160, 内容 220, 提醒 50. A content far longer than 220 pixels is cut there.
+    database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`内容`,`开始时间`) select `职工编号`, "
+                                    "`日志日期`, '长内容', repeat('很长的内容', 12), '18:00' from (%1) as today limit 1")
+                         .arg(today_of(QStringLiteral("1001"))));
+    list.set_view(platform::ListView::View::report);
+    ASSERT_EQ(refresh(connection, 2, "select", 0, QStringLiteral("1001")), 4);
+    const auto* header = qobject_cast<QTreeView*>(list.current_view())->header();
+    const QFontMetrics metrics(list.font());
+    const auto needed = [&](int column, const QString& title) {
+        int width = metrics.horizontalAdvance(title) + lists_common::title_padding;
+        for (int row = 0; row < list.count(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
+        return width;
+    };
+    // The times need less than 60; the titles fit in 160; the long content is cut at 220.
+    ASSERT_LT(needed(0, QStringLiteral("时间")), 60);
+    EXPECT_EQ(header->sectionSize(0), needed(0, QStringLiteral("时间")));
+    ASSERT_LE(needed(1, QStringLiteral("事项")), 160);
+    EXPECT_EQ(header->sectionSize(1), needed(1, QStringLiteral("事项")));
+    EXPECT_EQ(header->sectionSize(2), 220);
 }
 
 TEST_F(ChooseList, SelectWithFlagZeroRunsTheSchemesDefaultStatementForTheEmployee) {

@@ -14,3 +14,5 @@ if(TARGET svc_short_message)
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:svc_short_message>
             $<TARGET_FILE_DIR:lists_plugin_tests>/$<TARGET_FILE_NAME:svc_short_message>)
 endif()
+# The column-width rule the list plug-in shares with the modules.
+target_link_libraries(lists_plugin_tests PRIVATE orvanta-plugin-common)
