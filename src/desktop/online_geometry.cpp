@@ -14,7 +14,23 @@ QString decimal_text(double value) {
     return text;
 }
 
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+    const double a = luminance(one) + 0.05;
+    const double b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
 }  // namespace
+
+int online_unit(int j_width, int chinese_width) { return std::max(j_width, (chinese_width + 1) / 2); }
 
 OnlineListShape online_list_shape(int longest_name, int rows, QSize glyph, QSize area, int horizontal_bar_height,
                                   int vertical_bar_width) {
@@ -50,6 +66,16 @@ OnlineLink online_link_at(int x, int y, int longest_name, int rows, QSize glyph)
 
 OnlineLink clicked_link(int x, int longest_name, int glyph_width) {
     return x > (longest_name + 12) * glyph_width ? OnlineLink::mail : OnlineLink::short_message;
+}
+
+QColor readable_row_colour(const QColor& fill, const QColor& text) {
+    constexpr int steps = 32;
+    for (int step = 0; step < steps; ++step) {
+        const auto toward_white = [step](int channel) { return channel + (255 - channel) * step / steps; };
+        const QColor row(toward_white(fill.red()), toward_white(fill.green()), toward_white(fill.blue()));
+        if (contrast(row, text) >= 7.0) return row;
+    }
+    return QColor(Qt::white);
 }
 
 int online_scroll_offset(int list_extent, int area_extent, int other_bar_extent, int position, int maximum) {

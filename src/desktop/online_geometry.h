@@ -1,5 +1,7 @@
 #pragma once
-// The hand-drawn online list: its size, bars, columns and links, and the ranking's duration texts. Pure.
+// The hand-drawn online list: its column unit, size, bars, columns, links and row colours, and the
+// ranking's duration texts. Pure.
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -18,7 +20,11 @@ struct OnlineListShape {
     QRect corner_rect;
 };
 
-// M: longest name in GBK bytes; rows; glyph: size of "j"; area: client size of the area canvas;
+// The column unit w of the list: the width of "j", or half the width of a Chinese character (rounded up)
+// when that is wider, so that a text of n GBK bytes fits in n units.
+int online_unit(int j_width, int chinese_width);
+
+// M: longest name in GBK bytes; rows; glyph: the unit w and the height of "j"; area: client size of the area canvas;
 // bar_thickness: height of the horizontal bar and width of the vertical one (as designed).
 OnlineListShape online_list_shape(int longest_name, int rows, QSize glyph, QSize area, int horizontal_bar_height,
                                   int vertical_bar_width);
@@ -31,6 +37,10 @@ enum class OnlineLink { none, short_message, mail };
 OnlineLink online_link_at(int x, int y, int longest_name, int rows, QSize glyph);
 // A click on a link row: a mail when x lies right of (M + 12) w, else a short message.
 OnlineLink clicked_link(int x, int longest_name, int glyph_width);
+
+// The fill of a row: the given colour, lightened toward white just enough for text of the given colour
+// to read on it (a contrast ratio of at least 7:1).
+QColor readable_row_colour(const QColor& fill, const QColor& text);
 
 // Offset of the list canvas for a bar position: -(overflow × position / maximum), truncated.
 int online_scroll_offset(int list_extent, int area_extent, int other_bar_extent, int position, int maximum);

@@ -42,7 +42,20 @@ platform::Bar* horizontal_bar() { return unit<platform::Bar>(QStringLiteral("多
 platform::Bar* vertical_bar() { return unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")); }
 platform::PictureLabel* corner_label() { return unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")); }
 
-QSize glyph_size(const platform::Canvas* list) { return list->text_extent(QStringLiteral("j")); }
+// The column unit w and the text height h of the list canvas's font.
+QSize glyph_size(const platform::Canvas* list) {
+    const QSize j = list->text_extent(QStringLiteral("j"));
+    return QSize(online_unit(j.width(), list->text_extent(QStringLiteral("中")).width()), j.height());
+}
+
+// Where the last drawing wrote its texts: name, "短消息" and "邮件" of each row.
+QList<QRect> drawn_text_boxes;
+
+// Writes the text and records where it lies.
+void write_row_text(platform::Canvas* list, QPoint at, const QString& text) {
+    list->write_text(at, text);
+    drawn_text_boxes.append(QRect(at, list->text_extent(text)));
+}
 
 QString online_text() {
     using OnlineList = const char*(int32_t, int32_t);
@@ -139,17 +152,19 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
 
     const int w = glyph.width();
     const int text_offset = (24 - glyph.height()) / 2;
+    const QColor link_colour = platform::colour_from_value(0x800000);
+    drawn_text_boxes.clear();
     for (int i = 1; i <= count; ++i) {
         const int top = 23 * (i - 1);
         list->set_pen_colour(Qt::black);
-        list->set_fill_colour(i % 2 == 0 ? even_rows : odd_rows);
+        list->set_fill_colour(readable_row_colour(i % 2 == 0 ? even_rows : odd_rows, link_colour));
         list->rectangle({0, top}, {list->width(), top + 24});
         const QString& name = names.at(i - 1);
         list->set_text_colour(Qt::black);
-        list->write_text({online_name_x(longest, platform::gbk_length(name), w), top + text_offset}, name);
-        list->set_text_colour(platform::colour_from_value(0x800000));
-        list->write_text({(longest + 6) * w, top + text_offset}, QStringLiteral("短消息"));
-        list->write_text({(longest + 16) * w, top + text_offset}, QStringLiteral("邮件"));
+        write_row_text(list, {online_name_x(longest, platform::gbk_length(name), w), top + text_offset}, name);
+        list->set_text_colour(link_colour);
+        write_row_text(list, {(longest + 6) * w, top + text_offset}, QStringLiteral("短消息"));
+        write_row_text(list, {(longest + 16) * w, top + text_offset}, QStringLiteral("邮件"));
     }
     list->set_pen_colour(Qt::black);
     for (const int column : {longest + 4, longest + 14, longest + 22}) list->line({column * w, 0}, {column * w, 23 * count});
@@ -157,6 +172,8 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
     apply_horizontal_offset(area, list, horizontal, vertical);
     apply_vertical_offset(area, list, horizontal, vertical);
 }
+
+QList<QRect> online_text_boxes() { return drawn_text_boxes; }
 
 void redraw_online_list_for_refresh() {
     draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),

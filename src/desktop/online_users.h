@@ -2,6 +2,8 @@
 // Who is on line (a hand-drawn list with links to send a short message or a mail) and the ranking of
 // online time.
 #include <QColor>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,10 @@ extern int32_t online_click_guard;
 void draw_online_list(int32_t connection, const QString& online_text, platform::Canvas* area, platform::Canvas* list,
                       platform::Bar* horizontal, platform::Bar* vertical, platform::PictureLabel* corner,
                       const QColor& odd_rows, const QColor& even_rows, QStringList& rows);
+
+// The texts of the last drawing as drawn, in list-canvas coordinates measured in its font: for each row
+// the boxes of the name, "短消息" and "邮件", row 1 first.
+QList<QRect> online_text_boxes();
 
 // The three callers: the refresh's colours, the button (page 2 shown first), the size handler (a
 // scratch rows array; drawn from the event loop once a burst of resizes is over, unless another draw

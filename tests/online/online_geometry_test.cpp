@@ -7,6 +7,31 @@ namespace {
 
 using shell::OnlineLink;
 
+TEST(OnlineGeometry, TheUnitHoldsHalfAChineseCharacterOrAJWhicheverIsWider) {
+    const struct {
+        int j_width;
+        int chinese_width;
+        int unit;
+    } cases[] = {{3, 12, 6}, {3, 13, 7}, {7, 12, 7}, {4, 8, 4}, {0, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(shell::online_unit(c.j_width, c.chinese_width), c.unit) << c.chinese_width;
+}
+
+TEST(OnlineGeometry, RowColoursAreLightenedOnlyWhereTheLinkTextWouldNotRead) {
+    const QColor link(0, 0, 128);
+    const struct {
+        QColor fill;
+        QColor row;
+    } cases[] = {
+        {QColor(128, 128, 255), QColor(163, 163, 255)},  // the refresh's odd rows: a lighter blue
+        {QColor(0, 0, 0), QColor(175, 175, 175)},
+        {QColor(236, 236, 236), QColor(236, 236, 236)},
+        {QColor(Qt::white), QColor(Qt::white)},
+        {QColor(199, 234, 251), QColor(199, 234, 251)},  // light skin backgrounds stay
+        {QColor(214, 240, 214), QColor(214, 240, 214)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shell::readable_row_colour(c.fill, link), c.row) << c.fill.name().toStdString();
+}
+
 TEST(OnlineGeometry, ListSizeBarsAndCorner) {
     const QSize glyph(7, 14);
     // Three rows, longest name 6 bytes, in a small area: both bars, the corner between them.
@@ -31,7 +56,8 @@ TEST(OnlineGeometry, ListSizeBarsAndCorner) {
 }
 
 TEST(OnlineGeometry, LinksUnderThePointerAndTheClickBoundary) {
-    const QSize glyph(7, 14);
+    // The unit of a font whose Chinese characters are 13 pixels wide; "j" is narrower.
+    const QSize glyph(shell::online_unit(3, 13), 14);
     const int text_top = (24 - 14) / 2;  // 5
     const int y = text_top + 23 + 3;     // inside the text of row 2
     EXPECT_EQ(shell::online_link_at(13 * 7, y, 6, 2, glyph), OnlineLink::short_message);

@@ -14,6 +14,7 @@
 #include "fake_recorder.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
+#include "platform/units/colour.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/window/key_state.h"
@@ -39,10 +40,14 @@ protected:
     }
     void TearDown() override { shell::set_main_window(nullptr); }
 
+    // In the refresh's colours.
     void draw(const QString& text) {
         shell::draw_online_list(shell::connection_handle, text, area, list, horizontal, vertical, corner,
-                                QColor(255, 128, 128), QColor(236, 236, 236), shell::online_rows);
+                                platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
+                                shell::online_rows);
     }
+    // The refresh's odd rows as drawn: lightened so that the dark-blue links read on them.
+    static QColor odd_row() { return shell::readable_row_colour(QColor(128, 128, 255), QColor(0, 0, 128)); }
 
     std::unique_ptr<platform::Window> window;
     platform::Canvas* area = nullptr;
@@ -59,7 +64,7 @@ TEST_F(OnlineUsers, EmployeesWithoutAStaffRecordAreLeftOutKeepingNumbersAndNames
     EXPECT_GE(shell::online_name_length, 4);
     const QImage picture = list->snapshot();
     // Row 1 in the odd-row colour, row 2 in the even-row colour (inside the boxes, left of any text).
-    EXPECT_EQ(picture.pixelColor(3, 10), QColor(255, 128, 128));
+    EXPECT_EQ(picture.pixelColor(3, 10), odd_row());
     EXPECT_EQ(picture.pixelColor(3, 33), QColor(236, 236, 236));
     const auto lookups = fakes::calls_of(QStringLiteral("外部接口_单项查询"));
     ASSERT_EQ(lookups.size(), 4u);
@@ -81,7 +86,48 @@ TEST_F(OnlineUsers, ABurstOfResizesDrawsOnceFromTheEventLoopUnlessAnotherDrawCam
     draw(QStringLiteral("1001"));
     QCoreApplication::processEvents();
     EXPECT_EQ(lookups(), 3u);  // the pending redraw gave way to the draw that came first
-    EXPECT_EQ(list->snapshot().pixelColor(3, 10), QColor(255, 128, 128));
+    EXPECT_EQ(list->snapshot().pixelColor(3, 10), odd_row());
+}
+
+TEST_F(OnlineUsers, EveryTextKeepsToItsColumnAndTheLinksAnswerTheirWholeText) {
+    // Names of two, three and four Chinese characters.
+    database.execute(QStringLiteral("update personnel_file set `姓名`='欧阳建华' where `员工编号`='1003'"));
+    draw(QStringLiteral("1001|1002|1003|1005"));
+    const QList<QRect> boxes = shell::online_text_boxes();
+    ASSERT_EQ(boxes.size(), 3 * shell::online_rows.size());
+    ASSERT_EQ(shell::online_rows.size(), 4);
+    EXPECT_EQ(shell::online_name_length, 8);
+    for (int row = 0; row < 4; ++row) {
+        const QRect name = boxes.at(3 * row);
+        const QRect message = boxes.at(3 * row + 1);
+        const QRect mail = boxes.at(3 * row + 2);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(message.size(), list->text_extent(QStringLiteral("短消息")));
+        EXPECT_GE(name.left(), 0);
+        EXPECT_LT(name.right(), message.left());
+        EXPECT_LT(message.right(), mail.left());
+        EXPECT_LE(mail.right(), list->width());
+        for (const QRect& box : {name, message, mail}) {
+            EXPECT_GE(box.top(), 23 * row);
+            EXPECT_LE(box.bottom(), 23 * row + 24);
+        }
+        // The pointer turns into the hand over every part of a link's text.
+        const int y = message.center().y();
+        for (const QRect& link : {message, mail}) {
+            for (const int x : {link.left() + 1, link.center().x(), link.right() - 1}) {
+                shell::on_online_pointer_moved(x, y);
+                EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor) << x;
+            }
+        }
+        shell::on_online_pointer_moved((name.left() + name.right()) / 2, y);
+        EXPECT_EQ(list->cursor().shape(), Qt::ArrowCursor);
+    }
+    // A click on the last pixel of "短消息" still sends a short message.
+    const QRect message = boxes.at(1);
+    shell::on_online_pointer_moved(message.right() - 1, message.center().y());
+    shell::on_online_click(message.right() - 1, message.center().y());
+    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_发送短消息")).size(), 1u);
+    EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_发送邮件")).empty());
 }
 
 TEST_F(OnlineUsers, AnEmptyTextGivesAnEmptyListOfTheAreasSize) {
@@ -104,7 +150,9 @@ TEST_F(OnlineUsers, ManyRowsShowTheVerticalBar) {
 
 TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
     draw(QStringLiteral("1001|1002"));
-    const int w = list->text_extent(QStringLiteral("j")).width();
+    // The column unit: "j" or half a Chinese character, whichever is wider.
+    const int w = shell::online_unit(list->text_extent(QStringLiteral("j")).width(),
+                                     list->text_extent(QStringLiteral("中")).width());
     const int h = list->text_extent(QStringLiteral("j")).height();
     const int y = 23 + (24 - h) / 2 + h / 2;  // row 2
     const int m = shell::online_name_length;
