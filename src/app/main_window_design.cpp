@@ -34,9 +34,11 @@ UnitDesign button(const char* name, const char* parent, int left, int top, int w
     return design;
 }
 
-UnitDesign report(const char* name, const char* parent, int left, int top, int width, int height) {
+UnitDesign report(const char* name, const char* parent, int left, int top, int width, int height,
+                  const QStringList& columns = {}) {
     UnitDesign design = unit(K::list_view, name, parent, left, top, width, height);
     design.report_view = true;
+    design.columns = columns;
     return design;
 }
 
@@ -60,6 +62,10 @@ QWidget* make_unit(const UnitDesign& design, QWidget* parent) {
     case K::list_view: {
         auto* list = new platform::ListView(design.name, parent);
         if (design.report_view) list->set_view(platform::ListView::View::report);
+        if (!design.columns.isEmpty()) {
+            for (const QString& title : design.columns) list->add_column(title, 0);
+            list->set_columns_fit_contents(true);
+        }
         return list;
     }
     case K::splitter: return new platform::Splitter(design.name, parent);
@@ -120,7 +126,8 @@ const std::vector<UnitDesign>& main_window_units() {
         unit(K::horizontal_bar, "多功能条_横向滚动条_在线", "画板_底画板", 0, 328, 160, 16),
         unit(K::vertical_bar, "多功能条_纵向滚动条_在线", "画板_底画板", 160, 0, 16, 328),
         unit(K::picture_label, "标签_遮盖标签", "画板_底画板", 160, 328, 16, 16),
-        report("超级列表框_时长", "选择夹1/3", 0, 0, 193, 152),
+        report("超级列表框_时长", "选择夹1/3", 0, 0, 193, 152,
+               {QStringLiteral("序号"), QStringLiteral("员工"), QStringLiteral("时长")}),
         unit(K::splitter, "分隔条1", "", 214, 120, 8, 408),
         unit(K::image_button, "超级按钮2", "", 218, 256, 9, 79),
         unit(K::canvas, "画板_外形框_底画板", "", 224, 120, 296, 216),

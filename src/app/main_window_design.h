@@ -40,6 +40,8 @@ struct UnitDesign {
     // Caption of an image button; list views: shown as a report (columns) rather than icons.
     QString caption = QString();
     bool report_view = false;
+    // Report list views: titles of the columns, each as wide as its title and contents.
+    QStringList columns = {};
 };
 
 // The design, parents before their children, in z-order (later units lie above earlier ones).

@@ -1,6 +1,7 @@
 // The online list drawn on the main window's canvases, its links, the ranking and the other-login clock.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QTest>
 #include <memory>
 
@@ -184,9 +185,25 @@ TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {
     fakes::set_answer(QStringLiteral("外部接口_精灵_取员工姓名"), QStringLiteral("某人"));
     database.execute(QStringLiteral("update gly set `个性设置_在线时长`=90000000 where `管理员`='1005'"));
     auto* ranking = shell::unit<platform::ListView>(QStringLiteral("超级列表框_时长"));
-    shell::fill_online_ranking(ranking);
+    window->show();
+    shell::on_ranking_button();
     const int accounts = database.single(QStringLiteral("select count(*) from gly")).toInt();
     ASSERT_EQ(ranking->count(), std::min(accounts, 10));
+    // Three titled columns, each as wide as its title and texts; together they fill the list.
+    QAbstractItemView* report = ranking->current_view();
+    ASSERT_EQ(ranking->column_count(), 3);
+    const QFontMetrics metrics = report->fontMetrics();
+    int total = 0;
+    for (int column = 0; column < 3; ++column) {
+        const QString title = report->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(title, QStringList({QStringLiteral("序号"), QStringLiteral("员工"), QStringLiteral("时长")}).at(column));
+        int widest = metrics.horizontalAdvance(title);
+        for (int row = 0; row < ranking->count(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(ranking->item_text(row, column)));
+        EXPECT_GT(ranking->column_width(column), widest) << column;
+        total += ranking->column_width(column);
+    }
+    EXPECT_GE(total, report->viewport()->width());
     EXPECT_EQ(ranking->item_text(0, 0), QStringLiteral("1"));
     EXPECT_EQ(ranking->item_text(0, 1), QStringLiteral("某人"));
     const QString top = database.single(QStringLiteral("select max(`个性设置_在线时长`) from gly"));

@@ -6,6 +6,8 @@
 #include <QStackedLayout>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "platform/units/list_model.h"
 
 namespace platform {
@@ -49,6 +51,13 @@ ListView::ListView(const QString& name, QWidget* parent)
     connect(selection, &QItemSelectionModel::selectionChanged, this,
             [this] { emit selection_changed(this, selected_row()); });
     connect(model_, &QAbstractItemModel::modelReset, this, &ListView::apply_column_widths);
+    for (const auto rows_changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model_, rows_changed, this, [this] {
+            if (columns_fit_contents_) fit_columns();
+        });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+        if (columns_fit_contents_) fit_columns();
+    });
     set_list_background(list_background_);
     set_view(View::large_icons);
 }
@@ -59,7 +68,32 @@ void ListView::clear_columns() { model_->clear_columns(); }
 
 int ListView::column_count() const { return int(model_->columns().size()); }
 
+void ListView::set_columns_fit_contents(bool fit) {
+    columns_fit_contents_ = fit;
+    report_view_->header()->setStretchLastSection(!fit);
+    apply_column_widths();
+}
+
+int ListView::column_width(int column) const { return report_view_->header()->sectionSize(column); }
+
+void ListView::fit_columns() {
+    QHeaderView* header = report_view_->header();
+    const int count = model_->columnCount();
+    int used = 0;
+    for (int column = 0; column < count; ++column) {
+        // The wider of the title and the texts.
+        report_view_->resizeColumnToContents(column);
+        if (column == count - 1)
+            header->resizeSection(column, std::max(header->sectionSize(column), report_view_->viewport()->width() - used));
+        used += header->sectionSize(column);
+    }
+}
+
 void ListView::apply_column_widths() {
+    if (columns_fit_contents_) {
+        fit_columns();
+        return;
+    }
     const QList<ListColumn>& columns = model_->columns();
     for (int i = 0; i < columns.size(); ++i) report_view_->header()->resizeSection(i, columns[i].width);
 }
@@ -150,6 +184,7 @@ void ListView::set_text_background(const QColor& colour) {
 }
 
 bool ListView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == report_view_->viewport() && columns_fit_contents_) fit_columns();
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::RightButton) return false;
@@ -167,6 +202,7 @@ QWidget* ListView::make_copy(QWidget* parent) const {
     copy->set_view(view_);
     copy->set_list_background(list_background_);
     copy->set_text_background(text_background_);
+    copy->set_columns_fit_contents(columns_fit_contents_);
     return copy;
 }
 

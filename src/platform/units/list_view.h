@@ -29,6 +29,12 @@ public:
     int add_column(const QString& title, int width);
     void clear_columns();
     int column_count() const;
+    // On: the columns ignore their set widths; each is as wide as its title and contents, and the last
+    // one also takes the room left in the view. Kept through every change of the rows and of the size.
+    void set_columns_fit_contents(bool fit);
+    bool columns_fit_contents() const { return columns_fit_contents_; }
+    // Width of a column in the report view.
+    int column_width(int column) const;
 
     // Returns the new row's index.
     int add_item(const QString& caption, int image, int value);
@@ -78,6 +84,7 @@ protected:
 private:
     void show_icons();
     void apply_column_widths();
+    void fit_columns();
 
     ListModel* model_;
     QStackedLayout* pages_;
@@ -89,6 +96,7 @@ private:
     ImageList small_images_;
     QColor list_background_{Qt::white};
     QColor text_background_;
+    bool columns_fit_contents_ = false;
 };
 
 }  // namespace platform

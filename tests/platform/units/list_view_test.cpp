@@ -80,6 +80,33 @@ TEST_F(ListViewTest, ThreeViewsShowTheSameRowsAndSelection) {
     EXPECT_EQ(list.current_view()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("时长"));
 }
 
+TEST_F(ListViewTest, ColumnsFittedToTheirContentsFollowNewRowsAndTheViewsWidth) {
+    list.set_view(ListView::View::report);
+    list.add_column(QStringLiteral("序号"), 0);
+    list.add_column(QStringLiteral("员工"), 0);
+    list.add_column(QStringLiteral("时长"), 0);
+    list.set_columns_fit_contents(true);
+    window.show();
+    QAbstractItemView* report = list.current_view();
+    const QFontMetrics metrics = report->fontMetrics();
+    EXPECT_GT(list.column_width(1), metrics.horizontalAdvance(QStringLiteral("员工")));
+
+    const int row = list.add_item(QStringLiteral("1"), 0, 0);
+    list.set_item_text(row, 1, QStringLiteral("欧阳建华欧阳建华"));
+    list.set_item_text(row, 2, QStringLiteral("12.25小时"));
+    EXPECT_GT(list.column_width(1), metrics.horizontalAdvance(QStringLiteral("欧阳建华欧阳建华")));
+    const auto total = [this] { return list.column_width(0) + list.column_width(1) + list.column_width(2); };
+    EXPECT_EQ(total(), report->viewport()->width());  // the last column takes the room left
+
+    list.setGeometry(0, 0, 120, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(list.column_width(2), metrics.horizontalAdvance(QStringLiteral("12.25小时")));
+    EXPECT_GT(total(), report->viewport()->width());  // too narrow: nothing shrinks below its contents
+    list.setGeometry(0, 0, 400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(total(), report->viewport()->width());
+}
+
 TEST_F(ListViewTest, SdkFunctionsReadAndWriteRowsByHandle) {
     EXPECT_EQ(add(QStringLiteral("日程管理"), 3, 101), 0);
     EXPECT_EQ(add(QStringLiteral("客户"), 4, 102), 1);
