@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -11,6 +12,38 @@
 #include "platform/units/list_model.h"
 
 namespace platform {
+namespace {
+
+// Room around a caption inside its grid cell: the item's text margins and the gap to the next cell.
+constexpr int cell_padding = 12;
+// Captions of up to this many Chinese characters show whole in an icon view.
+constexpr int caption_characters = 6;
+
+// Keeps each item of an icon view inside its grid cell, so that a longer caption is elided rather than
+// drawn over the next cell.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        const QSize cell = view_->gridSize();
+        return cell.isValid() ? hint.boundedTo(cell) : hint;
+    }
+
+private:
+    QListView* view_;
+};
+
+// The grid cell of an icon view for pictures of `icon` size and captions up to `caption_width` pixels
+// on lines `line_height` high: large icons carry the caption below the picture, small icons beside it.
+QSize icon_cell_size(ListView::View view, QSize icon, int caption_width, int line_height) {
+    if (view == ListView::View::large_icons)
+        return {std::max(icon.width(), caption_width) + cell_padding, icon.height() + line_height + cell_padding};
+    return {icon.width() + caption_width + 2 * cell_padding, std::max(icon.height(), line_height) + cell_padding / 2};
+}
+
+}  // namespace
 
 ListView::ListView(const QString& name, QWidget* parent)
     : QWidget(parent),
@@ -24,7 +57,6 @@ ListView::ListView(const QString& name, QWidget* parent)
     large_view_->setViewMode(QListView::IconMode);
     large_view_->setMovement(QListView::Static);
     large_view_->setResizeMode(QListView::Adjust);
-    large_view_->setWordWrap(true);
     small_view_->setViewMode(QListView::ListMode);
     small_view_->setFlow(QListView::LeftToRight);
     small_view_->setWrapping(true);
@@ -58,6 +90,12 @@ ListView::ListView(const QString& name, QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
         if (columns_fit_contents_) fit_columns();
     });
+    for (QListView* icons : {large_view_, small_view_}) {
+        icons->setItemDelegate(new GridCellDelegate(icons));
+        icons->setWordWrap(false);
+        icons->setTextElideMode(Qt::ElideRight);
+    }
+    place_icons_in_grid();
     set_list_background(list_background_);
     set_view(View::large_icons);
 }
@@ -87,6 +125,13 @@ void ListView::fit_columns() {
             header->resizeSection(column, std::max(header->sectionSize(column), report_view_->viewport()->width() - used));
         used += header->sectionSize(column);
     }
+}
+
+void ListView::place_icons_in_grid() {
+    const QFontMetrics metrics = fontMetrics();
+    const int caption = metrics.horizontalAdvance(QString(caption_characters, QChar(0x4E2D)));
+    large_view_->setGridSize(icon_cell_size(View::large_icons, large_images_.picture_size(), caption, metrics.height()));
+    small_view_->setGridSize(icon_cell_size(View::small_icons, small_images_.picture_size(), caption, metrics.height()));
 }
 
 void ListView::apply_column_widths() {
@@ -159,11 +204,13 @@ void ListView::show_icons() {
 
 void ListView::set_large_images(const ImageList& images) {
     large_images_ = images;
+    place_icons_in_grid();
     show_icons();
 }
 
 void ListView::set_small_images(const ImageList& images) {
     small_images_ = images;
+    place_icons_in_grid();
     show_icons();
 }
 
@@ -181,6 +228,11 @@ void ListView::set_list_background(const QColor& colour) {
 void ListView::set_text_background(const QColor& colour) {
     text_background_ = colour;
     model_->set_text_background(colour);
+}
+
+void ListView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) place_icons_in_grid();
+    QWidget::changeEvent(event);
 }
 
 bool ListView::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,8 @@
 // List view: rows of a caption, an image index, a numeric value and sub-item texts, shown as a report
 // (columns with titles), as large icons or as small icons. The three views show the same rows and
 // share one selection; large icons come from the large-icon image list, the other two views use the
-// small-icon list.
+// small-icon list. The icon views place their items in a grid of equal cells, each with room for its
+// icon and a caption of six Chinese characters in the list's font; longer captions are elided.
 #include <QColor>
 #include <QWidget>
 
@@ -79,12 +80,14 @@ signals:
     void selection_changed(platform::ListView* source, int row);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_icons();
     void apply_column_widths();
     void fit_columns();
+    void place_icons_in_grid();
 
     ListModel* model_;
     QStackedLayout* pages_;

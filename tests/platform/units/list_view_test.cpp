@@ -80,6 +80,41 @@ TEST_F(ListViewTest, ThreeViewsShowTheSameRowsAndSelection) {
     EXPECT_EQ(list.current_view()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("时长"));
 }
 
+TEST_F(ListViewTest, IconViewsShowCaptionsOfSixChineseCharactersWholeOnOneLine) {
+    // The shortcuts panel's list: large and small icons, captions set by a plug-in.
+    list.setGeometry(0, 0, 376, 109);
+    list.set_large_images(images_of(QSize(32, 32), 2));
+    list.set_small_images(images_of(QSize(16, 16), 2));
+    const QStringList captions{QStringLiteral("出售房源登记"), QStringLiteral("客户登记"),
+                               QStringLiteral("二手房源出售登记与查询"), QStringLiteral("日程")};
+    for (const QString& caption : captions) list.add_item(caption, 1, 0);
+    window.show();
+    for (const ListView::View view : {ListView::View::large_icons, ListView::View::small_icons}) {
+        list.set_view(view);
+        QAbstractItemView* shown = list.current_view();
+        const QFontMetrics metrics = shown->fontMetrics();
+        const int icon = view == ListView::View::large_icons ? 32 : 16;
+        // Room for the caption: below the icon, or beside it.
+        const int beside = view == ListView::View::large_icons ? 0 : icon;
+        QList<QRect> items;
+        for (int row = 0; row < captions.size(); ++row) items << shown->visualRect(shown->model()->index(row, 0));
+        SCOPED_TRACE(int(view));
+        for (int row = 0; row < captions.size(); ++row) {
+            const int caption = metrics.horizontalAdvance(captions.at(row));
+            // Up to six characters the caption shows whole; the long one is cut to the cell.
+            if (captions.at(row).size() <= 6) EXPECT_GT(items.at(row).width(), beside + caption) << row;
+            else EXPECT_LT(items.at(row).width(), beside + caption);
+            // One line of text.
+            EXPECT_LT(items.at(row).height(), (beside == 0 ? icon : 0) + 2 * metrics.height()) << row;
+            for (int other = row + 1; other < captions.size(); ++other)
+                EXPECT_FALSE(items.at(row).intersects(items.at(other))) << row << " " << other;
+        }
+        // The first two share a line.
+        EXPECT_EQ(items.at(1).top(), items.at(0).top());
+        EXPECT_GT(items.at(1).left(), items.at(0).right());
+    }
+}
+
 TEST_F(ListViewTest, ColumnsFittedToTheirContentsFollowNewRowsAndTheViewsWidth) {
     list.set_view(ListView::View::report);
     list.add_column(QStringLiteral("序号"), 0);
