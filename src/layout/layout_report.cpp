@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 
 #include "app/global_state.h"
 #include "app/main_window.h"
+#include "desktop/online_users.h"
 #include "menu/menu_bar.h"
 #include "menu/module_panel.h"
 #include "platform/files/ini_file.h"
@@ -89,9 +91,13 @@ QStringList layout_report_lines() {
     platform::Window* window = main_window();
     if (window == nullptr) return lines;
     const QString state = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
+    const QRect screen = window->screen() != nullptr ? window->screen()->availableGeometry() : QRect();
     lines << layout_report_line(QStringLiteral("window"), {QStringLiteral("width=%1").arg(window->width()),
                                                             QStringLiteral("height=%1").arg(window->height()),
-                                                            QStringLiteral("state=") + state});
+                                                            QStringLiteral("state=") + state,
+                                                            QStringLiteral("client=") + report_rect(window->geometry()),
+                                                            QStringLiteral("frame=") + report_rect(window->frameGeometry()),
+                                                            QStringLiteral("screen=") + report_rect(screen)});
     lines << layout_report_line(QStringLiteral("banner"),
                                 {QStringLiteral("rect=") + report_rect(in_window(unit<QWidget>(QStringLiteral("标签_顶边"))))});
     if (auto* date = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"))) {
@@ -112,6 +118,13 @@ QStringList layout_report_lines() {
                 QStringLiteral("menu_bar_entry"),
                 {QStringLiteral("rect=") + report_rect(QRect(menu_bar_starts.at(i), 0, menu_bar_widths.at(i), bar->height()))});
     }
+    // The online list's texts in its canvas's coordinates: a name, "短消息" and "邮件" per row.
+    const QList<QRect> online_boxes = online_text_boxes();
+    static const QString kinds[] = {QStringLiteral("name"), QStringLiteral("short_message"), QStringLiteral("mail")};
+    for (qsizetype i = 0; i < online_boxes.size(); ++i)
+        lines << layout_report_line(QStringLiteral("online_box"),
+                                    {QStringLiteral("row=%1").arg(i / 3 + 1), QStringLiteral("kind=") + kinds[i % 3],
+                                     QStringLiteral("rect=") + report_rect(online_boxes.at(i))});
     // The visible desktop panels, the shortcuts panel among them.
     for (const std::shared_ptr<ModulePanel>& panel : panel_windows)
         if (panel != nullptr) lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());

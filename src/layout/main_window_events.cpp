@@ -7,6 +7,7 @@
 #include "db/statements.h"
 #include "desktop/date_label.h"
 #include "desktop/online_users.h"
+#include "layout/layout_report.h"
 #include "layout/main_window_layout.h"
 #include "layout/tray_icon.h"
 #include "layout/window_geometry.h"
@@ -39,6 +40,7 @@ void on_main_window_resized() {
     if (window == nullptr) return;
     const QString code = QStringLiteral("001_001_2001_008");
     plugins::trace(code);
+    main_window_geometry_changed();
     arrange_main_window();
     // The redraw asks the assistant plug-in for the online text and the skin plug-in for the colour.
     plugins::trace(code);
@@ -57,6 +59,7 @@ void on_main_window_moved_or_state_changed() {
     if (window == nullptr || minimising) return;
     const QString code = QStringLiteral("001_001_2001_061");
     plugins::trace(code);
+    main_window_geometry_changed();
     const platform::WindowState state = window->window_state();
     if (state == platform::WindowState::minimised) {
         const QString answer = plugins::single_value(connection_handle, db::statements::gxsz_by_employee(employee_number()),
@@ -78,12 +81,12 @@ void on_main_window_moved_or_state_changed() {
         // A restore from maximised takes the geometry the window had before, which may not fit the
         // screen (a design size larger than the screen, a screen made smaller): checked once the
         // window system has applied it.
-        if (state == platform::WindowState::normal && saved_window_state != int32_t(state))
-            QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
+        if (state == platform::WindowState::normal && saved_window_state != int32_t(state)) main_window_restored();
         saved_window_state = int32_t(state);
     }
     if (auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条")))
         grip->setVisible(state != platform::WindowState::maximised);
+    schedule_layout_report();
 }
 
 void on_main_window_shown() {

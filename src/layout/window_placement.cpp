@@ -1,7 +1,9 @@
 #include "layout/window_placement.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,6 +37,22 @@ void keep_main_window_on_screen() {
     const QRect placed = client_rect_on_screen(client, window->frameGeometry(), screen->availableGeometry());
     if (placed == client) return;
     window->setGeometry(placed);
+}
+
+namespace {
+
+// Expired except for a moment after a restore from maximised.
+QDeadlineTimer restore_settling(0);
+
+}  // namespace
+
+void main_window_restored() {
+    restore_settling.setRemainingTime(1000);
+    if (platform::Window* window = main_window()) QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
+}
+
+void main_window_geometry_changed() {
+    if (!restore_settling.hasExpired()) keep_main_window_on_screen();
 }
 
 void watch_main_window_screen() {

@@ -151,12 +151,15 @@ right_column_without_horizontal_bars() {
 look() {
   xsession_screenshot "$screenshot_tool" "$results/look-$1.png" || fail "no screenshot"
   check_report "$1"
-  xsession_geometry "$main_window" || fail "no geometry of the main window"
-  # The menu column's tab buttons: 在线列表 and 时长 (inside 菜单外形框 at 8, 120).
-  xsession_click $((WINDOW_X + 8 + 112)) $((WINDOW_Y + 120 + 15))
+  # The menu column's tab buttons 在线列表 and 时长 (inside 菜单外形框 at 8, 120), found from the client
+  # area the Shell reports (xdotool's window positions are off by the frame under a window manager).
+  local client x y
+  client=$(field "$(grep '^window ' "$results/layout-$1.txt")" client)
+  x=$(rect_part "$client" 1) y=$(rect_part "$client" 2)
+  xsession_click $((x + 8 + 112)) $((y + 120 + 15))
   sleep 0.8
   xsession_screenshot "$screenshot_tool" "$results/look-$1-online.png" || fail "no screenshot"
-  xsession_click $((WINDOW_X + 8 + 171)) $((WINDOW_Y + 120 + 15))
+  xsession_click $((x + 8 + 171)) $((y + 120 + 15))
   sleep 0.8
   xsession_screenshot "$screenshot_tool" "$results/look-$1-ranking.png" || fail "no screenshot"
 }
@@ -214,10 +217,16 @@ for _ in $(seq 1 25); do
   sleep 0.2
   grep -q 'state=normal' "$report" 2>/dev/null && break
 done
-sleep 1
+# The report is written once the window has settled after the restore and its placement.
+sleep 1.5
+cp "$report" "$results/layout-restored-800x600.txt"
 xsession_screenshot "$screenshot_tool" "$results/look-restored-800x600.png" || fail "no screenshot"
-xsession_geometry "$main_window" || fail "no geometry of the main window"
-echo "restored window: ${WINDOW_WIDTH}x${WINDOW_HEIGHT} at $WINDOW_X,$WINDOW_Y"
-[ "$WINDOW_X" -ge 0 ] && [ "$WINDOW_Y" -ge 0 ] && [ $((WINDOW_X + WINDOW_WIDTH)) -le 800 ] &&
-  [ $((WINDOW_Y + WINDOW_HEIGHT)) -le 600 ] || fail "the restored window leaves the 800x600 screen"
+line=$(grep '^window ' "$results/layout-restored-800x600.txt") || fail "no window in the report"
+[ "$(field "$line" state)" = normal ] || fail "the window did not come back from maximised ($line)"
+frame=$(field "$line" frame) screen=$(field "$line" screen)
+echo "restored window: frame $frame on the screen's free area $screen"
+[ "$(rect_part "$frame" 1)" -ge "$(rect_part "$screen" 1)" ] && [ "$(rect_part "$frame" 2)" -ge "$(rect_part "$screen" 2)" ] &&
+  [ "$(rect_right "$frame")" -le "$(rect_right "$screen")" ] &&
+  [ $(($(rect_part "$frame" 2) + $(rect_part "$frame" 4))) -le $(($(rect_part "$screen" 2) + $(rect_part "$screen" 4))) ] ||
+  fail "the restored window leaves the screen ($line)"
 echo "PASSED"
