@@ -21,9 +21,7 @@ source "$source/scripts/lib/msgserver.sh"
 # shellcheck source=shell_session.sh
 source "$source/tests/e2e/shell_session.sh"
 
-[ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
-  skip "ORVANTA_DB_* name no database server (run through scripts/test)"
-[ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+session_require_servers
 session_begin
 trap session_cleanup EXIT
 

@@ -23,9 +23,7 @@ source "$source/scripts/lib/msgserver.sh"
 # shellcheck source=shell_session.sh
 source "$source/tests/e2e/shell_session.sh"
 
-[ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
-  skip "ORVANTA_DB_* name no database server (run through scripts/test)"
-[ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+session_require_servers
 command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
 session_begin
 trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
@@ -164,27 +162,34 @@ look() {
   xsession_screenshot "$screenshot_tool" "$results/look-$1-ranking.png" || fail "no screenshot"
 }
 
+# start_on_screen <name> <WIDTHxHEIGHT>: a display of that size with openbox, the Shell logged in as 1001.
+start_on_screen() {
+  xsession_start "$session_work/x-$1" "$2"
+  xsession_start_window_manager "$session_work/x-$1" || fail "openbox did not start"
+  (cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
+  shell_pid=$!
+  main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
+  xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+}
+
+# look_at_size <width> <height>: the window at that client size in the screen's top left corner.
+look_at_size() {
+  xdotool windowsize --sync "$main_window" "$1" "$2" && xdotool windowmove --sync "$main_window" 0 0 ||
+    fail "the window could not be resized"
+  wait_for_report "$1" "$2"
+  look "${1}x$2"
+}
+
 # ---- first run: a normal window on a 1920x1200 screen --------------------------------------------------
 gxsz_set '登陆模式' '普通'
-xsession_start "$session_work/x-large" 1920x1200
-xsession_start_window_manager "$session_work/x-large" || fail "openbox did not start"
 step "log in as 1001"
-(cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
-shell_pid=$!
-main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
-xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+start_on_screen large 1920x1200
 
 step "800x600"
-xdotool windowsize --sync "$main_window" 800 600 && xdotool windowmove --sync "$main_window" 0 0 ||
-  fail "the window could not be resized"
-wait_for_report 800 600
-look 800x600
+look_at_size 800 600
 
 step "1280x1024"
-xdotool windowsize --sync "$main_window" 1280 1024 && xdotool windowmove --sync "$main_window" 0 0 ||
-  fail "the window could not be resized"
-wait_for_report 1280 1024
-look 1280x1024
+look_at_size 1280 1024
 right_column_without_horizontal_bars 1280x1024
 
 step "maximised on 1920x1200"
@@ -204,13 +209,8 @@ xsession_stop
 
 # ---- second run: started maximised on an 800x600 screen, then restored ---------------------------------
 gxsz_set '登陆模式' '主窗口最大化'
-xsession_start "$session_work/x-small" 800x600
-xsession_start_window_manager "$session_work/x-small" || fail "openbox did not start"
 step "restore from maximised on 800x600"
-(cd "$program_directory" && exec ./orvanta) >>"$results/shell.log" 2>&1 &
-shell_pid=$!
-main_window=$(xsession_login "$program_directory" "$title" 1001 demo1001 60) || fail "the login did not lead to the main window"
-xsession_wait_window '^精灵$' 30 >/dev/null || fail "the assistant window did not appear"
+start_on_screen small 800x600
 sleep 1
 "$window_state" "$main_window" restore
 for _ in $(seq 1 25); do

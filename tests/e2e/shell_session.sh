@@ -25,6 +25,13 @@ fail() {
   exit 1
 }
 
+# session_require_servers: skips the check unless scripts/test named its database and message server.
+session_require_servers() {
+  [ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
+    skip "ORVANTA_DB_* name no database server (run through scripts/test)"
+  [ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
+}
+
 # session_begin: a private work directory, the results directory and the X display's tools checked.
 session_begin() {
   xsession_available || skip "Xvfb or xdotool is not installed"
