@@ -46,9 +46,20 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
                                                          QStringLiteral("0"), 0, 65535);
     const std::optional<int> poll_seconds = read_number(path, QStringLiteral("locks"), QStringLiteral("poll_seconds"),
                                                         QStringLiteral("5"), 1, 24 * 3600);
+    const auto clients_number = [&path](const char* key, const char* default_value, int maximum) {
+        return read_number(path, QStringLiteral("clients"), QLatin1String(key), QLatin1String(default_value), 1, maximum);
+    };
+    const std::optional<int> handshake_seconds = clients_number("handshake_seconds", "10", 3600);
+    const std::optional<int> login_seconds = clients_number("login_seconds", "10", 3600);
+    const std::optional<int> per_address = clients_number("unauthenticated_per_address", "32", 1000000);
+    const std::optional<int> total = clients_number("unauthenticated_total", "256", 1000000);
     if (!listen_port) error = QStringLiteral("[listen] port is not a port number");
     else if (!database_port) error = QStringLiteral("[database] port is not a port number");
     else if (!poll_seconds) error = QStringLiteral("[locks] poll_seconds is not a number of seconds from 1 on");
+    else if (!handshake_seconds) error = QStringLiteral("[clients] handshake_seconds is not a number of seconds from 1 on");
+    else if (!login_seconds) error = QStringLiteral("[clients] login_seconds is not a number of seconds from 1 on");
+    else if (!per_address) error = QStringLiteral("[clients] unauthenticated_per_address is not a number from 1 on");
+    else if (!total) error = QStringLiteral("[clients] unauthenticated_total is not a number from 1 on");
     else if (settings.certificate_path.isEmpty()) error = QStringLiteral("[listen] certificate is missing");
     else if (settings.private_key_path.isEmpty()) error = QStringLiteral("[listen] private_key is missing");
     else if (settings.database.user.isEmpty()) error = QStringLiteral("[database] user is missing");
@@ -58,6 +69,10 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     settings.listen_port = *listen_port;
     settings.database.port = *database_port;
     settings.lock_poll_seconds = *poll_seconds;
+    settings.handshake_seconds = *handshake_seconds;
+    settings.login_seconds = *login_seconds;
+    settings.unauthenticated_per_address = *per_address;
+    settings.unauthenticated_total = *total;
     return settings;
 }
 

@@ -4,6 +4,10 @@
 //   [listen]    address (default 127.0.0.1), port (0 = any free port), certificate, private_key
 //   [database]  host, port, socket, user, password, database (default qevk_oa), charset (default gbk)
 //   [locks]     poll_seconds (default 5): how often locked accounts are looked for
+//   [clients]   handshake_seconds (default 10): time a new connection has to complete TLS
+//               login_seconds (default 10): time after TLS to send the login announcement
+//               unauthenticated_per_address (default 32), unauthenticated_total (default 256): how many
+//               connections without an accepted login are held at once; the oldest goes first
 //
 // The private key and the database password live only here.
 #include <QString>
@@ -29,6 +33,10 @@ struct ServerSettings {
     QString private_key_path;
     DatabaseSettings database;
     int lock_poll_seconds = 5;
+    int handshake_seconds = 10;
+    int login_seconds = 10;
+    int unauthenticated_per_address = 32;
+    int unauthenticated_total = 256;
 };
 
 // The settings, or nothing with `error` saying which value is missing or wrong.
