@@ -11,6 +11,7 @@ namespace msgserver {
 
 struct ClientSession {
     QString id;       // unique within the server's run, stored in the presence table
+    quint64 arrival = 0;  // counts the connections in the order they came; the oldest is dropped first
     QString address;  // the client's IP address as text
     QPointer<QSslSocket> socket;
     platform::FrameReader reader;

@@ -10,11 +10,16 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace msgserver {
 namespace {
+
+constexpr int accept_error_report_ms = 60 * 1000;
 
 std::optional<QByteArray> read_file(const QString& path, QString& error) {
     QFile file(path);
@@ -36,14 +41,8 @@ QString address_text(const QHostAddress& address) {
 
 MessageServer::MessageServer(const ServerSettings& settings, SessionStore& store)
     : settings_(settings), store_(store) {
-    QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] { accept_pending(); });
-    QObject::connect(&server_, &QSslServer::errorOccurred, &server_,
-                     [](QSslSocket* socket, QAbstractSocket::SocketError) {
-                         log_line(QStringLiteral("connection from %1 failed before login: %2")
-                                      .arg(address_text(socket->peerAddress()), socket->errorString()));
-                     });
     lock_timer_.setInterval(settings_.lock_poll_seconds * 1000);
-    QObject::connect(&lock_timer_, &QTimer::timeout, &server_, [this] { poll_locks(); });
+    QObject::connect(&lock_timer_, &QTimer::timeout, &owner_, [this] { poll_locks(); });
 }
 
 MessageServer::~MessageServer() {
@@ -71,7 +70,7 @@ bool MessageServer::start(QString& error) {
     configuration.setLocalCertificate(certificate);
     configuration.setPrivateKey(key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients prove themselves by their session token
-    server_.setSslConfiguration(configuration);
+    tls_configuration_ = configuration;
 
     const QHostAddress address(settings_.listen_address);
     if (address.isNull()) {
@@ -82,15 +81,16 @@ bool MessageServer::start(QString& error) {
         error = QStringLiteral("cannot clear the presence table: %1").arg(store_.last_error());
         return false;
     }
-    if (!server_.listen(address, quint16(settings_.listen_port))) {
+    QString listen_error;
+    if (!listener_.listen(address, quint16(settings_.listen_port), listen_error)) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
                     .arg(settings_.listen_address)
                     .arg(settings_.listen_port)
-                    .arg(server_.errorString());
+                    .arg(listen_error);
         return false;
     }
     lock_timer_.start();
-    log_line(QStringLiteral("listening on %1:%2").arg(settings_.listen_address).arg(server_.serverPort()));
+    log_line(QStringLiteral("listening on %1:%2").arg(settings_.listen_address).arg(listener_.port()));
     return true;
 }
 
@@ -99,21 +99,90 @@ ClientSession* MessageServer::find(const QString& id) {
     return found == sessions_.end() ? nullptr : found->second.get();
 }
 
-void MessageServer::accept_pending() {
-    while (server_.hasPendingConnections()) {
-        auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
-        if (socket == nullptr) continue;
-        auto session = std::make_unique<ClientSession>();
-        session->id = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++connection_count_);
-        session->address = address_text(socket->peerAddress());
-        session->socket = socket;
-        const QString id = session->id;
-        sessions_.emplace(id, std::move(session));
-        QObject::connect(socket, &QSslSocket::readyRead, socket, [this, id] { read_frames(id); });
-        QObject::connect(socket, &QSslSocket::disconnected, socket, [this, id] { on_disconnected(id); });
-        // Bytes that arrived with the handshake raise no readyRead of their own.
-        read_frames(id);
+void MessageServer::accept_connection(int descriptor) {
+    auto* socket = new QSslSocket(&owner_);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        log_line(QStringLiteral("cannot take over an accepted connection: %1").arg(socket->errorString()));
+        ::close(descriptor);
+        delete socket;
+        return;
     }
+    auto session = std::make_unique<ClientSession>();
+    session->arrival = ++connection_count_;
+    session->id = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(session->arrival);
+    session->address = address_text(socket->peerAddress());
+    session->socket = socket;
+    make_room_for(session->address);
+    const QString id = session->id;
+    without_login_.emplace(session->arrival, id);
+    sessions_.emplace(id, std::move(session));
+    QObject::connect(socket, &QSslSocket::encrypted, socket, [this, id] { on_encrypted(id); });
+    QObject::connect(socket, &QSslSocket::readyRead, socket, [this, id] { read_frames(id); });
+    QObject::connect(socket, &QSslSocket::disconnected, socket, [this, id] { on_disconnected(id); });
+    QObject::connect(socket, &QSslSocket::errorOccurred, socket, [this, id](QAbstractSocket::SocketError) {
+        const ClientSession* session = find(id);
+        if (session != nullptr && session->account.isEmpty())
+            log_line(QStringLiteral("connection %1 from %2 failed before login: %3")
+                         .arg(id, session->address, session->socket->errorString()));
+    });
+    QTimer::singleShot(settings_.handshake_seconds * 1000, socket, [this, id] {
+        ClientSession* session = find(id);
+        if (session != nullptr && !session->socket->isEncrypted())
+            drop(*session, QStringLiteral("no TLS handshake within %1 s").arg(settings_.handshake_seconds));
+    });
+    socket->setSslConfiguration(tls_configuration_);
+    socket->startServerEncryption();
+}
+
+void MessageServer::make_room_for(const QString& address) {
+    const auto oldest_of_address = [&]() -> ClientSession* {
+        int count = 0;
+        ClientSession* oldest = nullptr;
+        for (const auto& [arrival, id] : without_login_) {
+            ClientSession* session = find(id);
+            if (session == nullptr || session->address != address) continue;
+            if (oldest == nullptr) oldest = session;
+            ++count;
+        }
+        return count >= settings_.unauthenticated_per_address ? oldest : nullptr;
+    };
+    while (ClientSession* oldest = oldest_of_address())
+        drop(*oldest, QStringLiteral("too many connections without a login from its address"));
+    while (int(without_login_.size()) >= settings_.unauthenticated_total) {
+        ClientSession* oldest = find(without_login_.begin()->second);
+        if (oldest == nullptr) {
+            without_login_.erase(without_login_.begin());
+            continue;
+        }
+        drop(*oldest, QStringLiteral("too many connections without a login"));
+    }
+}
+
+void MessageServer::on_encrypted(const QString& id) {
+    ClientSession* session = find(id);
+    if (session == nullptr) return;
+    QTimer::singleShot(settings_.login_seconds * 1000, session->socket, [this, id] {
+        ClientSession* session = find(id);
+        if (session != nullptr && session->account.isEmpty())
+            drop(*session, QStringLiteral("no login announcement within %1 s").arg(settings_.login_seconds));
+    });
+    // Bytes that arrived with the end of the handshake raise no readyRead of their own.
+    read_frames(id);
+}
+
+bool MessageServer::on_accept_failure(const QString& error, bool out_of_descriptors) {
+    // Said at most once a minute: a flood would otherwise fill the log.
+    if (!accept_error_reported_.isValid() || accept_error_reported_.elapsed() >= accept_error_report_ms) {
+        log_line(QStringLiteral("cannot accept connections: %1; serving the others").arg(error));
+        accept_error_reported_.start();
+    }
+    // The oldest connection without a login gives up its descriptor to the newer one.
+    if (!out_of_descriptors || without_login_.empty()) return false;
+    if (ClientSession* oldest = find(without_login_.begin()->second))
+        drop(*oldest, QStringLiteral("the server ran out of descriptors"));
+    else
+        without_login_.erase(without_login_.begin());
+    return true;
 }
 
 void MessageServer::read_frames(const QString& id) {
@@ -168,6 +237,7 @@ void MessageServer::answer_login(ClientSession& session, const QString& account,
         send_and_end(*older, logged_in_elsewhere_packet(session.address.toLatin1()));
     }
     session.account = account;
+    without_login_.erase(session.arrival);
     session.online.start();
     session_of_account_.insert(account, session.id);
     if (!store_.record_presence(account, session.id, session.address))
@@ -185,7 +255,10 @@ void MessageServer::send_and_end(ClientSession& session, const QByteArray& packe
 void MessageServer::drop(ClientSession& session, const QString& reason) {
     log_line(QStringLiteral("dropping connection %1 from %2 after %3").arg(session.id, session.address, reason));
     session.ending = true;
+    const QString id = session.id;
     session.socket->abort();
+    // Forgotten now, whether or not the aborted socket still reports its end.
+    on_disconnected(id);
 }
 
 void MessageServer::on_disconnected(const QString& id) {
@@ -193,6 +266,7 @@ void MessageServer::on_disconnected(const QString& id) {
     if (found == sessions_.end()) return;
     std::unique_ptr<ClientSession> session = std::move(found->second);
     sessions_.erase(found);
+    without_login_.erase(session->arrival);
     if (session->socket) {
         session->socket->disconnect();
         session->socket->deleteLater();

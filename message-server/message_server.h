@@ -3,13 +3,16 @@
 // sessions, answers it, tells an account's older connection that it logged in elsewhere, tells locked
 // accounts so, and keeps presence and online time in the database.
 #include "client_session.h"
+#include "connection_listener.h"
 #include "server_settings.h"
 #include "session_store.h"
 
+#include <QElapsedTimer>
 #include <QHash>
-#include <QSslServer>
+#include <QSslConfiguration>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -24,11 +27,16 @@ public:
 
     // Loads the certificate and key and listens. False with `error` when it cannot.
     bool start(QString& error);
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return listener_.port(); }
 
 private:
     ClientSession* find(const QString& id);
-    void accept_pending();
+    void accept_connection(int descriptor);
+    // Drops the oldest connections without a login until one more fits within the limits.
+    void make_room_for(const QString& address);
+    void on_encrypted(const QString& id);
+    // Says whether a connection was closed to make room.
+    bool on_accept_failure(const QString& error, bool out_of_descriptors);
     void read_frames(const QString& id);
     void handle_packet(ClientSession& session, const QByteArray& packet);
     void answer_login(ClientSession& session, const QString& account, const QByteArray& token);
@@ -41,10 +49,17 @@ private:
 
     const ServerSettings settings_;
     SessionStore& store_;
-    QSslServer server_;
+    ConnectionListener listener_{[this](int descriptor) { accept_connection(descriptor); },
+                                 [this](const QString& error, bool out_of_descriptors) {
+                                     return on_accept_failure(error, out_of_descriptors);
+                                 }};
+    QObject owner_;  // parent of the client sockets and context of the server's timers
+    QSslConfiguration tls_configuration_;
     QTimer lock_timer_;
     std::unordered_map<QString, std::unique_ptr<ClientSession>> sessions_;  // by id
     QHash<QString, QString> session_of_account_;  // account -> id of its accepted session
+    std::map<quint64, QString> without_login_;      // arrival -> id of the sessions with no accepted login
+    QElapsedTimer accept_error_reported_;           // failed accepts are logged once a minute at most
     quint64 connection_count_ = 0;
 };
 

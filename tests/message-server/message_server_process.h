@@ -1,6 +1,8 @@
 #pragma once
 // The built orvanta-msgserver running on a free loopback port against a test database, with the
 // build's development key pair and a one-second lock poll. Stopped when the object dies.
+// `extra_settings` are ini lines appended to its settings file; a `descriptor_limit` above 0 caps the
+// number of files the server may hold open.
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +13,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 inline QString message_server_program() { return QStringLiteral(ORVANTA_PROGRAM_DIR "/orvanta-msgserver"); }
 
 class MessageServerProcess {
 public:
-    explicit MessageServerProcess(const test_support::TestDatabase& database) {
-        write_settings(database);
+    explicit MessageServerProcess(const test_support::TestDatabase& database, const QString& extra_settings = {},
+                                  rlim_t descriptor_limit = 0) {
+        write_settings(database, extra_settings);
+        if (descriptor_limit > 0)
+            process_.setChildProcessModifier([descriptor_limit] {
+                const rlimit limit{descriptor_limit, descriptor_limit};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
         process_.start(message_server_program(), {settings_path()});
         const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
         const bool started = QTest::qWaitFor(
@@ -44,7 +54,7 @@ public:
     }
 
 private:
-    void write_settings(const test_support::TestDatabase& database) {
+    void write_settings(const test_support::TestDatabase& database, const QString& extra_settings) {
         const test_support::DatabaseServer server = test_support::database_server();
         QFile file(settings_path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -57,6 +67,7 @@ private:
                        .arg(server.port)
                        .arg(server.socket, server.user, server.password, database.name())
                        .toUtf8());
+        file.write(extra_settings.toUtf8());
     }
 
     QTemporaryDir directory_;
