@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSslSocket>
 #include <QTcpSocket>
 
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,28 @@ QString clients_settings(int handshake_seconds, int login_seconds, int per_addre
         .arg(login_seconds)
         .arg(per_address)
         .arg(total);
+}
+
+// Clock ticks of processor time a process has used so far.
+long processor_ticks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which is in parentheses: utime and stime are the 12th and 13th.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+qsizetype open_descriptors(qint64 pid) {
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+// Sets the soft limit only, so that it can be raised again.
+bool set_descriptor_limit(qint64 pid, rlim_t count) {
+    rlimit limit{};
+    if (::prlimit(pid_t(pid), RLIMIT_NOFILE, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = count;
+    return ::prlimit(pid_t(pid), RLIMIT_NOFILE, &limit, nullptr) == 0;
 }
 
 bool unconnected(const QAbstractSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; }
@@ -164,6 +190,25 @@ TEST_F(MessageServerClientsWithoutLogin, RunningOutOfDescriptorsKeepsTheServerSe
     const QString log = server.log();
     EXPECT_EQ(log.count(QLatin1String("cannot accept connections")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("after the server ran out of descriptors"))) << log.toStdString();
+    EXPECT_FALSE(shell.closed());
+}
+
+TEST_F(MessageServerClientsWithoutLogin, WithNoDescriptorToFreeTheServerWaitsWithoutSpinning) {
+    MessageServerProcess server{database};
+    ChannelClient shell;
+    expect_login(server, shell, "1001");
+    // Every descriptor the server may have is in use, and none by a connection without a login.
+    ASSERT_TRUE(set_descriptor_limit(server.pid(), rlim_t(open_descriptors(server.pid()))));
+    const auto waiting = open_raw_connections(server.port(), 20, {QStringLiteral("127.0.0.1")});
+    const long before = processor_ticks(server.pid());
+    QTest::qWait(2000);
+    const long used = processor_ticks(server.pid()) - before;
+    EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 2) << "clock ticks in 2 s";
+    EXPECT_TRUE(server.log().contains(QLatin1String("cannot accept connections"))) << server.log().toStdString();
+
+    ASSERT_TRUE(set_descriptor_limit(server.pid(), 1024));
+    ChannelClient later;
+    expect_login(server, later, "1002");
     EXPECT_FALSE(shell.closed());
 }
 

@@ -46,6 +46,7 @@ public:
     }
 
     quint16 port() const { return port_; }
+    qint64 pid() const { return process_.processId(); }
     QString settings_path() const { return directory_.filePath(QStringLiteral("msgserver.ini")); }
     // What the server logged so far.
     QString log() {
