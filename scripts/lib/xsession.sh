@@ -83,11 +83,20 @@ xsession_stop_window_manager() {
 # matches, once it is mapped; fails after the timeout (default 30 s).
 xsession_wait_window() {
   local title=$1 seconds=${2:-30} ids
-  ids=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$title" 2>/dev/null) || {
-    xsession_log "no window titled '$title' within $seconds s"
-    return 1
-  }
-  head -n 1 <<<"$ids"
+  local deadline=$((SECONDS + seconds))
+  while :; do
+    # A window that goes away while xdotool walks the window tree fails that one search (an X error):
+    # search again rather than give up early.
+    ids=$(xdotool search --onlyvisible --name "$title" 2>/dev/null || true)
+    if [ -n "$ids" ]; then
+      head -n 1 <<<"$ids"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.2
+  done
+  xsession_log "no window titled '$title' within $seconds s"
+  return 1
 }
 
 # xsession_wait_window_gone <window id> [seconds]: waits until the window is unmapped or destroyed.
