@@ -47,8 +47,14 @@ QDeadlineTimer restore_settling(0);
 }  // namespace
 
 void main_window_restored() {
-    restore_settling.setRemainingTime(1000);
-    if (platform::Window* window = main_window()) QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
+    constexpr int settling_ms = 1500;
+    restore_settling.setRemainingTime(settling_ms);
+    platform::Window* window = main_window();
+    if (window == nullptr) return;
+    QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
+    // The window system may tell the frame's final extent without moving or resizing the window again:
+    // one last check once the restore has settled.
+    QTimer::singleShot(settling_ms, window, [] { keep_main_window_on_screen(); });
 }
 
 void main_window_geometry_changed() {

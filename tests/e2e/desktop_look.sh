@@ -213,20 +213,25 @@ step "restore from maximised on 800x600"
 start_on_screen small 800x600
 sleep 1
 "$window_state" "$main_window" restore
-for _ in $(seq 1 25); do
+# The window system applies the restore in steps and the Shell places the window after them: the
+# report shows the window wholly on the screen within a few seconds.
+frame_on_screen() {
+  local frame screen
+  frame=$(field "$1" frame) screen=$(field "$1" screen)
+  [ -n "$frame" ] && [ -n "$screen" ] &&
+    [ "$(rect_part "$frame" 1)" -ge "$(rect_part "$screen" 1)" ] && [ "$(rect_part "$frame" 2)" -ge "$(rect_part "$screen" 2)" ] &&
+    [ "$(rect_right "$frame")" -le "$(rect_right "$screen")" ] &&
+    [ $(($(rect_part "$frame" 2) + $(rect_part "$frame" 4))) -le $(($(rect_part "$screen" 2) + $(rect_part "$screen" 4))) ]
+}
+line=""
+for _ in $(seq 1 30); do
   sleep 0.2
-  grep -q 'state=normal' "$report" 2>/dev/null && break
+  line=$(grep '^window ' "$report" 2>/dev/null || true)
+  [ "$(field "$line" state)" = normal ] && frame_on_screen "$line" && break
 done
-# The report is written once the window has settled after the restore and its placement.
-sleep 1.5
 cp "$report" "$results/layout-restored-800x600.txt"
 xsession_screenshot "$screenshot_tool" "$results/look-restored-800x600.png" || fail "no screenshot"
-line=$(grep '^window ' "$results/layout-restored-800x600.txt") || fail "no window in the report"
 [ "$(field "$line" state)" = normal ] || fail "the window did not come back from maximised ($line)"
-frame=$(field "$line" frame) screen=$(field "$line" screen)
-echo "restored window: frame $frame on the screen's free area $screen"
-[ "$(rect_part "$frame" 1)" -ge "$(rect_part "$screen" 1)" ] && [ "$(rect_part "$frame" 2)" -ge "$(rect_part "$screen" 2)" ] &&
-  [ "$(rect_right "$frame")" -le "$(rect_right "$screen")" ] &&
-  [ $(($(rect_part "$frame" 2) + $(rect_part "$frame" 4))) -le $(($(rect_part "$screen" 2) + $(rect_part "$screen" 4))) ] ||
-  fail "the restored window leaves the screen ($line)"
+echo "restored window: frame $(field "$line" frame) on the screen's free area $(field "$line" screen)"
+frame_on_screen "$line" || fail "the restored window leaves the screen ($line)"
 echo "PASSED"
