@@ -74,7 +74,7 @@ int32_t settings_number(const QString& text) {
     return int32_t(value);
 }
 
-// Steps 1 to 4: the drag frame's sides, the tree flag, the program directory and the skin file.
+// Before the database: the drag frame's sides, the tree flag, the program directory and the skin file.
 void prepare_window() {
     if (auto* dash = unit<platform::Canvas>(QStringLiteral("画板_虚线"))) {
         for (QPointer<platform::Canvas>& side : dash_frame_sides) {
@@ -88,7 +88,7 @@ void prepare_window() {
     write_default_skin_file_if_missing(run_directory + QStringLiteral("css.ini"));
 }
 
-// Steps 5 to 8: the database, a single instance, the plug-in versions.
+// The database, a single instance, the plug-in versions.
 void connect_and_check() {
     connection_handle = plugins::connect_database(run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
     if (connection_handle <= 0) {
@@ -105,7 +105,7 @@ void connect_and_check() {
     instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
 }
 
-// Steps 9 to 17: the login dialog and the user record.
+// The login dialog and the user record.
 void log_in() {
     if (!require_plugin_file(plugins::login_dll, false)) {
         plugins::trace(login_code, current_employee);
@@ -130,7 +130,7 @@ void log_in() {
     plugins::prepare_administrator_rights(connection_handle, employee_number());
 }
 
-// Steps 18 to 23: the skin, the progress window and the caption.
+// The skin, the progress window and the caption.
 void dress_window() {
     export_theme_to_skin_file();
     trace_login();
@@ -147,7 +147,7 @@ void dress_window() {
     trace_login();
 }
 
-// Steps 24 to 28: the server channel and the lock check. False when the sequence stops.
+// The server channel and the lock check. False when the sequence stops.
 bool announce_and_check_lock() {
     const QString use_server =
         plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("使用服务器"));
@@ -172,7 +172,7 @@ bool announce_and_check_lock() {
     return true;
 }
 
-// Steps 29 to 38: panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts.
+// Panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts.
 void build_desktop() {
     if (!require_plugin_file(plugins::skin_dll, false)) trace_and_exit();
     progress_step(QStringLiteral("正在读入最新列表……"));
@@ -221,7 +221,7 @@ void build_desktop() {
     trace_login();
 }
 
-// Step 39: the server's answer to the login announcement arrives through the channel's handler,
+// The server's answer to the login announcement arrives through the channel's handler,
 // which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
 // chose to survive ends the wait too: no answer can come any more.
 void wait_for_server() {
@@ -229,7 +229,7 @@ void wait_for_server() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Step 40: the assistant window, when its plug-in is installed.
+// The assistant window, when its plug-in is installed.
 void start_assistant() {
     if (!platform::file_exists(run_directory + plugins::sprite_window_dll)) return;
     progress_step(QStringLiteral("正在启动精灵窗口……"));
@@ -240,7 +240,7 @@ void start_assistant() {
     trace_login();
 }
 
-// Step 41: the shortcut pictures, the view buttons, the grip and the layout.
+// The shortcut pictures, the view buttons, the grip and the layout.
 void finish_chrome() {
     const QString large_icons = plugins::skin_file_path("外部接口_界面色_取树型框大图片图片组");
     if (auto* shortcuts = unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")))
@@ -251,7 +251,7 @@ void finish_chrome() {
     arrange_main_window();
 }
 
-// Step 43: how the window appears, from the personal settings; invisible when they cannot be read.
+// How the window appears, from the personal settings; invisible when they cannot be read.
 WindowAppearance read_personal_settings() {
     const db::Recordset settings(plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
     plugins::trace(window_code);

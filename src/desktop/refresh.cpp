@@ -33,7 +33,7 @@ int32_t message_reminder_window = 0;
 
 void trace_refresh() { plugins::trace(refresh_code); }
 
-// Step 5: the visible panels, in slot order, reload their lists.
+// The visible panels, in slot order, reload their lists.
 void refresh_module_panels() {
     panel_windows.clear();
     for (const auto& panel : panel_slots)
@@ -41,7 +41,7 @@ void refresh_module_panels() {
     for (const auto& panel : panel_windows) panel->refresh();
 }
 
-// Steps 7 and 8: the day's schedule list and the reminders due.
+// The day's schedule list and the reminders due.
 void refresh_schedule() {
     const int32_t list = platform::window_handle(unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
     const QString employee = employee_number();
@@ -63,7 +63,7 @@ void refresh_schedule() {
     trace_refresh();
 }
 
-// Step 11: the short-message reminder window, when the employee wants it and none is open. False when
+// The short-message reminder window, when the employee wants it and none is open. False when
 // the employee's settings cannot be read (the refresh ends there).
 bool open_message_reminder() {
     if (IsWindow(message_reminder_window) != 0) return true;
@@ -81,7 +81,7 @@ bool open_message_reminder() {
     return true;
 }
 
-// Steps 12 and 13: a changed interval restarts the timer with it. False when it cannot be read.
+// A changed interval restarts the timer with it. False when it cannot be read.
 bool reread_interval() {
     const QString text =
         plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间"));
@@ -94,7 +94,7 @@ bool reread_interval() {
     return true;
 }
 
-// Steps 3 to 13 with refresh_busy held.
+// One refresh of the desktop, with refresh_busy held.
 void refresh_desktop() {
     if (server_enabled != 0 && server_login_accepted == 0) {
         stop_refresh_timer();

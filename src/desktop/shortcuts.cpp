@@ -48,7 +48,7 @@ void run_internal_function(int32_t function_number) {
           platform::to_gbk(employee_number()).constData());
 }
 
-// Steps 4 to 6 of opening a shortcut, on its sys_menu row.
+// Opening a shortcut from its sys_menu row: an internal function or a path for the system to open.
 void open_work_path(const db::Recordset& row) {
     QString work_path;
     if (!row.first_row() || !row.read(QStringLiteral("工作路径"), work_path)) return;

@@ -40,7 +40,7 @@ int schedule_minimum_height(const QWidget* schedule) {
     return 3 * line + 2;
 }
 
-// Steps 9 to 12: the frames' parents and places, the content canvas and its scroll bar.
+// The frames' parents and places, the content canvas and its scroll bar.
 void place_frames(const PanelAreaPlacement& p, platform::Canvas* content, platform::Bar* scroll_bar) {
     const int n = int(panel_windows.size());
     for (int k = 1; k <= n; ++k) {

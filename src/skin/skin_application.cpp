@@ -53,7 +53,7 @@ void set_window_background(const QColor& colour) {
     window->setAutoFillBackground(true);
 }
 
-// Step 8: the background colour on the window and most of its units.
+// The background colour on the window and most of its units.
 void apply_background_colour(const QColor& colour) {
     set_window_background(colour);
     set_on<platform::ShapeBox>({u"菜单外形框", u"外形框_日期"}, &platform::ShapeBox::set_background_colour, colour);
