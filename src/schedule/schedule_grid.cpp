@@ -96,16 +96,10 @@ void fill_schedule_grid() {
     show_month(server_now().date());
 }
 
-void show_previous_month() {
+void show_month_after(int months) {
     plugins::trace(fill_month_code);
-    show_month(month_of_days().addMonths(-1));
+    show_month(month_of_days().addMonths(months));
     // The list follows the current cell: today's entries in today's month, none in another.
-    on_day_chosen();
-}
-
-void show_next_month() {
-    plugins::trace(fill_month_code);
-    show_month(month_of_days().addMonths(1));
     on_day_chosen();
 }
 

@@ -8,10 +8,10 @@ namespace shell {
 void prepare_schedule_grid_titles();
 // The days of the server's current month in the grid, today marked.
 void fill_schedule_grid();
-// The month before or after the shown one in the grid, its caption and its marks; the schedule list
-// then shows today's entries in today's month and nothing in another until a day is chosen.
-void show_previous_month();
-void show_next_month();
+// The month `months` before (negative) or after the shown one in the grid, its caption and its marks;
+// the schedule list then shows today's entries in today's month and nothing in another until a day is
+// chosen.
+void show_month_after(int months);
 // Marks the shown month's days on which the employee has schedule entries.
 void mark_days_with_entries();
 // The grid's current cell changed: lists that day of the shown month, or empties the list.

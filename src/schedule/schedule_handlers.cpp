@@ -13,9 +13,9 @@ void connect_schedule_handlers() {
         QObject::connect(calendar, &platform::Grid::cell_double_clicked, calendar, [] { open_day(); });
     }
     if (auto* previous = unit<platform::ImageButton>(QStringLiteral("previous_month")))
-        QObject::connect(previous, &platform::ImageButton::clicked, previous, [] { show_previous_month(); });
+        QObject::connect(previous, &platform::ImageButton::clicked, previous, [] { show_month_after(-1); });
     if (auto* next = unit<platform::ImageButton>(QStringLiteral("next_month")))
-        QObject::connect(next, &platform::ImageButton::clicked, next, [] { show_next_month(); });
+        QObject::connect(next, &platform::ImageButton::clicked, next, [] { show_month_after(1); });
     if (auto* list = unit<platform::ListView>(QStringLiteral("超级列表框_日程")))
         QObject::connect(list, &platform::ListView::double_clicked, list, [] { open_day(); });
 }
