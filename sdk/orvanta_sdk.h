@@ -169,6 +169,9 @@ ORVANTA_API int32_t orv_list_select(int32_t list, int32_t row);
 
 /* Reconnect (once, then retry the statement) when the server dropped the connection. */
 #define ORV_MYSQL_RECONNECT 1
+/* Gives up connecting, and waiting for any one read or write of the server, after s seconds (1..255);
+ * without it the client library waits as long as the network does. */
+#define ORV_MYSQL_TIMEOUT_SECONDS(s) (((s) & 0xff) << 8)
 
 /* Opens a connection (charset e.g. "gbk"); host "" with a socket path connects through the socket.
  * Returns a connection handle > 0, or 0 (orv_mysql_connect_error tells why). */

@@ -37,6 +37,11 @@ MYSQL* Connection::connect_new() {
         return nullptr;
     }
     if (!parameters_.charset.empty()) mysql_options(mysql, MYSQL_SET_CHARSET_NAME, parameters_.charset.c_str());
+    if (const unsigned int timeout = unsigned((parameters_.flags >> 8) & 0xff); timeout > 0) {
+        mysql_options(mysql, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+        mysql_options(mysql, MYSQL_OPT_READ_TIMEOUT, &timeout);
+        mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &timeout);
+    }
     if (mysql_real_connect(mysql, or_null(parameters_.host), or_null(parameters_.user),
                            parameters_.password.c_str(), or_null(parameters_.database),
                            static_cast<unsigned int>(parameters_.port), or_null(parameters_.unix_socket),
