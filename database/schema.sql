@@ -181,13 +181,41 @@ CREATE TABLE login_sessions (
   KEY login_sessions_account (account)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
--- Who is on line: one row per account while the message server holds its connection.
+-- Who is on line: one row per account while a message server holds its connection.
 CREATE TABLE presence (
   account VARCHAR(32) NOT NULL,
   server_connection VARCHAR(64) NOT NULL DEFAULT '',  -- the server's id of the connection
   address VARCHAR(64) NOT NULL DEFAULT '',
-  since DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  PRIMARY KEY (account)
+  since DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  server_id VARCHAR(64) NOT NULL DEFAULT '',           -- message_servers.id of the server holding it
+  last_seen DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- that server's last heartbeat with it
+  login_session INT NOT NULL DEFAULT 0,                -- login_sessions.id of the token it logged in with
+  login_event BIGINT NOT NULL DEFAULT 0,               -- login_events.id of its login
+  PRIMARY KEY (account),
+  KEY presence_server (server_id)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- The message servers sharing this database, each with its heartbeat. A server whose heartbeat stops
+-- has its presence rows closed by the others.
+CREATE TABLE message_servers (
+  id VARCHAR(64) NOT NULL,
+  address VARCHAR(64) NOT NULL DEFAULT '',
+  started DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  heartbeat DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  PRIMARY KEY (id)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- Accepted logins, read by the other message servers to end an account's older connection there.
+-- Kept for an hour.
+CREATE TABLE login_events (
+  id BIGINT NOT NULL AUTO_INCREMENT,
+  account VARCHAR(32) NOT NULL,
+  server_id VARCHAR(64) NOT NULL,
+  server_connection VARCHAR(64) NOT NULL,
+  address VARCHAR(64) NOT NULL DEFAULT '',
+  at DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  PRIMARY KEY (id),
+  KEY login_events_at (at)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- The shortcuts panel of each employee.

@@ -17,9 +17,9 @@ int list_sessions(SessionStore& store) {
         log_line(QStringLiteral("cannot read the presence table: %1").arg(store.last_error()));
         return 1;
     }
-    print_line(QStringLiteral("account\taddress\tsince\tconnection"));
+    print_line(QStringLiteral("account\taddress\tsince\tconnection\tserver"));
     for (const PresenceRow& row : rows)
-        print_line(QStringList{row.account, row.address, row.since, row.connection_id}.join(QLatin1Char('\t')));
+        print_line(QStringList{row.account, row.address, row.since, row.connection_id, row.server_id}.join(QLatin1Char('\t')));
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <QSslSocket>
 #include <QString>
 
+#include <cstdint>
+
 namespace msgserver {
 
 struct ClientSession {
@@ -15,9 +17,12 @@ struct ClientSession {
     QString address;  // the client's IP address as text
     QPointer<QSslSocket> socket;
     platform::FrameReader reader;
-    QString account;  // set once the login was accepted
-    QElapsedTimer online;  // runs from the accepted login
-    bool ending = false;   // a last packet is on its way; anything it sends now is ignored
+    bool announced = false;  // a well-formed login announcement came; its check is waiting or running
+    QString account;         // set once the login was accepted
+    int64_t login_session = 0;  // login_sessions.id of the accepted token
+    int64_t login_event = 0;    // login_events.id of the accepted login: the later login wins
+    QElapsedTimer online;       // runs from the accepted login
+    bool ending = false;        // a last packet is on its way; anything it sends now is ignored
 };
 
 }  // namespace msgserver

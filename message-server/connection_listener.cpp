@@ -26,9 +26,12 @@ ConnectionListener::ConnectionListener(std::function<void(int)> on_connection,
                                        std::function<bool(const QString&, bool)> on_accept_failure)
     : on_connection_(std::move(on_connection)), on_accept_failure_(std::move(on_accept_failure)) {}
 
-ConnectionListener::~ConnectionListener() {
+ConnectionListener::~ConnectionListener() { close(); }
+
+void ConnectionListener::close() {
     notifier_.reset();
     if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
 }
 
 bool ConnectionListener::listen(const QHostAddress& address, quint16 port, QString& error) {

@@ -27,6 +27,8 @@ public:
     // False with `error` when the address cannot be bound.
     bool listen(const QHostAddress& address, quint16 port, QString& error);
     quint16 port() const { return port_; }
+    // Stops listening; new connections are refused by the system.
+    void close();
 
 private:
     void accept_all();

@@ -8,6 +8,7 @@
 #include "message_server.h"
 #include "server_settings.h"
 #include "session_store.h"
+#include "termination_signals.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,30 +35,42 @@ std::unique_ptr<msgserver::SessionStore> open_store(const QString& settings_path
         msgserver::log_line(QStringLiteral("bad settings: %1").arg(error));
         return nullptr;
     }
-    std::unique_ptr<msgserver::SessionStore> store = msgserver::SessionStore::open(settings->database, error);
+    std::unique_ptr<msgserver::SessionStore> store =
+        msgserver::SessionStore::open(settings->database, settings->database_timeout_seconds, error);
     if (!store) msgserver::log_line(QStringLiteral("cannot connect to the database: %1").arg(error));
     return store;
 }
 
-int run_server(const QString& settings_path) {
+int run_server(const QString& settings_path, msgserver::TerminationSignals& termination) {
     std::optional<msgserver::ServerSettings> settings;
-    const std::unique_ptr<msgserver::SessionStore> store = open_store(settings_path, settings);
+    std::unique_ptr<msgserver::SessionStore> store = open_store(settings_path, settings);
     if (!store) return 1;
-    msgserver::MessageServer server(*settings, *store);
+    msgserver::MessageServer server(*settings, std::move(store));
     QString error;
     if (!server.start(error)) {
         msgserver::log_line(error);
         return 1;
     }
+    bool stopped_in_order = false;
+    termination.watch([&](const char* name) {
+        if (stopped_in_order) return;
+        msgserver::log_line(QStringLiteral("%1 received; stopping").arg(QLatin1String(name)));
+        stopped_in_order = server.stop();
+        QCoreApplication::exit(stopped_in_order ? 0 : 1);
+    });
+    if (!termination.usable()) msgserver::log_line(QStringLiteral("cannot take SIGTERM and SIGINT; they end the server at once"));
     return QCoreApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread exists: see TerminationSignals.
+    msgserver::TerminationSignals termination;
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--"))) return run_server(arguments[0]);
+    if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--")))
+        return run_server(arguments[0], termination);
 
     std::optional<msgserver::ServerSettings> settings;
     if (arguments.size() == 2 && arguments[0] == QLatin1String("--sessions")) {

@@ -1,16 +1,19 @@
 #include "message_server.h"
 
+#include "account_name.h"
 #include "log.h"
 #include "packets.h"
 #include "platform/text/gbk.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <optional>
 
@@ -39,11 +42,11 @@ QString address_text(const QHostAddress& address) {
 
 }  // namespace
 
-MessageServer::MessageServer(const ServerSettings& settings, SessionStore& store)
-    : settings_(settings), store_(store) {
-    lock_timer_.setInterval(settings_.lock_poll_seconds * 1000);
-    QObject::connect(&lock_timer_, &QTimer::timeout, &owner_, [this] { poll_locks(); });
-}
+MessageServer::MessageServer(const ServerSettings& settings, std::unique_ptr<SessionStore> store)
+    : settings_(settings),
+      store_(std::move(store)),
+      attempts_(LoginAttemptLimits{settings.free_per_account, settings.free_per_address,
+                                   std::chrono::seconds(settings.max_delay_seconds), std::chrono::minutes(15)}) {}
 
 MessageServer::~MessageServer() {
     for (auto& [id, session] : sessions_)
@@ -77,10 +80,15 @@ bool MessageServer::start(QString& error) {
         error = QStringLiteral("[listen] address %1 is not an IP address").arg(settings_.listen_address);
         return false;
     }
-    if (!store_.clear_presence()) {
-        error = QStringLiteral("cannot clear the presence table: %1").arg(store_.last_error());
+    int repaired = 0;
+    if (!store_->register_server(settings_.server_id, settings_.listen_address, repaired)) {
+        error = QStringLiteral("cannot register the server: %1").arg(store_->last_error());
         return false;
     }
+    if (repaired > 0)
+        log_line(QStringLiteral("closed %1 presence rows an earlier run of %2 left, with the time each can prove")
+                     .arg(repaired)
+                     .arg(log_value(settings_.server_id)));
     QString listen_error;
     if (!listener_.listen(address, quint16(settings_.listen_port), listen_error)) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
@@ -89,7 +97,12 @@ bool MessageServer::start(QString& error) {
                     .arg(listen_error);
         return false;
     }
-    lock_timer_.start();
+    DatabaseWorker::Callbacks callbacks;
+    callbacks.verdicts = [this](const QList<LoginVerdict>& verdicts, bool checked) { on_verdicts(verdicts, checked); };
+    callbacks.logins_elsewhere = [this](const QList<LoginElsewhere>& logins) { on_logins_elsewhere(logins); };
+    callbacks.locked_accounts = [this](const QStringList& accounts) { on_locked_accounts(accounts); };
+    worker_ = std::make_unique<DatabaseWorker>(settings_, std::move(store_), &owner_, std::move(callbacks));
+    worker_->start();
     log_line(QStringLiteral("listening on %1:%2").arg(settings_.listen_address).arg(listener_.port()));
     return true;
 }
@@ -100,6 +113,10 @@ ClientSession* MessageServer::find(const QString& id) {
 }
 
 void MessageServer::accept_connection(int descriptor) {
+    if (stopping_) {
+        ::close(descriptor);
+        return;
+    }
     auto* socket = new QSslSocket(&owner_);
     if (!socket->setSocketDescriptor(descriptor)) {
         log_line(QStringLiteral("cannot take over an accepted connection: %1").arg(socket->errorString()));
@@ -109,6 +126,7 @@ void MessageServer::accept_connection(int descriptor) {
     }
     auto session = std::make_unique<ClientSession>();
     session->arrival = ++connection_count_;
+    // The server's own id tells the presence rows of several servers apart; the process id, its runs.
     session->id = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(session->arrival);
     session->address = address_text(socket->peerAddress());
     session->socket = socket;
@@ -123,7 +141,7 @@ void MessageServer::accept_connection(int descriptor) {
         const ClientSession* session = find(id);
         if (session != nullptr && session->account.isEmpty())
             log_line(QStringLiteral("connection %1 from %2 failed before login: %3")
-                         .arg(id, session->address, session->socket->errorString()));
+                         .arg(id, session->address, log_value(session->socket->errorString())));
     });
     QTimer::singleShot(settings_.handshake_seconds * 1000, socket, [this, id] {
         ClientSession* session = find(id);
@@ -163,7 +181,7 @@ void MessageServer::on_encrypted(const QString& id) {
     if (session == nullptr) return;
     QTimer::singleShot(settings_.login_seconds * 1000, session->socket, [this, id] {
         ClientSession* session = find(id);
-        if (session != nullptr && session->account.isEmpty())
+        if (session != nullptr && !session->announced)
             drop(*session, QStringLiteral("no login announcement within %1 s").arg(settings_.login_seconds));
     });
     // Bytes that arrived with the end of the handshake raise no readyRead of their own.
@@ -207,8 +225,8 @@ void MessageServer::read_frames(const QString& id) {
 
 void MessageServer::handle_packet(ClientSession& session, const QByteArray& packet) {
     if (session.ending) return;
-    if (!session.account.isEmpty()) {
-        drop(session, QStringLiteral("a packet after the login"));
+    if (session.announced) {
+        drop(session, QStringLiteral("a packet after the login announcement"));
         return;
     }
     const std::optional<LoginAnnouncement> announcement = parse_login_announcement(packet);
@@ -216,34 +234,108 @@ void MessageServer::handle_packet(ClientSession& session, const QByteArray& pack
         drop(session, QStringLiteral("a packet that is not a login announcement"));
         return;
     }
-    answer_login(session, platform::from_gbk(announcement->employee), announcement->token);
-}
-
-void MessageServer::answer_login(ClientSession& session, const QString& account, const QByteArray& token) {
-    bool valid = false;
-    if (!store_.check_login(account, token, valid)) {
-        log_line(QStringLiteral("cannot check the login of %1: %2").arg(account, store_.last_error()));
-        valid = false;
-    }
-    if (!valid || account.isEmpty()) {
-        log_line(QStringLiteral("refused the login of \"%1\" from %2").arg(account, session.address));
+    session.announced = true;
+    const std::optional<QString> account = stored_account(announcement->employee);
+    if (!account) {
+        const QString shown = platform::from_gbk(announcement->employee);
+        attempts_.refused(session.address, LoginAttempts::Clock::now());
+        log_line(QStringLiteral("refused the login of %1 from %2: not an account as stored")
+                     .arg(log_value(shown), session.address));
         send_and_end(session, login_answer_packet(false));
         return;
     }
+    check_login(session, *account, announcement->token);
+}
+
+void MessageServer::check_login(ClientSession& session, const QString& account, const QByteArray& token) {
+    LoginCheck check;
+    check.ticket = session.arrival;
+    check.account = account;
+    check.token_hash = QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
+    check.connection_id = session.id;
+    check.address = session.address;
+    const std::chrono::milliseconds delay =
+        attempts_.reserve_check(session.address, account, LoginAttempts::Clock::now());
+    const QString id = session.id;
+    const int answer_ms = settings_.answer_seconds * 1000;
+    QTimer::singleShot(delay, session.socket, [this, id, check, answer_ms] {
+        ClientSession* session = find(id);
+        if (session == nullptr || session->ending) return;
+        worker_->check(check, DatabaseWorker::Clock::now() + std::chrono::milliseconds(answer_ms));
+        QTimer::singleShot(answer_ms, session->socket, [this, id] {
+            ClientSession* session = find(id);
+            if (session == nullptr || !session->account.isEmpty() || session->ending) return;
+            log_line(QStringLiteral("the database did not answer the login check of connection %1 within %2 s")
+                         .arg(id)
+                         .arg(settings_.answer_seconds));
+            drop(*session, QStringLiteral("no answer from the database"));
+        });
+    });
+}
+
+void MessageServer::on_verdicts(const QList<LoginVerdict>& verdicts, bool checked) {
+    for (const LoginVerdict& verdict : verdicts) {
+        const auto waiting = without_login_.find(verdict.ticket);
+        ClientSession* session = waiting == without_login_.end() ? nullptr : find(waiting->second);
+        if (session == nullptr || session->ending) {
+            // The client left while its check ran: the login it was granted ends at once.
+            if (verdict.accepted) worker_->end(SessionEnd{verdict.account, verdict.connection_id, 0, verdict.login_session, false});
+            continue;
+        }
+        if (!checked) {
+            log_line(QStringLiteral("cannot check the login of connection %1 from %2: the database is unavailable")
+                         .arg(session->id, session->address));
+            drop(*session, QStringLiteral("the database is unavailable"));
+            continue;
+        }
+        if (verdict.accepted) {
+            accept_login(*session, verdict);
+            continue;
+        }
+        attempts_.refused(session->address, LoginAttempts::Clock::now());
+        log_line(QStringLiteral("refused the login of %1 from %2").arg(log_value(verdict.account), session->address));
+        send_and_end(*session, login_answer_packet(false));
+    }
+}
+
+void MessageServer::accept_login(ClientSession& session, const LoginVerdict& verdict) {
+    const QString& account = verdict.account;
+    attempts_.accepted(account);
     const QString older_id = session_of_account_.value(account);
     if (ClientSession* older = find(older_id); older != nullptr && !older->ending) {
         log_line(QStringLiteral("%1 logged in again from %2; ending its connection from %3")
-                     .arg(account, session.address, older->address));
+                     .arg(log_value(account), session.address, older->address));
         send_and_end(*older, logged_in_elsewhere_packet(session.address.toLatin1()));
     }
     session.account = account;
+    session.login_session = verdict.login_session;
+    session.login_event = verdict.login_event;
     without_login_.erase(session.arrival);
     session.online.start();
     session_of_account_.insert(account, session.id);
-    if (!store_.record_presence(account, session.id, session.address))
-        log_line(QStringLiteral("cannot record the presence of %1: %2").arg(account, store_.last_error()));
-    log_line(QStringLiteral("accepted the login of %1 from %2 (connection %3)").arg(account, session.address, session.id));
+    log_line(QStringLiteral("accepted the login of %1 from %2 (connection %3)")
+                 .arg(log_value(account), session.address, session.id));
     session.socket->write(platform::frame_packet(login_answer_packet(true)));
+}
+
+void MessageServer::on_logins_elsewhere(const QList<LoginElsewhere>& logins) {
+    for (const LoginElsewhere& login : logins) {
+        ClientSession* session = find(session_of_account_.value(login.account));
+        // The later login wins; an earlier one elsewhere is ended by its own server.
+        if (session == nullptr || session->ending || session->login_event >= login.login_event) continue;
+        log_line(QStringLiteral("%1 logged in on another server from %2; ending its connection from %3")
+                     .arg(log_value(login.account), log_value(login.address), session->address));
+        send_and_end(*session, logged_in_elsewhere_packet(login.address.toLatin1()));
+    }
+}
+
+void MessageServer::on_locked_accounts(const QStringList& accounts) {
+    for (const QString& account : accounts) {
+        ClientSession* session = find(session_of_account_.value(account));
+        if (session == nullptr || session->ending) continue;
+        log_line(QStringLiteral("%1 is locked; ending its connection %2").arg(log_value(account), session->id));
+        send_and_end(*session, account_locked_packet());
+    }
 }
 
 void MessageServer::send_and_end(ClientSession& session, const QByteArray& packet) {
@@ -274,26 +366,34 @@ void MessageServer::on_disconnected(const QString& id) {
     if (session->account.isEmpty()) return;
     const int64_t online_ms = session->online.elapsed();
     if (session_of_account_.value(session->account) == id) session_of_account_.remove(session->account);
-    // Time first: whoever no longer finds the account on line finds its time counted.
-    if (!store_.add_online_time(session->account, online_ms))
-        log_line(QStringLiteral("cannot add online time of %1: %2").arg(session->account, store_.last_error()));
-    if (!store_.remove_presence(session->account, id))
-        log_line(QStringLiteral("cannot remove the presence of %1: %2").arg(session->account, store_.last_error()));
-    log_line(QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(session->account, id).arg(online_ms));
+    // A client that ends its connection is done with its token; one the server stops keeps it.
+    worker_->end(SessionEnd{session->account, id, online_ms, session->login_session, !stopping_});
+    log_line(QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(log_value(session->account), id).arg(online_ms));
 }
 
-void MessageServer::poll_locks() {
-    QStringList locked;
-    if (!store_.locked_accounts(locked)) {
-        log_line(QStringLiteral("cannot read the locked accounts: %1").arg(store_.last_error()));
-        return;
+bool MessageServer::stop() {
+    stopping_ = true;
+    listener_.close();
+    int held = 0;
+    std::vector<QString> ids;
+    for (const auto& [id, session] : sessions_) {
+        ids.push_back(id);
+        if (!session->account.isEmpty()) ++held;
     }
-    for (const QString& account : locked) {
-        ClientSession* session = find(session_of_account_.value(account));
-        if (session == nullptr || session->ending) continue;
-        log_line(QStringLiteral("%1 is locked; ending its connection %2").arg(account, session->id));
-        send_and_end(*session, account_locked_packet());
+    for (const QString& id : ids) {
+        ClientSession* session = find(id);
+        if (session == nullptr) continue;
+        session->ending = true;
+        session->socket->abort();
+        on_disconnected(id);
     }
+    int unwritten = 0;
+    const bool written = worker_->finish(std::chrono::seconds(settings_.database_timeout_seconds * 2), unwritten);
+    if (unwritten > 0)
+        log_line(QStringLiteral("stopped; the online time of %1 sessions could not be written").arg(unwritten));
+    else
+        log_line(QStringLiteral("stopped; added the online time of %1 sessions").arg(held));
+    return written;
 }
 
 }  // namespace msgserver

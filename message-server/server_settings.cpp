@@ -3,6 +3,7 @@
 #include "platform/files/ini_file.h"
 
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace msgserver {
 namespace {
@@ -49,6 +50,20 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     const auto clients_number = [&path](const char* key, const char* default_value, int maximum) {
         return read_number(path, QStringLiteral("clients"), QLatin1String(key), QLatin1String(default_value), 1, maximum);
     };
+    const auto number = [&path](const char* section, const char* key, const char* default_value, int minimum,
+                                int maximum) {
+        return read_number(path, QLatin1String(section), QLatin1String(key), QLatin1String(default_value), minimum,
+                           maximum);
+    };
+    const std::optional<int> poll_milliseconds = number("server", "poll_milliseconds", "1000", 50, 60000);
+    const std::optional<int> dead_seconds = number("server", "dead_seconds", "30", 1, 24 * 3600);
+    const std::optional<int> database_timeout = number("database", "timeout_seconds", "5", 1, 255);
+    const std::optional<int> answer_seconds = number("database", "answer_seconds", "5", 1, 3600);
+    const std::optional<int> lifetime_hours = number("tokens", "lifetime_hours", "12", 1, 24 * 366);
+    const std::optional<int> sliding = number("tokens", "sliding", "1", 0, 1);
+    const std::optional<int> free_per_account = number("logins", "free_per_account", "3", 0, 1000000);
+    const std::optional<int> free_per_address = number("logins", "free_per_address", "30", 0, 1000000);
+    const std::optional<int> max_delay = number("logins", "max_delay_seconds", "30", 1, 24 * 3600);
     const std::optional<int> handshake_seconds = clients_number("handshake_seconds", "10", 3600);
     const std::optional<int> login_seconds = clients_number("login_seconds", "10", 3600);
     const std::optional<int> per_address = clients_number("unauthenticated_per_address", "32", 1000000);
@@ -56,6 +71,15 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     if (!listen_port) error = QStringLiteral("[listen] port is not a port number");
     else if (!database_port) error = QStringLiteral("[database] port is not a port number");
     else if (!poll_seconds) error = QStringLiteral("[locks] poll_seconds is not a number of seconds from 1 on");
+    else if (!poll_milliseconds) error = QStringLiteral("[server] poll_milliseconds is not a number from 50 to 60000");
+    else if (!dead_seconds) error = QStringLiteral("[server] dead_seconds is not a number of seconds from 1 on");
+    else if (!database_timeout) error = QStringLiteral("[database] timeout_seconds is not a number from 1 to 255");
+    else if (!answer_seconds) error = QStringLiteral("[database] answer_seconds is not a number of seconds from 1 on");
+    else if (!lifetime_hours) error = QStringLiteral("[tokens] lifetime_hours is not a number of hours from 1 on");
+    else if (!sliding) error = QStringLiteral("[tokens] sliding is neither 0 nor 1");
+    else if (!free_per_account) error = QStringLiteral("[logins] free_per_account is not a number from 0 on");
+    else if (!free_per_address) error = QStringLiteral("[logins] free_per_address is not a number from 0 on");
+    else if (!max_delay) error = QStringLiteral("[logins] max_delay_seconds is not a number of seconds from 1 on");
     else if (!handshake_seconds) error = QStringLiteral("[clients] handshake_seconds is not a number of seconds from 1 on");
     else if (!login_seconds) error = QStringLiteral("[clients] login_seconds is not a number of seconds from 1 on");
     else if (!per_address) error = QStringLiteral("[clients] unauthenticated_per_address is not a number from 1 on");
@@ -67,6 +91,22 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
         error = QStringLiteral("[database] needs a host or a socket");
     if (!error.isEmpty()) return std::nullopt;
     settings.listen_port = *listen_port;
+    settings.server_id = text("server", "id");
+    if (settings.server_id.isEmpty())
+        settings.server_id = QStringLiteral("%1:%2").arg(QSysInfo::machineHostName()).arg(settings.listen_port);
+    if (settings.server_id.size() > 64) {
+        error = QStringLiteral("[server] id is longer than 64 characters");
+        return std::nullopt;
+    }
+    settings.poll_milliseconds = *poll_milliseconds;
+    settings.dead_seconds = *dead_seconds;
+    settings.database_timeout_seconds = *database_timeout;
+    settings.answer_seconds = *answer_seconds;
+    settings.token_lifetime_hours = *lifetime_hours;
+    settings.token_sliding = *sliding == 1;
+    settings.free_per_account = *free_per_account;
+    settings.free_per_address = *free_per_address;
+    settings.max_delay_seconds = *max_delay;
     settings.database.port = *database_port;
     settings.lock_poll_seconds = *poll_seconds;
     settings.handshake_seconds = *handshake_seconds;

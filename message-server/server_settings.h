@@ -3,7 +3,20 @@
 //
 //   [listen]    address (default 127.0.0.1), port (0 = any free port), certificate, private_key
 //   [database]  host, port, socket, user, password, database (default qevk_oa), charset (default gbk)
+//               timeout_seconds (default 5): connecting, and each read or write, give up after this
+//               answer_seconds (default 5): a login whose check the database has not answered in this
+//               time is closed without a verdict (the client sees a lost connection, not a refusal)
+//   [server]    id (default <host name>:<listen port>): this server's name in the database; keep it
+//               the same across restarts, so that a restart after a crash closes its own left rows
+//               poll_milliseconds (default 1000): heartbeat, and logins on the other servers looked for
+//               dead_seconds (default 30): a server without a heartbeat this long is taken as gone
 //   [locks]     poll_seconds (default 5): how often locked accounts are looked for
+//   [tokens]    lifetime_hours (default 12): a session token older than this is refused and deleted
+//               sliding (default 1): 1 counts the lifetime from the token's last use (a held
+//               connection keeps using it), 0 from its creation
+//   [logins]    free_per_account (default 3), free_per_address (default 30), max_delay_seconds
+//               (default 30): past so many attempts for one account (counted until one is accepted)
+//               or refused logins from one address, the next checks wait, longer each time
 //   [clients]   handshake_seconds (default 10): time a new connection has to complete TLS
 //               login_seconds (default 10): time after TLS to send the login announcement
 //               unauthenticated_per_address (default 32), unauthenticated_total (default 256): how many
@@ -27,6 +40,16 @@ struct DatabaseSettings {
 };
 
 struct ServerSettings {
+    QString server_id;
+    int poll_milliseconds = 1000;
+    int dead_seconds = 30;
+    int database_timeout_seconds = 5;
+    int answer_seconds = 5;
+    int token_lifetime_hours = 12;
+    bool token_sliding = true;
+    int free_per_account = 3;
+    int free_per_address = 30;
+    int max_delay_seconds = 30;
     QString listen_address;
     int listen_port = 0;
     QString certificate_path;

@@ -5,16 +5,30 @@
 
 #include <orvanta_sdk.h>
 
-#include <QCryptographicHash>
+#include <QHash>
+#include <QMap>
 
 namespace msgserver {
+namespace {
 
-std::unique_ptr<SessionStore> SessionStore::open(const DatabaseSettings& settings, QString& error) {
+// The column a token's lifetime counts from.
+QString token_time_column(const TokenLifetime& lifetime) {
+    return lifetime.sliding ? QStringLiteral("last_seen") : QStringLiteral("created");
+}
+
+QString joined(const QStringList& items) { return items.join(QLatin1Char(',')); }
+
+}  // namespace
+
+std::unique_ptr<SessionStore> SessionStore::open(const DatabaseSettings& settings, int timeout_seconds,
+                                                 QString& error) {
+    // No silent reconnect: statements of a transaction must not go on, on a new connection, after the
+    // ones before them were rolled back with the old one. The server's worker opens a new store instead.
+    const int32_t flags = timeout_seconds > 0 ? ORV_MYSQL_TIMEOUT_SECONDS(timeout_seconds) : 0;
     const int32_t connection = orv_mysql_connect(
         settings.host.toUtf8().constData(), settings.port, settings.socket.toLocal8Bit().constData(),
         settings.user.toUtf8().constData(), settings.password.toUtf8().constData(),
-        platform::to_gbk(settings.database).constData(), settings.charset.toLatin1().constData(),
-        ORV_MYSQL_RECONNECT);
+        platform::to_gbk(settings.database).constData(), settings.charset.toLatin1().constData(), flags);
     if (connection == 0) {
         error = QString::fromUtf8(orv_mysql_connect_error());
         return nullptr;
@@ -49,66 +63,299 @@ bool SessionStore::query(const QString& sql, ReadRows read_rows) {
     return read;
 }
 
-bool SessionStore::check_login(const QString& account, const QByteArray& token, bool& valid) {
-    const QString token_hash =
-        QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
-    const QString sql = QStringLiteral(
-                            "select s.account from login_sessions s join gly g on g.`管理员` = s.account "
-                            "where s.account=%1 and s.token_hash=%2 and g.`锁定用户`<>'1'")
-                            .arg(literal(account), literal(token_hash));
-    return query(sql, [&valid](int32_t recordset) {
-        valid = orv_mysql_row_count(recordset) > 0;
-        return true;
+template <typename Work>
+bool SessionStore::in_transaction(Work work) {
+    if (!execute(QStringLiteral("start transaction"))) return false;
+    if (work() && execute(QStringLiteral("commit"))) return true;
+    const QString error = last_error_;
+    execute(QStringLiteral("rollback"));
+    last_error_ = error;
+    return false;
+}
+
+// Calls `each_row` for every row of the recordset; false when it fails on one.
+template <typename EachRow>
+bool for_each_row(int32_t recordset, EachRow each_row) {
+    for (bool row = orv_mysql_row_count(recordset) > 0; row; row = orv_mysql_next_row(recordset) == 1)
+        if (!each_row()) return false;
+    return true;
+}
+
+bool SessionStore::apply_batch(const QList<LoginCheck>& checks, const QList<SessionEnd>& ends,
+                               const QString& server_id, const TokenLifetime& lifetime,
+                               QList<LoginVerdict>& verdicts) {
+    verdicts.clear();
+    return in_transaction([&] {
+        return check_logins(checks, lifetime, verdicts) && record_logins(checks, server_id, verdicts) &&
+               close_sessions(ends, server_id);
     });
 }
 
-bool SessionStore::record_presence(const QString& account, const QString& connection_id, const QString& address) {
-    return execute(QStringLiteral("replace into presence (account, server_connection, address, since) "
-                                  "values (%1, %2, %3, now())")
-                       .arg(literal(account), literal(connection_id), literal(address)));
+bool SessionStore::check_logins(const QList<LoginCheck>& checks, const TokenLifetime& lifetime,
+                                QList<LoginVerdict>& verdicts) {
+    for (const LoginCheck& check : checks) verdicts.append(LoginVerdict{check.ticket, check.account, check.connection_id});
+    if (checks.isEmpty()) return true;
+    QStringList hashes;
+    for (const LoginCheck& check : checks) hashes << literal(check.token_hash);
+    struct Session {
+        int64_t id = 0;
+        QString account;
+    };
+    QHash<QString, Session> sessions;  // by token hash
+    const QString sql = QStringLiteral(
+                            "select s.id, s.account, s.token_hash from login_sessions s "
+                            "join gly g on g.`管理员` = s.account "
+                            "where s.token_hash in (%1) and g.`锁定用户`<>'1' and s.%2 > now() - interval %3 hour")
+                            .arg(joined(hashes), token_time_column(lifetime))
+                            .arg(lifetime.hours);
+    if (!query(sql, [&](int32_t recordset) {
+            return for_each_row(recordset, [&] {
+                Session session;
+                QString hash;
+                if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), session.id) ||
+                    !platform::mysql::read_text(recordset, QStringLiteral("account"), session.account) ||
+                    !platform::mysql::read_text(recordset, QStringLiteral("token_hash"), hash))
+                    return false;
+                sessions.insert(hash, session);
+                return true;
+            });
+        }))
+        return false;
+    // The database compares accounts loosely (case, trailing blanks); the session must name the very
+    // account announced.
+    for (qsizetype at = 0; at < checks.size(); ++at) {
+        const auto found = sessions.constFind(checks[at].token_hash);
+        if (found == sessions.cend() || found->account != checks[at].account) continue;
+        verdicts[at].accepted = true;
+        verdicts[at].login_session = found->id;
+    }
+    return true;
 }
 
-bool SessionStore::remove_presence(const QString& account, const QString& connection_id) {
-    return execute(QStringLiteral("delete from presence where account=%1 and server_connection=%2")
-                       .arg(literal(account), literal(connection_id)));
+bool SessionStore::record_logins(const QList<LoginCheck>& checks, const QString& server_id,
+                                 QList<LoginVerdict>& verdicts) {
+    QStringList events;
+    QStringList session_ids;
+    for (qsizetype at = 0; at < checks.size(); ++at) {
+        if (!verdicts[at].accepted) continue;
+        const LoginCheck& check = checks[at];
+        events << QStringLiteral("(%1,%2,%3,%4)")
+                      .arg(literal(check.account), literal(server_id), literal(check.connection_id),
+                           literal(check.address));
+        session_ids << QString::number(verdicts[at].login_session);
+    }
+    if (events.isEmpty()) return true;
+    QHash<QString, int64_t> event_of_connection;
+    if (!execute(QStringLiteral("insert into login_events (account, server_id, server_connection, address) values ") +
+                 joined(events)) ||
+        !query(QStringLiteral("select id, server_connection from login_events where id >= last_insert_id() and "
+                              "server_id=%1")
+                   .arg(literal(server_id)),
+               [&](int32_t recordset) {
+                   return for_each_row(recordset, [&] {
+                       int64_t id = 0;
+                       QString connection;
+                       if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), id) ||
+                           !platform::mysql::read_text(recordset, QStringLiteral("server_connection"), connection))
+                           return false;
+                       event_of_connection.insert(connection, id);
+                       return true;
+                   });
+               }))
+        return false;
+    QStringList presence_rows;
+    for (qsizetype at = 0; at < checks.size(); ++at) {
+        if (!verdicts[at].accepted) continue;
+        const LoginCheck& check = checks[at];
+        verdicts[at].login_event = event_of_connection.value(check.connection_id);
+        presence_rows << QStringLiteral("(%1,%2,%3,now(3),%4,now(3),%5,%6)")
+                             .arg(literal(check.account), literal(check.connection_id), literal(check.address),
+                                  literal(server_id))
+                             .arg(verdicts[at].login_session)
+                             .arg(verdicts[at].login_event);
+    }
+    return execute(QStringLiteral("insert into presence (account, server_connection, address, since, server_id, "
+                                  "last_seen, login_session, login_event) values %1 on duplicate key update "
+                                  "server_connection=values(server_connection), address=values(address), "
+                                  "since=values(since), server_id=values(server_id), last_seen=values(last_seen), "
+                                  "login_session=values(login_session), login_event=values(login_event)")
+                       .arg(joined(presence_rows))) &&
+           execute(QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
 }
 
-bool SessionStore::clear_presence() { return execute(QStringLiteral("delete from presence")); }
+bool SessionStore::close_sessions(const QList<SessionEnd>& ends, const QString& server_id) {
+    if (ends.isEmpty()) return true;
+    QMap<QString, int64_t> time_of_account;
+    QStringList connections;
+    QStringList tokens;
+    for (const SessionEnd& end : ends) {
+        time_of_account[end.account] += end.online_ms;
+        connections << QStringLiteral("(%1,%2)").arg(literal(end.account), literal(end.connection_id));
+        if (end.delete_token) tokens << QString::number(end.login_session);
+    }
+    QStringList cases;
+    QStringList accounts;
+    for (auto it = time_of_account.cbegin(); it != time_of_account.cend(); ++it) {
+        cases << QStringLiteral("when %1 then %2").arg(literal(it.key())).arg(it.value());
+        accounts << literal(it.key());
+    }
+    // Time first: whoever no longer finds the account on line finds its time counted.
+    return execute(QStringLiteral("update gly set `个性设置_在线时长`=`个性设置_在线时长`+case `管理员` %1 else 0 end "
+                                  "where `管理员` in (%2)")
+                       .arg(cases.join(QLatin1Char(' ')), joined(accounts))) &&
+           execute(QStringLiteral("delete from presence where server_id=%1 and (account, server_connection) in (%2)")
+                       .arg(literal(server_id), joined(connections))) &&
+           (tokens.isEmpty() ||
+            execute(QStringLiteral("delete from login_sessions where id in (%1)").arg(joined(tokens))));
+}
 
-bool SessionStore::add_online_time(const QString& account, int64_t milliseconds) {
-    return execute(QStringLiteral("update gly set `个性设置_在线时长`=`个性设置_在线时长`+%1 where `管理员`=%2")
-                       .arg(milliseconds)
-                       .arg(literal(account)));
+bool SessionStore::close_presence_of(const QString& server_id, int& closed) {
+    closed = 0;
+    const QString rows = QStringLiteral("from presence where server_id=%1").arg(literal(server_id));
+    return query(QStringLiteral("select count(*) as closed ") + rows + QStringLiteral(" for update"),
+                 [&closed](int32_t recordset) {
+                     int32_t count = 0;
+                     if (!platform::mysql::read_int(recordset, QStringLiteral("closed"), count)) return false;
+                     closed = count;
+                     return true;
+                 }) &&
+           (closed == 0 ||
+            (execute(QStringLiteral("update gly g join (select account, "
+                                    "greatest(0, timestampdiff(microsecond, since, last_seen) div 1000) as online_ms ") +
+                     rows +
+                     QStringLiteral(") p on g.`管理员` = p.account "
+                                    "set g.`个性设置_在线时长`=g.`个性设置_在线时长`+p.online_ms")) &&
+             execute(QStringLiteral("delete ") + rows)));
+}
+
+bool SessionStore::register_server(const QString& server_id, const QString& address, int& repaired) {
+    return in_transaction([&] {
+        return close_presence_of(server_id, repaired) &&
+               execute(QStringLiteral("insert into message_servers (id, address, started, heartbeat) "
+                                      "values (%1,%2,now(),now(3)) on duplicate key update "
+                                      "address=values(address), started=values(started), heartbeat=values(heartbeat)")
+                           .arg(literal(server_id), literal(address)));
+    });
+}
+
+bool SessionStore::heartbeat(const QString& server_id, bool refresh_tokens) {
+    const QString id = literal(server_id);
+    return execute(QStringLiteral("insert into message_servers (id, heartbeat) values (%1, now(3)) "
+                                  "on duplicate key update heartbeat=values(heartbeat)")
+                       .arg(id)) &&
+           execute(QStringLiteral("update presence set last_seen=now(3) where server_id=%1").arg(id)) &&
+           (!refresh_tokens ||
+            execute(QStringLiteral("update login_sessions s join presence p on p.login_session = s.id "
+                                   "set s.last_seen=now() where p.server_id=%1")
+                        .arg(id)));
+}
+
+bool SessionStore::logins_elsewhere(const QString& server_id, int seconds, QList<LoginElsewhere>& logins) {
+    logins.clear();
+    const QString sql = QStringLiteral("select id, account, address from login_events "
+                                       "where at >= now(3) - interval %1 second and server_id<>%2 order by id")
+                            .arg(seconds)
+                            .arg(literal(server_id));
+    return query(sql, [&logins](int32_t recordset) {
+        return for_each_row(recordset, [&] {
+            LoginElsewhere login;
+            if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), login.login_event) ||
+                !platform::mysql::read_text(recordset, QStringLiteral("account"), login.account) ||
+                !platform::mysql::read_text(recordset, QStringLiteral("address"), login.address))
+                return false;
+            logins << login;
+            return true;
+        });
+    });
+}
+
+bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds, QStringList& servers,
+                                      int& repaired) {
+    servers.clear();
+    repaired = 0;
+    QStringList dead;
+    if (!query(QStringLiteral("select id from message_servers where id<>%1 and heartbeat < now(3) - interval %2 second")
+                   .arg(literal(server_id))
+                   .arg(dead_seconds),
+               [&dead](int32_t recordset) {
+                   return for_each_row(recordset, [&] {
+                       QString id;
+                       if (!platform::mysql::read_text(recordset, QStringLiteral("id"), id)) return false;
+                       dead << id;
+                       return true;
+                   });
+               }))
+        return false;
+    for (const QString& id : dead) {
+        int closed = 0;
+        bool still_dead = false;
+        // Locking the server's row first: of several servers closing it, one does, the others find it gone.
+        const bool done = in_transaction([&] {
+            return query(QStringLiteral("select id from message_servers where id=%1 and heartbeat < now(3) - interval "
+                                        "%2 second for update")
+                             .arg(literal(id))
+                             .arg(dead_seconds),
+                         [&still_dead](int32_t recordset) {
+                             still_dead = orv_mysql_row_count(recordset) > 0;
+                             return true;
+                         }) &&
+                   (!still_dead || (close_presence_of(id, closed) &&
+                                    execute(QStringLiteral("delete from message_servers where id=%1").arg(literal(id)))));
+        });
+        if (!done) return false;
+        if (!still_dead) continue;
+        servers << id;
+        repaired += closed;
+    }
+    return true;
+}
+
+bool SessionStore::purge(const TokenLifetime& lifetime, int& tokens) {
+    tokens = 0;
+    return execute(QStringLiteral("delete from login_sessions where %1 < now() - interval %2 hour")
+                       .arg(token_time_column(lifetime))
+                       .arg(lifetime.hours)) &&
+           query(QStringLiteral("select row_count() as deleted"),
+                 [&tokens](int32_t recordset) {
+                     int32_t deleted = 0;
+                     if (!platform::mysql::read_int(recordset, QStringLiteral("deleted"), deleted)) return false;
+                     tokens = deleted;
+                     return true;
+                 }) &&
+           execute(QStringLiteral("delete from login_events where at < now(3) - interval 1 hour"));
+}
+
+bool SessionStore::unregister_server(const QString& server_id) {
+    return execute(QStringLiteral("delete from message_servers where id=%1").arg(literal(server_id)));
 }
 
 bool SessionStore::locked_accounts(QStringList& accounts) {
     accounts.clear();
     return query(QStringLiteral("select `管理员` from gly where `锁定用户`='1'"), [&accounts](int32_t recordset) {
-        for (bool row = orv_mysql_row_count(recordset) > 0; row; row = orv_mysql_next_row(recordset) == 1) {
+        return for_each_row(recordset, [&] {
             QString account;
             if (!platform::mysql::read_text(recordset, QStringLiteral("管理员"), account)) return false;
             accounts << account;
-        }
-        return true;
+            return true;
+        });
     });
 }
 
 bool SessionStore::presence(QList<PresenceRow>& rows) {
     rows.clear();
     const QString sql = QStringLiteral(
-        "select account, server_connection, address, date_format(since, '%Y-%m-%d %H:%i:%s') as since_text "
+        "select account, server_connection, address, server_id, date_format(since, '%Y-%m-%d %H:%i:%s') as since_text "
         "from presence order by account");
     return query(sql, [&rows](int32_t recordset) {
-        for (bool row = orv_mysql_row_count(recordset) > 0; row; row = orv_mysql_next_row(recordset) == 1) {
+        return for_each_row(recordset, [&] {
             PresenceRow entry;
-            if (!platform::mysql::read_text(recordset, QStringLiteral("account"), entry.account) ||
-                !platform::mysql::read_text(recordset, QStringLiteral("server_connection"), entry.connection_id) ||
-                !platform::mysql::read_text(recordset, QStringLiteral("address"), entry.address) ||
-                !platform::mysql::read_text(recordset, QStringLiteral("since_text"), entry.since))
-                return false;
-            rows << entry;
-        }
-        return true;
+            return platform::mysql::read_text(recordset, QStringLiteral("account"), entry.account) &&
+                   platform::mysql::read_text(recordset, QStringLiteral("server_connection"), entry.connection_id) &&
+                   platform::mysql::read_text(recordset, QStringLiteral("address"), entry.address) &&
+                   platform::mysql::read_text(recordset, QStringLiteral("server_id"), entry.server_id) &&
+                   platform::mysql::read_text(recordset, QStringLiteral("since_text"), entry.since) &&
+                   (rows << entry, true);
+        });
     });
 }
 

@@ -12,9 +12,10 @@ constexpr int32_t closed = platform::EncryptedSocket::connection_closed;
 class MessageServerBadClients : public ::testing::Test {
 protected:
     void SetUp() override {
-        database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002')"));
-        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
-                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
+        database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002'),('1003')"));
+        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values "
+                                        "('1001','%1'),('1002','%2'),('1003','%3')")
+                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002"), token_hash("token-of-1003")));
         ASSERT_TRUE(good.connect(server.port()));
         ASSERT_TRUE(good.send(login_announcement("1001", "token-of-1001")));
         ASSERT_TRUE(good.wait_for_events(1));
@@ -25,7 +26,7 @@ protected:
         EXPECT_EQ(database.single(QStringLiteral("select account from presence where account='1001'")), "1001");
         ChannelClient later;
         ASSERT_TRUE(later.connect(server.port()));
-        ASSERT_TRUE(later.send(login_announcement("1002", "token-of-1002")));
+        ASSERT_TRUE(later.send(login_announcement("1003", "token-of-1003")));
         ASSERT_TRUE(later.wait_for_events(1));
         EXPECT_EQ(int_at(later.events[0].data, 17), 1);
     }

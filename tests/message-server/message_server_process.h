@@ -2,7 +2,8 @@
 // The built orvanta-msgserver running on a free loopback port against a test database, with the
 // build's development key pair and a one-second lock poll. Stopped when the object dies.
 // `extra_settings` are ini lines appended to its settings file; a `descriptor_limit` above 0 caps the
-// number of files the server may hold open.
+// number of files the server may hold open; a `database_tcp_port` above 0 makes it reach the database
+// over TCP on 127.0.0.1 at that port (e.g. through a proxy) instead of the usual way.
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ inline QString message_server_program() { return QStringLiteral(ORVANTA_PROGRAM_
 class MessageServerProcess {
 public:
     explicit MessageServerProcess(const test_support::TestDatabase& database, const QString& extra_settings = {},
-                                  rlim_t descriptor_limit = 0) {
-        write_settings(database, extra_settings);
+                                  rlim_t descriptor_limit = 0, quint16 database_tcp_port = 0) {
+        write_settings(database, extra_settings, database_tcp_port);
         if (descriptor_limit > 0)
             process_.setChildProcessModifier([descriptor_limit] {
                 const rlimit limit{descriptor_limit, descriptor_limit};
@@ -40,7 +41,18 @@ public:
         EXPECT_TRUE(started && port_ != 0) << "the server did not start: " << log_.toStdString();
     }
 
-    ~MessageServerProcess() {
+    ~MessageServerProcess() { kill(); }
+
+    // Sends SIGTERM and waits for the end: the exit code, or -1 when it did not end by itself in time.
+    int terminate() {
+        process_.terminate();
+        const bool ended = process_.waitForFinished(20000);
+        log();
+        return ended && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    // Ends it at once, as a crash would.
+    void kill() {
+        if (process_.state() == QProcess::NotRunning) return;
         process_.kill();
         process_.waitForFinished(5000);
     }
@@ -55,8 +67,13 @@ public:
     }
 
 private:
-    void write_settings(const test_support::TestDatabase& database, const QString& extra_settings) {
-        const test_support::DatabaseServer server = test_support::database_server();
+    void write_settings(const test_support::TestDatabase& database, const QString& extra_settings,
+                        quint16 database_tcp_port) {
+        test_support::DatabaseServer server = test_support::database_server();
+        if (database_tcp_port > 0) {
+            server.socket.clear();
+            server.port = database_tcp_port;
+        }
         QFile file(settings_path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("[listen]\r\naddress=127.0.0.1\r\nport=0\r\n"
