@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <optional>
@@ -80,15 +81,6 @@ bool MessageServer::start(QString& error) {
         error = QStringLiteral("[listen] address %1 is not an IP address").arg(settings_.listen_address);
         return false;
     }
-    int repaired = 0;
-    if (!store_->register_server(settings_.server_id, settings_.listen_address, repaired)) {
-        error = QStringLiteral("cannot register the server: %1").arg(store_->last_error());
-        return false;
-    }
-    if (repaired > 0)
-        log_line(QStringLiteral("closed %1 presence rows an earlier run of %2 left, with the time each can prove")
-                     .arg(repaired)
-                     .arg(log_value(settings_.server_id)));
     QString listen_error;
     if (!listener_.listen(address, quint16(settings_.listen_port), listen_error)) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
@@ -97,6 +89,19 @@ bool MessageServer::start(QString& error) {
                     .arg(listen_error);
         return false;
     }
+    // Nothing is accepted before the event loop runs, so the rows of a crash are closed first.
+    if (settings_.server_id.isEmpty())
+        settings_.server_id = QStringLiteral("%1:%2").arg(QSysInfo::machineHostName()).arg(listener_.port());
+    int repaired = 0;
+    if (!store_->register_server(settings_.server_id, settings_.listen_address, repaired)) {
+        error = QStringLiteral("cannot register the server: %1").arg(store_->last_error());
+        listener_.close();
+        return false;
+    }
+    if (repaired > 0)
+        log_line(QStringLiteral("closed %1 presence rows an earlier run of %2 left, with the time each can prove")
+                     .arg(repaired)
+                     .arg(log_value(settings_.server_id)));
     DatabaseWorker::Callbacks callbacks;
     callbacks.verdicts = [this](const QList<LoginVerdict>& verdicts, bool checked) { on_verdicts(verdicts, checked); };
     callbacks.logins_elsewhere = [this](const QList<LoginElsewhere>& logins) { on_logins_elsewhere(logins); };

@@ -57,7 +57,7 @@ private:
     void drop(ClientSession& session, const QString& reason);
     void on_disconnected(const QString& id);
 
-    const ServerSettings settings_;
+    ServerSettings settings_;  // with the server's id once started
     std::unique_ptr<SessionStore> store_;  // until start() hands it to the worker
     ConnectionListener listener_{[this](int descriptor) { accept_connection(descriptor); },
                                  [this](const QString& error, bool out_of_descriptors) {

@@ -3,7 +3,6 @@
 #include "platform/files/ini_file.h"
 
 #include <QFileInfo>
-#include <QSysInfo>
 
 namespace msgserver {
 namespace {
@@ -92,8 +91,6 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     if (!error.isEmpty()) return std::nullopt;
     settings.listen_port = *listen_port;
     settings.server_id = text("server", "id");
-    if (settings.server_id.isEmpty())
-        settings.server_id = QStringLiteral("%1:%2").arg(QSysInfo::machineHostName()).arg(settings.listen_port);
     if (settings.server_id.size() > 64) {
         error = QStringLiteral("[server] id is longer than 64 characters");
         return std::nullopt;

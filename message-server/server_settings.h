@@ -6,8 +6,8 @@
 //               timeout_seconds (default 5): connecting, and each read or write, give up after this
 //               answer_seconds (default 5): a login whose check the database has not answered in this
 //               time is closed without a verdict (the client sees a lost connection, not a refusal)
-//   [server]    id (default <host name>:<listen port>): this server's name in the database; keep it
-//               the same across restarts, so that a restart after a crash closes its own left rows
+//   [server]    id (default <host name>:<port listened on>): this server's name in the database; keep
+//               it the same across restarts, so that a restart after a crash closes its own left rows
 //               poll_milliseconds (default 1000): heartbeat, and logins on the other servers looked for
 //               dead_seconds (default 30): a server without a heartbeat this long is taken as gone
 //   [locks]     poll_seconds (default 5): how often locked accounts are looked for
@@ -40,7 +40,7 @@ struct DatabaseSettings {
 };
 
 struct ServerSettings {
-    QString server_id;
+    QString server_id;  // empty: named after the host and the port it listens on
     int poll_milliseconds = 1000;
     int dead_seconds = 30;
     int database_timeout_seconds = 5;
