@@ -188,7 +188,6 @@ CREATE TABLE presence (
   address VARCHAR(64) NOT NULL DEFAULT '',
   since DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
   server_id VARCHAR(64) NOT NULL DEFAULT '',           -- message_servers.id of the server holding it
-  last_seen DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),  -- that server's last heartbeat with it
   login_session INT NOT NULL DEFAULT 0,                -- login_sessions.id of the token it logged in with
   login_event BIGINT NOT NULL DEFAULT 0,               -- login_events.id of its login
   PRIMARY KEY (account),
@@ -196,7 +195,8 @@ CREATE TABLE presence (
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- The message servers sharing this database, each with its heartbeat. A server whose heartbeat stops
--- has its presence rows closed by the others.
+-- has its presence rows closed by the others (or by itself when it starts again), each with the time
+-- from its login to that last heartbeat.
 CREATE TABLE message_servers (
   id VARCHAR(64) NOT NULL,
   address VARCHAR(64) NOT NULL DEFAULT '',

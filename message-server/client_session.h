@@ -1,10 +1,10 @@
 #pragma once
 // One client connection of the message server, from the TLS handshake to its end.
 #include "platform/net/frame_reader.h"
+#include "tls_connection.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSslSocket>
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +15,7 @@ struct ClientSession {
     QString id;       // unique within the server's run, stored in the presence table
     quint64 arrival = 0;  // counts the connections in the order they came; the oldest is dropped first
     QString address;  // the client's IP address as text
-    QPointer<QSslSocket> socket;
+    QPointer<TlsConnection> connection;
     platform::FrameReader reader;
     bool announced = false;  // a well-formed login announcement came; its check is waiting or running
     QString account;         // set once the login was accepted

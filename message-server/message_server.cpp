@@ -7,12 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QHostAddress>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslSocket>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -25,22 +20,6 @@ namespace {
 
 constexpr int accept_error_report_ms = 60 * 1000;
 
-std::optional<QByteArray> read_file(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-// IPv4 clients reached through an IPv6 socket are shown as plain IPv4 addresses.
-QString address_text(const QHostAddress& address) {
-    bool is_ipv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&is_ipv4);
-    return is_ipv4 ? QHostAddress(ipv4).toString() : address.toString();
-}
-
 }  // namespace
 
 MessageServer::MessageServer(const ServerSettings& settings, std::unique_ptr<SessionStore> store)
@@ -51,30 +30,12 @@ MessageServer::MessageServer(const ServerSettings& settings, std::unique_ptr<Ses
 
 MessageServer::~MessageServer() {
     for (auto& [id, session] : sessions_)
-        if (session->socket) session->socket->disconnect();
+        if (session->connection) session->connection->release();
 }
 
 bool MessageServer::start(QString& error) {
-    const std::optional<QByteArray> certificate_pem = read_file(settings_.certificate_path, error);
-    if (!certificate_pem) return false;
-    const std::optional<QByteArray> key_pem = read_file(settings_.private_key_path, error);
-    if (!key_pem) return false;
-    const QSslCertificate certificate(*certificate_pem, QSsl::Pem);
-    if (certificate.isNull()) {
-        error = QStringLiteral("%1 holds no PEM certificate").arg(settings_.certificate_path);
-        return false;
-    }
-    const QSslKey key(*key_pem, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
-    if (key.isNull()) {
-        error = QStringLiteral("%1 holds no PEM RSA private key").arg(settings_.private_key_path);
-        return false;
-    }
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setProtocol(QSsl::TlsV1_3OrLater);
-    configuration.setLocalCertificate(certificate);
-    configuration.setPrivateKey(key);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients prove themselves by their session token
-    tls_configuration_ = configuration;
+    tls_ = TlsContext::load(settings_.certificate_path, settings_.private_key_path, error);
+    if (!tls_) return false;
 
     const QHostAddress address(settings_.listen_address);
     if (address.isNull()) {
@@ -122,39 +83,32 @@ void MessageServer::accept_connection(int descriptor) {
         ::close(descriptor);
         return;
     }
-    auto* socket = new QSslSocket(&owner_);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        log_line(QStringLiteral("cannot take over an accepted connection: %1").arg(socket->errorString()));
-        ::close(descriptor);
-        delete socket;
-        return;
-    }
     auto session = std::make_unique<ClientSession>();
     session->arrival = ++connection_count_;
     // The server's own id tells the presence rows of several servers apart; the process id, its runs.
     session->id = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(session->arrival);
-    session->address = address_text(socket->peerAddress());
-    session->socket = socket;
-    make_room_for(session->address);
     const QString id = session->id;
+    TlsConnection::Callbacks callbacks;
+    callbacks.encrypted = [this, id] { on_encrypted(id); };
+    callbacks.received = [this, id](const QByteArray& bytes) { read_frames(id, bytes); };
+    callbacks.ended = [this, id](const QString& error) {
+        const ClientSession* session = find(id);
+        if (session != nullptr && session->account.isEmpty() && !error.isEmpty())
+            log_line(QStringLiteral("connection %1 from %2 failed before login: %3")
+                         .arg(id, session->address, log_value(error)));
+        on_disconnected(id);
+    };
+    auto* connection = new TlsConnection(descriptor, tls_->handle(), std::move(callbacks), &owner_);
+    session->address = connection->peer_address();
+    session->connection = connection;
+    make_room_for(session->address);
     without_login_.emplace(session->arrival, id);
     sessions_.emplace(id, std::move(session));
-    QObject::connect(socket, &QSslSocket::encrypted, socket, [this, id] { on_encrypted(id); });
-    QObject::connect(socket, &QSslSocket::readyRead, socket, [this, id] { read_frames(id); });
-    QObject::connect(socket, &QSslSocket::disconnected, socket, [this, id] { on_disconnected(id); });
-    QObject::connect(socket, &QSslSocket::errorOccurred, socket, [this, id](QAbstractSocket::SocketError) {
-        const ClientSession* session = find(id);
-        if (session != nullptr && session->account.isEmpty())
-            log_line(QStringLiteral("connection %1 from %2 failed before login: %3")
-                         .arg(id, session->address, log_value(session->socket->errorString())));
-    });
-    QTimer::singleShot(settings_.handshake_seconds * 1000, socket, [this, id] {
+    QTimer::singleShot(settings_.handshake_seconds * 1000, connection, [this, id] {
         ClientSession* session = find(id);
-        if (session != nullptr && !session->socket->isEncrypted())
+        if (session != nullptr && !session->connection->encrypted())
             drop(*session, QStringLiteral("no TLS handshake within %1 s").arg(settings_.handshake_seconds));
     });
-    socket->setSslConfiguration(tls_configuration_);
-    socket->startServerEncryption();
 }
 
 void MessageServer::make_room_for(const QString& address) {
@@ -184,13 +138,11 @@ void MessageServer::make_room_for(const QString& address) {
 void MessageServer::on_encrypted(const QString& id) {
     ClientSession* session = find(id);
     if (session == nullptr) return;
-    QTimer::singleShot(settings_.login_seconds * 1000, session->socket, [this, id] {
+    QTimer::singleShot(settings_.login_seconds * 1000, session->connection, [this, id] {
         ClientSession* session = find(id);
         if (session != nullptr && !session->announced)
             drop(*session, QStringLiteral("no login announcement within %1 s").arg(settings_.login_seconds));
     });
-    // Bytes that arrived with the end of the handshake raise no readyRead of their own.
-    read_frames(id);
 }
 
 bool MessageServer::on_accept_failure(const QString& error, bool out_of_descriptors) {
@@ -208,10 +160,10 @@ bool MessageServer::on_accept_failure(const QString& error, bool out_of_descript
     return true;
 }
 
-void MessageServer::read_frames(const QString& id) {
+void MessageServer::read_frames(const QString& id, const QByteArray& bytes) {
     ClientSession* session = find(id);
-    if (session == nullptr || !session->socket) return;
-    session->reader.append(session->socket->readAll());
+    if (session == nullptr) return;
+    session->reader.append(bytes);
     QByteArray packet;
     // A packet may end the session (and remove it): look it up again before each next one.
     while ((session = find(id)) != nullptr) {
@@ -263,11 +215,11 @@ void MessageServer::check_login(ClientSession& session, const QString& account, 
         attempts_.reserve_check(session.address, account, LoginAttempts::Clock::now());
     const QString id = session.id;
     const int answer_ms = settings_.answer_seconds * 1000;
-    QTimer::singleShot(delay, session.socket, [this, id, check, answer_ms] {
+    QTimer::singleShot(delay, session.connection, [this, id, check, answer_ms] {
         ClientSession* session = find(id);
         if (session == nullptr || session->ending) return;
         worker_->check(check, DatabaseWorker::Clock::now() + std::chrono::milliseconds(answer_ms));
-        QTimer::singleShot(answer_ms, session->socket, [this, id] {
+        QTimer::singleShot(answer_ms, session->connection, [this, id] {
             ClientSession* session = find(id);
             if (session == nullptr || !session->account.isEmpty() || session->ending) return;
             log_line(QStringLiteral("the database did not answer the login check of connection %1 within %2 s")
@@ -320,7 +272,7 @@ void MessageServer::accept_login(ClientSession& session, const LoginVerdict& ver
     session_of_account_.insert(account, session.id);
     log_line(QStringLiteral("accepted the login of %1 from %2 (connection %3)")
                  .arg(log_value(account), session.address, session.id));
-    session.socket->write(platform::frame_packet(login_answer_packet(true)));
+    session.connection->write(platform::frame_packet(login_answer_packet(true)));
 }
 
 void MessageServer::on_logins_elsewhere(const QList<LoginElsewhere>& logins) {
@@ -345,16 +297,15 @@ void MessageServer::on_locked_accounts(const QStringList& accounts) {
 
 void MessageServer::send_and_end(ClientSession& session, const QByteArray& packet) {
     session.ending = true;
-    session.socket->write(platform::frame_packet(packet));
-    session.socket->disconnectFromHost();
+    session.connection->write(platform::frame_packet(packet));
+    session.connection->end_after_writing();
 }
 
 void MessageServer::drop(ClientSession& session, const QString& reason) {
     log_line(QStringLiteral("dropping connection %1 from %2 after %3").arg(session.id, session.address, reason));
     session.ending = true;
     const QString id = session.id;
-    session.socket->abort();
-    // Forgotten now, whether or not the aborted socket still reports its end.
+    // Forgotten now: the connection is released without a word to the client.
     on_disconnected(id);
 }
 
@@ -364,10 +315,7 @@ void MessageServer::on_disconnected(const QString& id) {
     std::unique_ptr<ClientSession> session = std::move(found->second);
     sessions_.erase(found);
     without_login_.erase(session->arrival);
-    if (session->socket) {
-        session->socket->disconnect();
-        session->socket->deleteLater();
-    }
+    if (session->connection) session->connection->release();
     if (session->account.isEmpty()) return;
     const int64_t online_ms = session->online.elapsed();
     if (session_of_account_.value(session->account) == id) session_of_account_.remove(session->account);
@@ -389,7 +337,6 @@ bool MessageServer::stop() {
         ClientSession* session = find(id);
         if (session == nullptr) continue;
         session->ending = true;
-        session->socket->abort();
         on_disconnected(id);
     }
     int unwritten = 0;

@@ -9,10 +9,10 @@
 #include "login_attempts.h"
 #include "server_settings.h"
 #include "session_store.h"
+#include "tls_context.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSslConfiguration>
 
 #include <map>
 #include <memory>
@@ -43,7 +43,7 @@ private:
     void on_encrypted(const QString& id);
     // Says whether a connection was closed to make room.
     bool on_accept_failure(const QString& error, bool out_of_descriptors);
-    void read_frames(const QString& id);
+    void read_frames(const QString& id, const QByteArray& bytes);
     void handle_packet(ClientSession& session, const QByteArray& packet);
     // Hands the check to the database once the login attempts allow it, and bounds the wait for it.
     void check_login(ClientSession& session, const QString& account, const QByteArray& token);
@@ -64,7 +64,7 @@ private:
                                      return on_accept_failure(error, out_of_descriptors);
                                  }};
     QObject owner_;  // parent of the client sockets and context of the server's timers
-    QSslConfiguration tls_configuration_;
+    std::unique_ptr<TlsContext> tls_;
     std::unique_ptr<DatabaseWorker> worker_;
     LoginAttempts attempts_;
     std::unordered_map<QString, std::unique_ptr<ClientSession>> sessions_;  // by id

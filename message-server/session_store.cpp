@@ -168,16 +168,16 @@ bool SessionStore::record_logins(const QList<LoginCheck>& checks, const QString&
         if (!verdicts[at].accepted) continue;
         const LoginCheck& check = checks[at];
         verdicts[at].login_event = event_of_connection.value(check.connection_id);
-        presence_rows << QStringLiteral("(%1,%2,%3,now(3),%4,now(3),%5,%6)")
+        presence_rows << QStringLiteral("(%1,%2,%3,now(3),%4,%5,%6)")
                              .arg(literal(check.account), literal(check.connection_id), literal(check.address),
                                   literal(server_id))
                              .arg(verdicts[at].login_session)
                              .arg(verdicts[at].login_event);
     }
     return execute(QStringLiteral("insert into presence (account, server_connection, address, since, server_id, "
-                                  "last_seen, login_session, login_event) values %1 on duplicate key update "
+                                  "login_session, login_event) values %1 on duplicate key update "
                                   "server_connection=values(server_connection), address=values(address), "
-                                  "since=values(since), server_id=values(server_id), last_seen=values(last_seen), "
+                                  "since=values(since), server_id=values(server_id), "
                                   "login_session=values(login_session), login_event=values(login_event)")
                        .arg(joined(presence_rows))) &&
            execute(QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
@@ -220,11 +220,13 @@ bool SessionStore::close_presence_of(const QString& server_id, int& closed) {
                      return true;
                  }) &&
            (closed == 0 ||
-            (execute(QStringLiteral("update gly g join (select account, "
-                                    "greatest(0, timestampdiff(microsecond, since, last_seen) div 1000) as online_ms ") +
-                     rows +
-                     QStringLiteral(") p on g.`管理员` = p.account "
-                                    "set g.`个性设置_在线时长`=g.`个性设置_在线时长`+p.online_ms")) &&
+            // The server held each row at least until its last heartbeat.
+            (execute(QStringLiteral("update gly g join (select p.account, greatest(0, timestampdiff(microsecond, "
+                                    "p.since, s.heartbeat) div 1000) as online_ms from presence p "
+                                    "join message_servers s on s.id = p.server_id where p.server_id=%1) t "
+                                    "on g.`管理员` = t.account "
+                                    "set g.`个性设置_在线时长`=g.`个性设置_在线时长`+t.online_ms")
+                         .arg(literal(server_id))) &&
              execute(QStringLiteral("delete ") + rows)));
 }
 
@@ -243,7 +245,6 @@ bool SessionStore::heartbeat(const QString& server_id, bool refresh_tokens) {
     return execute(QStringLiteral("insert into message_servers (id, heartbeat) values (%1, now(3)) "
                                   "on duplicate key update heartbeat=values(heartbeat)")
                        .arg(id)) &&
-           execute(QStringLiteral("update presence set last_seen=now(3) where server_id=%1").arg(id)) &&
            (!refresh_tokens ||
             execute(QStringLiteral("update login_sessions s join presence p on p.login_session = s.id "
                                    "set s.last_seen=now() where p.server_id=%1")

@@ -84,8 +84,7 @@ public:
     // Closes the presence rows a crash of this server left (adding the time each can prove, up to its
     // last heartbeat) and registers the server with a fresh heartbeat. `repaired`: rows closed.
     bool register_server(const QString& server_id, const QString& address, int& repaired);
-    // The server's heartbeat, also on every presence row it holds; `refresh_tokens` also marks their
-    // tokens as used.
+    // The server's heartbeat; `refresh_tokens` also marks the tokens of the connections it holds as used.
     bool heartbeat(const QString& server_id, bool refresh_tokens);
     // Logins accepted by other servers in the last `seconds`.
     bool logins_elsewhere(const QString& server_id, int seconds, QList<LoginElsewhere>& logins);
@@ -116,7 +115,8 @@ private:
     bool check_logins(const QList<LoginCheck>& checks, const TokenLifetime& lifetime, QList<LoginVerdict>& verdicts);
     bool record_logins(const QList<LoginCheck>& checks, const QString& server_id, QList<LoginVerdict>& verdicts);
     bool close_sessions(const QList<SessionEnd>& ends, const QString& server_id);
-    // Adds each presence row's provable time (since to last_seen) of `server_id` and deletes the rows.
+    // Adds to each presence row of `server_id` its provable time (from its login to the server's last
+    // heartbeat) and deletes the rows.
     bool close_presence_of(const QString& server_id, int& closed);
 
     int32_t connection_;
