@@ -81,10 +81,10 @@ protected:
     }
     // A real Shell's login, answered with acceptance.
     static void expect_login(MessageServerProcess& server, ChannelClient& client, const QByteArray& account) {
-        ASSERT_TRUE(client.connect(server.port()));
+        ASSERT_TRUE(client.connect(server.port())) << server.log().toStdString();
         ASSERT_TRUE(client.send(login_announcement(account, "token-of-" + account)));
         ASSERT_TRUE(client.wait_for_events(1)) << server.log().toStdString();
-        EXPECT_EQ(int_at(client.events[0].data, 17), 1);
+        EXPECT_EQ(int_at(client.events[0].data, 17), 1) << server.log().toStdString();
     }
 
     test_support::TestDatabase database;
@@ -113,25 +113,28 @@ TEST_F(MessageServerClientsWithoutLogin, HandshakesThatFailKeepTheServerAcceptin
 
 TEST_F(MessageServerClientsWithoutLogin, FloodsOfRawConnectionsLeaveRoomForALogin) {
     // The time limits are far off: only the limits on the number of connections make room.
+    // Each case logs another account in: a Shell that ends its connection is done with its token.
     const struct {
         const char* name;
         QStringList sources;
         const char* logged;
+        QByteArray account;
     } cases[] = {
-        {"one address", {QStringLiteral("127.0.0.1")}, "after too many connections without a login from its address"},
+        {"one address", {QStringLiteral("127.0.0.1")}, "after too many connections without a login from its address",
+         "1001"},
         {"many addresses",
          [] {
              QStringList sources;
              for (int i = 2; i < 27; ++i) sources << QStringLiteral("127.0.0.%1").arg(i);
              return sources;
          }(),
-         "after too many connections without a login\n"},
+         "after too many connections without a login\n", "1002"},
     };
     for (const auto& c : cases) {
         MessageServerProcess server{database, clients_settings(60, 60, 8, 16)};
         const auto flood = open_raw_connections(server.port(), 300, c.sources);
         ChannelClient shell;
-        expect_login(server, shell, "1001");
+        expect_login(server, shell, c.account);
         EXPECT_TRUE(QTest::qWaitFor([&] { return unconnected(*flood.front()); }, 5000)) << c.name;
         EXPECT_TRUE(server.log().contains(QLatin1String(c.logged))) << c.name << server.log().toStdString();
     }
