@@ -7,7 +7,9 @@
 # After msgserver_start: MSGSERVER_PORT, and its directory (default <build>/msgserver/) holding
 # msgserver.ini (mode 0600, it carries the database password), msgserver.log and port (the number alone).
 # ORVANTA_MSGSERVER_CERTIFICATE and ORVANTA_MSGSERVER_PRIVATE_KEY name another key pair than the
-# build's (needed when the build was given its own ORVANTA_SERVER_PUBLIC_KEY).
+# build's (needed when the build was given its own ORVANTA_SERVER_PUBLIC_KEY). MSGSERVER_EXTRA_SETTINGS,
+# when set, holds further lines of the settings file (sections the file does not have yet, such as
+# [clients]), one per line; they are appended with CR LF line ends.
 
 MSGSERVER_PORT=""
 msgserver_pid=""
@@ -38,6 +40,9 @@ msgserver_start() {
     printf '[listen]\r\naddress=127.0.0.1\r\nport=0\r\ncertificate=%s\r\nprivate_key=%s\r\n[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ndatabase=%s\r\ncharset=gbk\r\n[locks]\r\npoll_seconds=5\r\n' \
       "$certificate" "$private_key" "$MARIADB_SOCKET" "$MARIADB_USER" "$MARIADB_PASSWORD" "$database" \
       >"$msgserver_home/msgserver.ini"
+    if [ -n "${MSGSERVER_EXTRA_SETTINGS:-}" ]; then
+      printf '%s\n' "$MSGSERVER_EXTRA_SETTINGS" | sed 's/\r$//; s/$/\r/' >>"$msgserver_home/msgserver.ini"
+    fi
   )
   local log="$msgserver_home/msgserver.log"
   "$program" "$msgserver_home/msgserver.ini" </dev/null >/dev/null 2>"$log" &
