@@ -23,6 +23,9 @@ FrameReader::Result FrameReader::take(QByteArray& packet) {
     if (buffer_.size() < length_size + length) return Result::incomplete;
     packet = buffer_.mid(length_size, length);
     buffer_.remove(0, length_size + length);
+    // An idle connection keeps no buffer: the array appended last may carry a large capacity (readAll
+    // reserves a whole read chunk), which would otherwise stay with every connection.
+    if (buffer_.isEmpty()) buffer_ = QByteArray();
     return Result::packet;
 }
 
