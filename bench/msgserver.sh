@@ -46,8 +46,12 @@ bench_build="$build_dir/bench"
 
 most_clients=1
 for c in "${storm_clients[@]}"; do if ((c > most_clients)); then most_clients=$c; fi; done
-accounts=$((4 * most_clients))
-for n in "${held_sessions[@]}"; do if ((n > accounts)); then accounts=$n; fi; done
+# Every login of the storm takes an account of its own (a Shell that ends its connection has used its
+# session token up): enough for ORVANTA_BENCH_LOGINS_PER_SECOND (default 5,000) during a run.
+storm_accounts=$(((seconds + warmup_seconds + 1) * ${ORVANTA_BENCH_LOGINS_PER_SECOND:-5000}))
+accounts=$storm_accounts
+# Held sessions take b1..b<n>, and a warm-up the 8 accounts after them.
+for n in "${held_sessions[@]}"; do if ((n + 8 > accounts)); then accounts=$((n + 8)); fi; done
 
 cmake -S "$root/bench/msgserver" -B "$bench_build" -G Ninja -DORVANTA_BUILD_DIR="$build_dir" >/dev/null
 cmake --build "$bench_build" >/dev/null
@@ -82,9 +86,15 @@ mariadb_create_user orvanta_bench
 mariadb_load "$root/database/schema.sql"
 mariadb_sql qevk_oa <<SQL
 INSERT INTO gly (\`管理员\`) SELECT CONCAT('b', seq) FROM seq_1_to_$accounts;
-INSERT INTO login_sessions (account, token_hash)
-  SELECT CONCAT('b', seq), SHA2(CONCAT('bench-token-', seq), 256) FROM seq_1_to_$accounts;
 SQL
+# The session tokens of b1..b<n>, again for those a run used up.
+issue_tokens() {
+  mariadb_sql qevk_oa <<SQL
+INSERT IGNORE INTO login_sessions (account, token_hash)
+  SELECT CONCAT('b', seq), SHA2(CONCAT('bench-token-', seq), 256) FROM seq_1_to_$1;
+SQL
+}
+issue_tokens "$accounts"
 
 start_server() {
   msgserver_start "$build_dir" qevk_oa "$bench_build/msgserver"
@@ -106,9 +116,10 @@ if [ ${#storm_clients[@]} -gt 0 ]; then
   start_server
   for c in "${storm_clients[@]}"; do
     echo "== login storm: $c clients, ${seconds} s"
+    issue_tokens "$storm_accounts"
     anomalies_before=$(log_anomalies)
     if ! line=$("${generator_core[@]}" "$bench_program" storm "$MSGSERVER_PORT" "$c" "$warmup_seconds" \
-      "$seconds" "$accounts" "$msgserver_pid" "$mariadb_pid"); then
+      "$seconds" "$storm_accounts" "$msgserver_pid" "$mariadb_pid"); then
       echo "$line"
       echo "the login storm with $c clients failed" >&2
       exit 1
@@ -127,6 +138,7 @@ fi
 hold_lines=()
 for n in "${held_sessions[@]}"; do
   echo "== held sessions: $n"
+  issue_tokens "$((n + 8))"
   start_server
   if ! line=$("${generator_core[@]}" "$bench_program" hold "$MSGSERVER_PORT" "$n" "$msgserver_pid" \
     "$settle_seconds"); then

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +39,10 @@ QString address_of_peer(int descriptor) {
 TlsConnection::TlsConnection(int descriptor, ssl_ctx_st* context, Callbacks callbacks, QObject* parent)
     : QObject(parent), descriptor_(descriptor), callbacks_(std::move(callbacks)) {
     peer_address_ = address_of_peer(descriptor_);
+    // OpenSSL writes each record of the handshake on its own; waiting for acknowledgements between
+    // them (Nagle against the peer's delayed acknowledgement) would add tens of milliseconds a login.
+    const int no_delay = 1;
+    ::setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof(no_delay));
     read_notifier_ = std::make_unique<QSocketNotifier>(descriptor_, QSocketNotifier::Read);
     QObject::connect(read_notifier_.get(), &QSocketNotifier::activated, this, [this] { on_readable(); });
     ssl_ = SSL_new(context);
@@ -109,6 +115,11 @@ void TlsConnection::continue_handshake() {
     const int result = SSL_do_handshake(ssl_);
     if (result == 1) {
         encrypted_ = true;
+        // The client's login follows its last handshake record, which the server does not answer:
+        // acknowledge it now, or a client that waits for the acknowledgement before sending a small
+        // packet (Nagle) waits for the delayed one.
+        const int quick_ack = 1;
+        ::setsockopt(descriptor_, IPPROTO_TCP, TCP_QUICKACK, &quick_ack, sizeof(quick_ack));
         if (callbacks_.encrypted) callbacks_.encrypted();
         if (over_) return;
         flush();
@@ -171,7 +182,13 @@ void TlsConnection::flush() {
         return;
     }
     outgoing_ = QByteArray();  // gives the buffer back
-    if (ending_) finish_ending();
+    if (ending_) {
+        finish_ending();
+        return;
+    }
+    // All written and nothing half read: an idle connection keeps no TLS buffers (OpenSSL refuses
+    // while a record is pending, and makes them again for the next one).
+    SSL_free_buffers(ssl_);
 }
 
 void TlsConnection::finish_ending() {

@@ -75,9 +75,9 @@ std::unique_ptr<TlsContext> TlsContext::load(const QString& certificate_path, co
         return nullptr;
     }
     SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
-    // Idle connections give their read and write buffers back.
-    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE |
-                                  SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // Buffers stay while a connection is busy (a handshake would otherwise take and give them back
+    // record by record); TlsConnection gives them back once it is idle.
+    SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
     // A client that closes without a TLS goodbye has simply ended its connection.
     SSL_CTX_set_options(context, SSL_OP_IGNORE_UNEXPECTED_EOF);

@@ -151,8 +151,10 @@ std::string read_status(int descriptor) {
 
 int run_hold(const HoldSettings& settings, const PinnedKey& pin) {
     {
+        // Accounts past the held ones: a Shell that ends its connection has used its token up.
         Connections warmup;
-        const std::string error = log_in_all(warmup, settings.port, 1, warmup_clients, warmup_clients, pin);
+        const std::string error =
+            log_in_all(warmup, settings.port, settings.clients + 1, warmup_clients, warmup_clients, pin);
         if (!error.empty()) {
             std::fprintf(stderr, "warm-up: %s\n", error.c_str());
             return 1;

@@ -11,7 +11,7 @@ namespace bench {
 
 struct HoldSettings {
     uint16_t port = 0;
-    int clients = 1;  // accounts b1..b<clients>
+    int clients = 1;  // accounts b1..b<clients>; a warm-up before takes the next 8
     pid_t server_pid = 0;
     // Wait after the last login before the server's memory is read; past the handshake and login time
     // limits ([clients] handshake_seconds, login_seconds) the server holds no timer per session.

@@ -2,16 +2,18 @@
 //
 //   msgserver_bench storm <port> <clients> <warm-up s> <seconds> <accounts> <server pid> <database pid>
 //       <clients> Shells at once, each logging in over and over (connect, TLS handshake, 601, wait for
-//       602, close); client i takes accounts b<i+1>, b<i+1+clients>, ... up to b<accounts>. Logins that
-//       end within <seconds> after the warm-up count. Prints one line:
+//       602, close); client i takes accounts b<i+1>, b<i+1+clients>, ..., each once (its token is
+//       used up when its connection ends), up to b<accounts>. Logins that end within <seconds> after
+//       the warm-up count. Prints one line:
 //         storm clients <n> logins <n> seconds <s> logins_per_second <n> p50_ms <ms> p99_ms <ms>
 //         failed <n> generator_cpu <c> server_cpu <c> database_cpu <c> other_cpu <c> tls <parameters>
 //       latency runs from the start of the connect to the 602 received; *_cpu are processors busy
 //       (processor seconds per second) in the window: this generator, the server, its database, and
 //       everything else on the machine (other programs and interrupt work).
 //   msgserver_bench hold <port> <clients> <server pid> <settle s>
-//       logs in accounts b1..b<clients> (from worker processes of 5,000 each), keeps them, and reads the
-//       server's memory <settle s> after the last login; prints
+//       after a warm-up with b<clients+1>..b<clients+8>, logs in accounts b1..b<clients> (from worker
+//       processes of 5,000 each), keeps them, and reads the server's memory <settle s> after the
+//       last login; prints
 //         hold sessions <n> requested <n> connect_seconds <s> settle_seconds <s> server_files <n>
 //         server_rss_before_kib <n> server_rss_after_kib <n> server_anon_before_kib <n>
 //         server_anon_after_kib <n> bytes_per_session <n> anon_bytes_per_session <n>

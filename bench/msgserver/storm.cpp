@@ -67,9 +67,8 @@ int run_storm(const StormSettings& settings, const PinnedKey& pin) {
     server.sin_port = htons(settings.port);
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
-    // Client i takes accounts i+1, i+1+clients, i+1+2*clients, ... in turn: no two clients share an
-    // account, and an account comes back only several logins after its last connection closed.
-    const int rounds = std::max(1, settings.accounts / settings.clients);
+    // Client i takes accounts i+1, i+1+clients, i+1+2*clients, ...: no two logins share an account,
+    // since a Shell that ends its connection has used its session token up.
     std::vector<Client> clients(std::size_t(settings.clients));
     std::vector<uint32_t> latencies_us;
     int failures = 0;
@@ -108,8 +107,14 @@ int run_storm(const StormSettings& settings, const PinnedKey& pin) {
             }
             // Not past the window, also when logins fail at once one after another.
             if (!launching || now_ns() >= window_end_ns) return;
+            const int account = 1 + client.index + settings.clients * client.logins++;
+            if (account > settings.accounts) {
+                std::fprintf(stderr, "the storm ran out of accounts after b%d; give it more\n", settings.accounts);
+                ++failures;
+                return;
+            }
             ++in_flight;
-            state = client.connection->start(server, 1 + client.index + settings.clients * (client.logins++ % rounds));
+            state = client.connection->start(server, account);
         }
     };
 
