@@ -56,6 +56,14 @@ void DatabaseWorker::end(const SessionEnd& end) {
     wake_.notify_one();
 }
 
+void DatabaseWorker::restore(const QList<PresenceEntry>& entries) {
+    {
+        const std::lock_guard lock(mutex_);
+        restored_ << entries;
+    }
+    wake_.notify_one();
+}
+
 void DatabaseWorker::post(std::function<void()> call) {
     QMetaObject::invokeMethod(context_, std::move(call), Qt::QueuedConnection);
 }
@@ -79,9 +87,11 @@ void DatabaseWorker::store_failed(const QString& what) {
 void DatabaseWorker::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        const Clock::time_point wake_at = std::min(next_poll_, ends_.empty() ? next_poll_ : retry_ends_at_);
+        const bool writes_waiting = !ends_.empty() || !restored_.isEmpty();
+        const Clock::time_point wake_at = std::min(next_poll_, writes_waiting ? retry_ends_at_ : next_poll_);
         wake_.wait_until(lock, wake_at, [&] {
-            return stopping_ || !checks_.empty() || (!ends_.empty() && Clock::now() >= retry_ends_at_) ||
+            return stopping_ || !checks_.empty() ||
+                   ((!ends_.empty() || !restored_.isEmpty()) && Clock::now() >= retry_ends_at_) ||
                    Clock::now() >= next_poll_;
         });
         if (stopping_) break;
@@ -92,14 +102,17 @@ void DatabaseWorker::run() {
             checks_.pop_front();
         }
         QList<SessionEnd> ends;
+        QList<PresenceEntry> restored;
         if (now >= retry_ends_at_) {
             ends = QList<SessionEnd>(ends_.begin(), ends_.end());
             ends_.clear();
+            restored.swap(restored_);
         }
         lock.unlock();
-        if ((!checks.isEmpty() || !ends.isEmpty()) && !write_batch(checks, ends)) {
+        if ((!checks.isEmpty() || !restored.isEmpty() || !ends.isEmpty()) && !write_batch(checks, restored, ends)) {
             const std::lock_guard relock(mutex_);
             ends_.insert(ends_.begin(), ends.begin(), ends.end());
+            restored_ = restored + restored_;
             retry_ends_at_ = Clock::now() + retry_after_failure;
         }
         if (Clock::now() >= next_poll_) poll(Clock::now());
@@ -107,11 +120,12 @@ void DatabaseWorker::run() {
     }
 }
 
-bool DatabaseWorker::write_batch(const QList<LoginCheck>& checks, const QList<SessionEnd>& ends) {
+bool DatabaseWorker::write_batch(const QList<LoginCheck>& checks, const QList<PresenceEntry>& restored,
+                                 const QList<SessionEnd>& ends) {
     QList<LoginVerdict> verdicts;
     SessionStore* store = usable_store();
-    const bool written =
-        store != nullptr && store->apply_batch(checks, ends, settings_.server_id, lifetime_, verdicts);
+    const bool written = store != nullptr &&
+                         store->apply_batch(checks, restored, ends, settings_.server_id, lifetime_, verdicts);
     if (store != nullptr && !written)
         store_failed(QStringLiteral("cannot write to the database: %1").arg(log_value(store->last_error())));
     if (written) failure_reported_ = false;
@@ -133,9 +147,15 @@ void DatabaseWorker::poll(Clock::time_point now) {
     SessionStore* store = usable_store();
     if (store == nullptr) return;
     const bool refresh_tokens = now >= next_token_refresh_;
-    if (!store->heartbeat(settings_.server_id, refresh_tokens)) {
+    bool forgotten = false;
+    if (!store->heartbeat(settings_.server_id, settings_.listen_address, refresh_tokens, forgotten)) {
         store_failed(QStringLiteral("cannot beat the heartbeat: %1").arg(log_value(store->last_error())));
         return;
+    }
+    if (forgotten) {
+        log_line(QStringLiteral("another server took this one as stopped and closed its presence rows; "
+                                "putting its connections back on line"));
+        post([callback = callbacks_.forgotten] { callback(); });
     }
     if (!reachable_) reachable_since_ = now;
     reachable_ = true;
@@ -200,7 +220,7 @@ bool DatabaseWorker::finish(std::chrono::milliseconds wait, int& unwritten) {
     const Clock::time_point give_up = Clock::now() + wait;
     bool written = ends.isEmpty();
     while (!written) {
-        written = write_batch({}, ends);
+        written = write_batch({}, {}, ends);
         if (written || Clock::now() + retry_after_failure >= give_up) break;
         std::this_thread::sleep_for(retry_after_failure);
     }

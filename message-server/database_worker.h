@@ -32,6 +32,8 @@ public:
         std::function<void(const QList<LoginVerdict>& verdicts, bool checked)> verdicts;
         std::function<void(const QList<LoginElsewhere>& logins)> logins_elsewhere;
         std::function<void(const QStringList& accounts)> locked_accounts;
+        // Another server took this one as stopped and closed its presence rows.
+        std::function<void()> forgotten;
     };
 
     // Works with `store` (already open) once started.
@@ -46,6 +48,8 @@ public:
     // A check not begun by `deadline` is dropped unanswered (its client is gone by then).
     void check(const LoginCheck& check, Clock::time_point deadline);
     void end(const SessionEnd& end);
+    // Puts held connections back in presence (after the server was forgotten).
+    void restore(const QList<PresenceEntry>& entries);
     // Stops the thread, then writes the queued session ends, trying until `wait` has passed, and takes
     // the server out of the registry. `unwritten`: session ends that could not be written.
     bool finish(std::chrono::milliseconds wait, int& unwritten);
@@ -60,7 +64,8 @@ private:
     // A store to work with, reopened after a failure; nullptr while the database cannot be reached.
     SessionStore* usable_store();
     void store_failed(const QString& what);
-    bool write_batch(const QList<LoginCheck>& checks, const QList<SessionEnd>& ends);
+    bool write_batch(const QList<LoginCheck>& checks, const QList<PresenceEntry>& restored,
+                     const QList<SessionEnd>& ends);
     void poll(Clock::time_point now);
     void post(std::function<void()> call);
 
@@ -74,6 +79,7 @@ private:
     std::condition_variable wake_;
     std::deque<QueuedCheck> checks_;  // guarded by mutex_
     std::deque<SessionEnd> ends_;     // guarded by mutex_
+    QList<PresenceEntry> restored_;   // guarded by mutex_
     bool stopping_ = false;           // guarded by mutex_
     std::thread thread_;
 

@@ -67,6 +67,7 @@ bool MessageServer::start(QString& error) {
     callbacks.verdicts = [this](const QList<LoginVerdict>& verdicts, bool checked) { on_verdicts(verdicts, checked); };
     callbacks.logins_elsewhere = [this](const QList<LoginElsewhere>& logins) { on_logins_elsewhere(logins); };
     callbacks.locked_accounts = [this](const QStringList& accounts) { on_locked_accounts(accounts); };
+    callbacks.forgotten = [this] { on_forgotten(); };
     worker_ = std::make_unique<DatabaseWorker>(settings_, std::move(store_), &owner_, std::move(callbacks));
     worker_->start();
     log_line(QStringLiteral("listening on %1:%2").arg(settings_.listen_address).arg(listener_.port()));
@@ -322,6 +323,16 @@ void MessageServer::on_disconnected(const QString& id) {
     // A client that ends its connection is done with its token; one the server stops keeps it.
     worker_->end(SessionEnd{session->account, id, online_ms, session->login_session, !stopping_});
     log_line(QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(log_value(session->account), id).arg(online_ms));
+}
+
+void MessageServer::on_forgotten() {
+    QList<PresenceEntry> entries;
+    for (const auto& [id, session] : sessions_) {
+        if (session->account.isEmpty() || session->ending) continue;
+        session->online.start();
+        entries << PresenceEntry{session->account, id, session->address, session->login_session, session->login_event};
+    }
+    worker_->restore(entries);
 }
 
 bool MessageServer::stop() {

@@ -51,6 +51,9 @@ private:
     void accept_login(ClientSession& session, const LoginVerdict& verdict);
     void on_logins_elsewhere(const QList<LoginElsewhere>& logins);
     void on_locked_accounts(const QStringList& accounts);
+    // The rows of the held connections were closed, with their time, by another server: they go back
+    // on line from now.
+    void on_forgotten();
     // Sends a last packet and closes once it is written.
     void send_and_end(ClientSession& session, const QByteArray& packet);
     // Closes at once, without a word to the client.

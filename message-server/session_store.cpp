@@ -81,13 +81,13 @@ bool for_each_row(int32_t recordset, EachRow each_row) {
     return true;
 }
 
-bool SessionStore::apply_batch(const QList<LoginCheck>& checks, const QList<SessionEnd>& ends,
-                               const QString& server_id, const TokenLifetime& lifetime,
-                               QList<LoginVerdict>& verdicts) {
+bool SessionStore::apply_batch(const QList<LoginCheck>& checks, const QList<PresenceEntry>& restored,
+                               const QList<SessionEnd>& ends, const QString& server_id,
+                               const TokenLifetime& lifetime, QList<LoginVerdict>& verdicts) {
     verdicts.clear();
     return in_transaction([&] {
         return check_logins(checks, lifetime, verdicts) && record_logins(checks, server_id, verdicts) &&
-               close_sessions(ends, server_id);
+               put_presence(restored, server_id) && close_sessions(ends, server_id);
     });
 }
 
@@ -163,24 +163,38 @@ bool SessionStore::record_logins(const QList<LoginCheck>& checks, const QString&
                    });
                }))
         return false;
-    QStringList presence_rows;
+    QList<PresenceEntry> entries;
     for (qsizetype at = 0; at < checks.size(); ++at) {
         if (!verdicts[at].accepted) continue;
         const LoginCheck& check = checks[at];
         verdicts[at].login_event = event_of_connection.value(check.connection_id);
-        presence_rows << QStringLiteral("(%1,%2,%3,now(3),%4,%5,%6)")
-                             .arg(literal(check.account), literal(check.connection_id), literal(check.address),
-                                  literal(server_id))
-                             .arg(verdicts[at].login_session)
-                             .arg(verdicts[at].login_event);
+        entries << PresenceEntry{check.account, check.connection_id, check.address, verdicts[at].login_session,
+                                 verdicts[at].login_event};
     }
+    return put_presence(entries, server_id) &&
+           execute(QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
+}
+
+bool SessionStore::put_presence(const QList<PresenceEntry>& entries, const QString& server_id) {
+    if (entries.isEmpty()) return true;
+    QStringList rows;
+    for (const PresenceEntry& entry : entries)
+        rows << QStringLiteral("(%1,%2,%3,now(3),%4,%5,%6)")
+                    .arg(literal(entry.account), literal(entry.connection_id), literal(entry.address),
+                         literal(server_id))
+                    .arg(entry.login_session)
+                    .arg(entry.login_event);
+    // A row of a later login (on another server, committed first) stays: login_event is assigned last,
+    // so every condition before it still sees the row's own.
+    const QString later = QStringLiteral("values(login_event) >= login_event");
     return execute(QStringLiteral("insert into presence (account, server_connection, address, since, server_id, "
                                   "login_session, login_event) values %1 on duplicate key update "
-                                  "server_connection=values(server_connection), address=values(address), "
-                                  "since=values(since), server_id=values(server_id), "
-                                  "login_session=values(login_session), login_event=values(login_event)")
-                       .arg(joined(presence_rows))) &&
-           execute(QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
+                                  "server_connection=if(%2, values(server_connection), server_connection), "
+                                  "address=if(%2, values(address), address), since=if(%2, values(since), since), "
+                                  "server_id=if(%2, values(server_id), server_id), "
+                                  "login_session=if(%2, values(login_session), login_session), "
+                                  "login_event=greatest(login_event, values(login_event))")
+                       .arg(joined(rows), later));
 }
 
 bool SessionStore::close_sessions(const QList<SessionEnd>& ends, const QString& server_id) {
@@ -240,11 +254,20 @@ bool SessionStore::register_server(const QString& server_id, const QString& addr
     });
 }
 
-bool SessionStore::heartbeat(const QString& server_id, bool refresh_tokens) {
+bool SessionStore::heartbeat(const QString& server_id, const QString& address, bool refresh_tokens,
+                             bool& forgotten) {
     const QString id = literal(server_id);
-    return execute(QStringLiteral("insert into message_servers (id, heartbeat) values (%1, now(3)) "
-                                  "on duplicate key update heartbeat=values(heartbeat)")
-                       .arg(id)) &&
+    int32_t beaten = 0;
+    if (!execute(QStringLiteral("update message_servers set heartbeat=now(3) where id=%1").arg(id)) ||
+        !query(QStringLiteral("select row_count() as beaten"), [&beaten](int32_t recordset) {
+            return platform::mysql::read_int(recordset, QStringLiteral("beaten"), beaten);
+        }))
+        return false;
+    // Polls are far more than a millisecond apart: no row changed means there was none.
+    forgotten = beaten == 0;
+    return (!forgotten || execute(QStringLiteral("insert into message_servers (id, address, started, heartbeat) "
+                                                 "values (%1,%2,now(),now(3))")
+                                      .arg(id, literal(address)))) &&
            (!refresh_tokens ||
             execute(QStringLiteral("update login_sessions s join presence p on p.login_session = s.id "
                                    "set s.last_seen=now() where p.server_id=%1")

@@ -50,6 +50,15 @@ struct SessionEnd {
     bool delete_token = false;
 };
 
+// A held connection, as its presence row names it.
+struct PresenceEntry {
+    QString account;
+    QString connection_id;
+    QString address;
+    int64_t login_session = 0;
+    int64_t login_event = 0;
+};
+
 // An account's login accepted by another server.
 struct LoginElsewhere {
     int64_t login_event = 0;
@@ -77,15 +86,18 @@ public:
     // In one transaction: checks every login (the account has a session whose token hashes to the
     // hash, not older than the lifetime, and the account exists in gly and is not locked; the account
     // is compared byte for byte), records each accepted one (login event, presence row, token use),
-    // and closes every ended session. `verdicts` answers the checks in their order.
-    bool apply_batch(const QList<LoginCheck>& checks, const QList<SessionEnd>& ends, const QString& server_id,
-                     const TokenLifetime& lifetime, QList<LoginVerdict>& verdicts);
+    // puts `restored` connections back in presence, on line from now, and closes every ended session.
+    // `verdicts` answers the checks in their order.
+    bool apply_batch(const QList<LoginCheck>& checks, const QList<PresenceEntry>& restored,
+                     const QList<SessionEnd>& ends, const QString& server_id, const TokenLifetime& lifetime,
+                     QList<LoginVerdict>& verdicts);
 
     // Closes the presence rows a crash of this server left (adding the time each can prove, up to its
     // last heartbeat) and registers the server with a fresh heartbeat. `repaired`: rows closed.
     bool register_server(const QString& server_id, const QString& address, int& repaired);
     // The server's heartbeat; `refresh_tokens` also marks the tokens of the connections it holds as used.
-    bool heartbeat(const QString& server_id, bool refresh_tokens);
+    // `forgotten`: another server had taken this one as stopped and closed its rows (it registers again).
+    bool heartbeat(const QString& server_id, const QString& address, bool refresh_tokens, bool& forgotten);
     // Logins accepted by other servers in the last `seconds`.
     bool logins_elsewhere(const QString& server_id, int seconds, QList<LoginElsewhere>& logins);
     // Closes the presence rows of every other server without a heartbeat for `dead_seconds` and
@@ -114,6 +126,8 @@ private:
     bool in_transaction(Work work);
     bool check_logins(const QList<LoginCheck>& checks, const TokenLifetime& lifetime, QList<LoginVerdict>& verdicts);
     bool record_logins(const QList<LoginCheck>& checks, const QString& server_id, QList<LoginVerdict>& verdicts);
+    // Presence rows for the connections, on line from now; a row of the account is replaced.
+    bool put_presence(const QList<PresenceEntry>& entries, const QString& server_id);
     bool close_sessions(const QList<SessionEnd>& ends, const QString& server_id);
     // Adds to each presence row of `server_id` its provable time (from its login to the server's last
     // heartbeat) and deletes the rows.

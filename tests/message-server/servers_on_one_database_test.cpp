@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -113,6 +116,28 @@ TEST_F(MessageServersOnOneDatabase, AServerThatStopsBeatingHasItsRowsClosedByThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return presence_count() == "0"; }, 10000)) << survivor.log().toStdString();
     EXPECT_GE(online_time(1003), 800);
     EXPECT_EQ(database.single(QStringLiteral("select group_concat(id) from message_servers")), "b");
+}
+
+TEST_F(MessageServersOnOneDatabase, AServerTakenForStoppedPutsItsConnectionsBackWithoutCountingTwice) {
+    MessageServerProcess survivor(database, server_settings("b"));
+    MessageServerProcess paused(database, server_settings("a"));
+    QElapsedTimer held;
+    auto client = std::make_unique<ChannelClient>();
+    ASSERT_EQ(log_in(*client, paused, 1005), 1);
+    held.start();
+    // Frozen longer than dead_seconds: the survivor closes its rows, with the time up to its last beat.
+    ::kill(pid_t(paused.pid()), SIGSTOP);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presence_count() == "0"; }, 10000)) << survivor.log().toStdString();
+    ::kill(pid_t(paused.pid()), SIGCONT);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return database.single(QStringLiteral("select server_id from presence where account='1005'")) == "a"; },
+        5000))
+        << paused.log().toStdString();
+    client.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presence_count() == "0"; }, 5000));
+    // The time while frozen is lost, none is counted twice.
+    EXPECT_GT(online_time(1005), 0);
+    EXPECT_LE(online_time(1005), held.elapsed());
 }
 
 TEST_F(MessageServersOnOneDatabase, EachLoginOfABatchGetsItsOwnVerdict) {
