@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "db/recordset.h"
 #include "db/statements.h"
+#include "layout/tray_icon.h"
 #include "menu/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
@@ -106,7 +107,8 @@ bool close_logic() {
 
     if (closing == hide_window) {
         if (exit_requested != 0) closing_actions_and_exit();
-        if (minimise_to_hidden == QStringLiteral("是")) main_window()->setVisible(false);
+        // Hidden only while the tray icon can bring it back; otherwise a hidden window would be lost.
+        if (minimise_to_hidden == QStringLiteral("是") && tray_icon_shown()) main_window()->setVisible(false);
         else main_window()->set_window_state(platform::WindowState::minimised);
         refresh_busy = 0;
         return false;

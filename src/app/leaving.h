@@ -11,8 +11,8 @@ void exit_button_action();
 void logout_button_action();
 
 // The main window's close query: true when the window may close. Depending on the employee's
-// 主窗口关闭 and 主窗口最小化 it hides or minimises the window, asks to quit, or ends the program
-// itself after the closing actions.
+// 主窗口关闭 and 主窗口最小化 it hides (only while the tray icon is shown) or minimises the window,
+// asks to quit, or ends the program itself after the closing actions.
 bool close_logic();
 // Releases the single-instance mutex, saves the panel list and the tree state, tells the assistant
 // window that the program ends.

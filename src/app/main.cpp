@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/standard_translations.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The main window may be hidden (minimised to nothing, or waiting for its settings): the program
     // ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
+    shell::install_standard_translations();
     shell::start_program();
     return QApplication::exec();
 }

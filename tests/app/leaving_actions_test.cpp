@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/main_window_design.h"
 #include "db/db_fixture.h"
+#include "layout/tray_icon.h"
 #include "orvanta_sdk.h"
 #include "platform/system/named_mutex.h"
 #include "plugins/startup_plugins.h"
@@ -78,18 +79,26 @@ TEST_F(LeavingActionsTest, ClosingActionsWithoutTheAssistantPluginSendNothing) {
 }
 
 TEST_F(LeavingActionsTest, TheHideSettingHidesOrMinimisesAndKeepsRunning) {
+    // Without a tray icon nothing could bring a hidden window back: it is minimised instead.
     settings_row(QString(), QStringLiteral("是"));
     EXPECT_FALSE(shell::close_logic());
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->window_state(), platform::WindowState::minimised);
     EXPECT_EQ(shell::refresh_busy, 0);
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_信息框")).empty());
 
+    shell::install_tray_icon_anyway();
+    window->set_window_state(platform::WindowState::normal);
+    EXPECT_FALSE(shell::close_logic());
+    EXPECT_FALSE(window->isVisible());
+
     database.execute(QStringLiteral("update gxsz set `主窗口最小化`=''"));
     window->show();
+    window->set_window_state(platform::WindowState::normal);
     EXPECT_FALSE(shell::close_logic());
     EXPECT_EQ(window->window_state(), platform::WindowState::minimised);
     const std::vector<fakes::Call> reads = fakes::calls_of(QStringLiteral("外部接口_多项查询"));
-    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_EQ(reads.size(), 3u);
     EXPECT_EQ(reads[0].arguments.at(1), QStringLiteral("select * from gxsz where `员工编号`='E001'"));
 }
 
