@@ -9,6 +9,7 @@
 #include "app/personal_window_settings.h"
 #include "app/program.h"
 #include "app/progress_window.h"
+#include "app/second_start.h"
 #include "app/startup_support.h"
 #include "db/recordset.h"
 #include "db/statements.h"
@@ -98,11 +99,14 @@ void connect_and_check() {
         exit_program();
     }
     if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
+        // The running Shell comes to the front, so that the message is about a window the user sees.
+        bring_running_instance_to_front();
         plugins::message_box(QStringLiteral("001_001_00018"));
         exit_program();
     }
     if (plugins::check_versions(connection_handle, minimum_plugin_versions()) == 0) exit_program();
     instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
+    listen_for_second_start();
 }
 
 // The login dialog and the user record.

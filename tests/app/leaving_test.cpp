@@ -100,7 +100,8 @@ TEST_P(LeavingCaseTest, FollowsTheEmployeesClosingSetting) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, LeavingCaseTest,
     ::testing::Values(
-        LeavingCase{"close_hides", "", "是", "close", "0", false, false, "0", ""},
+        // Hiding asked for, but no tray icon could bring the window back (none here): minimised.
+        LeavingCase{"close_to_hidden_minimises_without_a_tray", "", "是", "close", "0", false, false, "1", "1"},
         LeavingCase{"close_minimises", "", "", "close", "0", false, false, "", "1"},
         LeavingCase{"close_minimises_when_named", "隐藏窗口", "否", "close", "0", false, false, "", "1"},
         LeavingCase{"exit_ends_without_asking", "隐藏窗口", "否", "exit", "0", false, true, "", ""},

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/main_window_design.h"
+#include "app/second_start.h"
 #include "orvanta_sdk.h"
 #include "shell_process.h"
 #include "skin/default_skin_file.h"
@@ -134,15 +140,23 @@ TEST_F(StartupTest, AFailedConnectionShowsThePlatformBoxAndTheSettingsDialog) {
                            QStringLiteral("/sys_set.edb, qevk_oa)")));
 }
 
-TEST_F(StartupTest, ASecondInstanceIsRefused) {
+TEST_F(StartupTest, ASecondInstanceIsRefusedAndBringsTheRunningOneToTheFront) {
     qputenv("XDG_RUNTIME_DIR", shell.runtime_directory().toUtf8());
+    // This test plays the running Shell: it holds the mutex and its main window is minimised.
     const int32_t running = CreateMutexA(nullptr, 1, "qe_oa11300521");
     ASSERT_GT(running, 0);
+    const std::unique_ptr<platform::Window> window(shell::build_main_window());
+    shell::set_main_window(window.get());
+    window->showMinimized();
+    ASSERT_TRUE(shell::listen_for_second_start());
+
     const ShellRun run = shell.run();
     CloseHandle(running);
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_TRUE(showed_message(run, QStringLiteral("001_001_00018")));
     EXPECT_FALSE(run.logged(QStringLiteral("外部接口_版本需求检查(")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && !window->isMinimized(); }, 3000));
+    shell::set_main_window(nullptr);
 }
 
 TEST_F(StartupTest, ARefusedVersionCheckEndsTheProgramSilently) {

@@ -1,0 +1,70 @@
+#include "app/second_start.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "platform/units/window.h"
+
+namespace shell {
+namespace {
+
+constexpr int wait_ms = 2000;
+const QByteArray show_request = QByteArrayLiteral("show\n");
+
+QString socket_path() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("orvanta-shell.socket"));
+}
+
+void bring_main_window_to_front() {
+    platform::Window* window = main_window();
+    if (window == nullptr) return;
+    // Hidden to the tray, minimised, or behind other windows: shown as it was before, on top, active.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // A window shown just now takes the activation only once the window system has mapped it.
+    QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+}
+
+}  // namespace
+
+bool listen_for_second_start() {
+    // Only the instance that holds the mutex gets here: a socket file left by a crash is stale.
+    const QString path = socket_path();
+    QLocalServer::removeServer(path);
+    auto* server = new QLocalServer(QCoreApplication::instance());
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        delete server;
+        return false;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+        while (QLocalSocket* client = server->nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            QObject::connect(client, &QLocalSocket::readyRead, client, [client] {
+                if (client->readAll().contains(show_request)) bring_main_window_to_front();
+                client->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}
+
+bool bring_running_instance_to_front() {
+    QLocalSocket socket;
+    socket.connectToServer(socket_path());
+    if (!socket.waitForConnected(wait_ms)) return false;
+    socket.write(show_request);
+    const bool sent = socket.waitForBytesWritten(wait_ms);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+}  // namespace shell
