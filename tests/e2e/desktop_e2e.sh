@@ -145,11 +145,14 @@ xdotool windowsize --sync "$main_window" "$expected_width" "$expected_height"
 xdotool windowmove --sync "$main_window" "$main_x" "$main_y"
 sleep 0.5
 
-step "close with 隐藏窗口 (and 主窗口最小化 是): the window hides, the program runs on"
+# Without a system tray (this session has none) a hidden window could never come back: the Shell
+# minimises it instead, which this window-manager-less session leaves on screen.
+step "close with 隐藏窗口 (and 主窗口最小化 是), no tray: the window is not hidden, the program runs on"
 "$close_window" "$main_window"
-xsession_wait_window_gone "$main_window" 10 || fail "the main window stayed shown"
-expect_no_other_window "$title" "$main_window" 2
+sleep 2
 kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on closing its window"
+shown "$main_window" || fail "the main window was hidden with no tray icon to bring it back"
+expect_no_other_window "$title" "$main_window" 2
 
 step "exit from the assistant window's menu: the program ends and keeps its settings"
 xsession_geometry "$assistant" || fail "no geometry of the assistant window"
