@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include "app/main_window_design.h"
 #include "app/startup_sequence.h"
@@ -19,6 +20,17 @@ QPointer<platform::Window>& loaded_window() {
 platform::Window* main_window() { return loaded_window(); }
 
 void set_main_window(platform::Window* window) { loaded_window() = window; }
+
+void bring_main_window_to_front() {
+    platform::Window* window = main_window();
+    if (window == nullptr) return;
+    if (window->isVisible()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    else window->show();
+    window->raise();
+    window->activateWindow();
+    // A window shown just now takes the activation only once the window system has mapped it.
+    QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+}
 
 platform::Window* load_main_window() {
     set_main_window(build_main_window());

@@ -16,6 +16,10 @@ Kind* unit(const QString& name) {
     return window == nullptr ? nullptr : window->findChild<Kind*>(name);
 }
 
+// Brings the main window back to the user: shown again if hidden (its shown handler restores the saved
+// window state), out of minimised, raised and activated. The tray icon's click and a second start.
+void bring_main_window_to_front();
+
 // Makes window the main window (the program does this when it loads it).
 void set_main_window(platform::Window* window);
 

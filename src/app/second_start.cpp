@@ -5,10 +5,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include "app/main_window.h"
-#include "platform/units/window.h"
 
 namespace shell {
 namespace {
@@ -19,18 +17,6 @@ const QByteArray show_request = QByteArrayLiteral("show\n");
 QString socket_path() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
         .filePath(QStringLiteral("orvanta-shell.socket"));
-}
-
-void bring_main_window_to_front() {
-    platform::Window* window = main_window();
-    if (window == nullptr) return;
-    // Hidden to the tray, minimised, or behind other windows: shown as it was before, on top, active.
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    // A window shown just now takes the activation only once the window system has mapped it.
-    QTimer::singleShot(0, window, [window] { window->activateWindow(); });
 }
 
 }  // namespace

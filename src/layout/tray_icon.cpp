@@ -29,20 +29,12 @@ void install_tray_icon_anyway() {
     auto* icon = new QSystemTrayIcon(picture, window);
     icon->setToolTip(window->windowTitle());
     QObject::connect(icon, &QSystemTrayIcon::activated, icon, [](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) show_main_window_from_tray();
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) bring_main_window_to_front();
     });
     tray_icon() = icon;
     icon->show();
 }
 
 bool tray_icon_shown() { return tray_icon() != nullptr && tray_icon()->isVisible(); }
-
-void show_main_window_from_tray() {
-    platform::Window* window = main_window();
-    if (window == nullptr) return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 }  // namespace shell

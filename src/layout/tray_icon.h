@@ -9,7 +9,5 @@ void install_tray_icon();
 void install_tray_icon_anyway();
 // Whether the icon is shown, so that a hidden main window can be brought back.
 bool tray_icon_shown();
-// The icon's click: shows the main window again; its shown handler restores the saved window state.
-void show_main_window_from_tray();
 
 }  // namespace shell

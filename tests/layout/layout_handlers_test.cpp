@@ -197,7 +197,7 @@ TEST_F(Minimising, YesHidesTheWindowAndTheTrayIconBringsItBackInItsSavedState) {
     minimise_with(QStringLiteral("是"));
     EXPECT_FALSE(window->isVisible());
 
-    shell::show_main_window_from_tray();
+    shell::bring_main_window_to_front();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->window_state(), platform::WindowState::maximised);
     EXPECT_EQ(traces_of("001_001_2001_062"), 1);
