@@ -148,7 +148,14 @@ step "the database stops for at least 100 refresh ticks"
 wait_for_full_tick "$(trace_length)" "the refresh did not run before the outage"
 windows_before=$(xsession_visible_windows)
 mariadb_pause
-sleep 1   # a tick running when the server went finishes
+# A tick that passed its liveness test just before the server went finishes with one failed statement,
+# which says so in a box; the user acknowledges it. The ticks after it must do nothing.
+sleep 1
+if box=$(xsession_new_window "$windows_before" 2 2>/dev/null); then
+  echo "a tick running as the server went reported its failed statement; acknowledged"
+  xsession_key_to "$box" Return
+  xsession_wait_window_gone "$box" 10 || fail "the box of the failed statement stayed"
+fi
 outage_start=$(trace_length)
 deadline=$((SECONDS + 120))
 until [ "$(ticks_since "$outage_start")" -ge 100 ]; do
