@@ -22,6 +22,13 @@ fail() {
   done
   [ -x "$screenshot_tool" ] && xsession_screenshot "$screenshot_tool" "$results/failure.png" &&
     echo "screen at the failure: $results/failure.png" >&2
+  # A Shell that could not reach the display or the database says so only in these logs.
+  local log
+  for log in "$results/shell.log" "${xsession_home:-}/xvfb.log"; do
+    [ -s "$log" ] || continue
+    echo "last lines of $log:" >&2
+    tail -n 15 "$log" | sed 's/^/  /' >&2
+  done
   exit 1
 }
 
