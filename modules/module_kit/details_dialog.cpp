@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/window/dialog_frame.h"
+
 namespace module_kit {
 
 DetailsDialog::DetailsDialog(const QString& title, const std::vector<Field>& fields, const QString& long_text) {
@@ -29,6 +31,7 @@ DetailsDialog::DetailsDialog(const QString& title, const std::vector<Field>& fie
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    platform::frame_dialog(*this);
 }
 
 }  // namespace module_kit

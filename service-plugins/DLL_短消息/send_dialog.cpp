@@ -2,12 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "lists_common/database_rows.h"
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 using lists_common::sql_literal;
 
@@ -43,6 +44,7 @@ SendDialog::SendDialog(int32_t connection, const QString& sender, const QString&
     layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(380, 240);
+    platform::frame_dialog(*this, parent);
 }
 
 void SendDialog::send() {
@@ -50,7 +52,8 @@ void SendDialog::send() {
                             .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient_),
                                  sql_literal(connection_, text_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("短消息发送失败。"));
+        platform::message_box(this, QStringLiteral("短消息发送失败。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     accept();

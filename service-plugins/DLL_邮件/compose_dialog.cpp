@@ -4,12 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "lists_common/database_rows.h"
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 using lists_common::sql_literal;
 
@@ -55,6 +56,7 @@ ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QS
     layout->addWidget(body_);
     layout->addLayout(buttons);
     resize(460, 360);
+    platform::frame_dialog(*this, parent);
 }
 
 void ComposeDialog::send() {
@@ -63,7 +65,8 @@ void ComposeDialog::send() {
             .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient_),
                  sql_literal(connection_, subject_->text()), sql_literal(connection_, body_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("邮件发送失败。"));
+        platform::message_box(this, QStringLiteral("邮件发送失败。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     accept();

@@ -1,9 +1,8 @@
 #include "message_dialog.h"
 
-#include <QMessageBox>
-
 #include "database_reads.h"
 #include "platform/text/gbk.h"
+#include "platform/window/message_box.h"
 
 MessageKind message_kind(const QString& name) {
     if (name == QLatin1String("question")) return MessageKind::question;
@@ -12,24 +11,24 @@ MessageKind message_kind(const QString& name) {
 }
 
 int32_t show_message(const QString& title, const QString& text, MessageKind kind) {
+    using platform::MessageAnswer;
+    using platform::MessageButtons;
+    using platform::MessageIcon;
     switch (kind) {
-    case MessageKind::question: {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        box.exec();
-        return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;
-    }
-    case MessageKind::confirmation: {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        box.exec();
-        return box.clickedButton() == box.button(QMessageBox::Ok) ? answer_ok : answer_cancel;
-    }
+    case MessageKind::question:
+        return platform::message_box(nullptr, text, title, MessageIcon::question, MessageButtons::yes_no) ==
+                       MessageAnswer::yes
+                   ? answer_yes
+                   : answer_no;
+    case MessageKind::confirmation:
+        return platform::message_box(nullptr, text, title, MessageIcon::question, MessageButtons::ok_cancel) ==
+                       MessageAnswer::ok
+                   ? answer_ok
+                   : answer_cancel;
     case MessageKind::information:
         break;
     }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box.exec();
+    platform::message_box(nullptr, text, title, MessageIcon::information, MessageButtons::ok);
     return answer_ok;
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/window/dialog_frame.h"
+
 namespace {
 
 struct LibraryLicence {
@@ -38,7 +40,6 @@ QLabel* labelled(const QString& text, const char* name, QWidget* parent) {
 AboutDialog::AboutDialog(const QString& title, const QString& version) {
     setObjectName(QStringLiteral("about_dialog"));
     setWindowTitle(QStringLiteral("关于") + title);
-    setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     QLabel* title_label = labelled(title, "about_title", this);
@@ -56,4 +57,5 @@ AboutDialog::AboutDialog(const QString& title, const QString& version) {
     ok->setText(QStringLiteral("确定"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+    platform::frame_dialog(*this);
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ReminderPopup::ReminderPopup(const ScheduleEntry& entry) : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
+ReminderPopup::ReminderPopup(const ScheduleEntry& entry) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("日程提醒"));
     setWindowTitle(QStringLiteral("日程提醒"));

@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ ScheduleDialog::ScheduleDialog(int32_t connection, const QString& employee, cons
 
     connect(list_, &QTreeWidget::currentItemChanged, this, &ScheduleDialog::show_chosen_entry);
     reload(0);
+    platform::frame_dialog(*this, parent);
 }
 
 void ScheduleDialog::reload(int32_t selected_id) {
@@ -101,7 +104,8 @@ void ScheduleDialog::show_chosen_entry() {
 
 std::optional<ScheduleEntry> ScheduleDialog::form_entry() {
     if (title_->text().trimmed().isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("请填写日程标题。"));
+        platform::message_box(this, QStringLiteral("请填写日程标题。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return std::nullopt;
     }
     return ScheduleEntry{0, title_->text(), content_->text(), start_time_->time().toString(time_format),
@@ -137,13 +141,15 @@ void ScheduleDialog::change() {
 void ScheduleDialog::remove() {
     const ScheduleEntry* chosen = chosen_entry();
     if (chosen == nullptr) return;
-    if (QMessageBox::question(this, windowTitle(), QStringLiteral("确定删除日程“%1”吗？").arg(chosen->title)) !=
-        QMessageBox::Yes)
+    if (platform::message_box(this, QStringLiteral("确定删除日程“%1”吗？").arg(chosen->title), windowTitle(),
+                              platform::MessageIcon::question,
+                              platform::MessageButtons::yes_no) != platform::MessageAnswer::yes)
         return;
     if (!delete_entry(connection_, employee_, chosen->id)) report_failure();
     reload(0);
 }
 
 void ScheduleDialog::report_failure() {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("日程读写失败。"));
+    platform::message_box(this, QStringLiteral("日程读写失败。"), windowTitle(),
+                          platform::MessageIcon::warning, platform::MessageButtons::ok);
 }

@@ -6,6 +6,7 @@
 #include "common/plugin_version.h"
 #include "date_text.h"
 #include "platform/text/gbk.h"
+#include "platform/window/popup_stack.h"
 #include "reminder_popup.h"
 #include "schedule_dialog.h"
 #include "schedule_entries.h"
@@ -35,7 +36,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程管理_提醒(int32_t connectio
     int32_t raised = 0;
     for (const ScheduleEntry& entry : due_reminders(connection, employee_number).value_or(std::vector<ScheduleEntry>())) {
         if (!mark_reminded(connection, entry.id)) continue;
-        (new ReminderPopup(entry))->show();
+        platform::show_popup(new ReminderPopup(entry));
         ++raised;
     }
     return raised;

@@ -2,13 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <optional>
 
+#include "platform/window/message_box.h"
 #include "reply_sender.h"
 
 namespace {
@@ -19,8 +19,7 @@ constexpr int sender_role = Qt::UserRole + 1;
 }  // namespace
 
 ReminderWindow::ReminderWindow(int32_t connection, const QString& employee, const std::vector<UnreadMessage>& messages)
-    : QWidget(nullptr, Qt::Window),
-      connection_(connection),
+    : connection_(connection),
       employee_(employee),
       messages_(new QTreeWidget(this)),
       read_button_(new QPushButton(QStringLiteral("已读"), this)),
@@ -63,7 +62,8 @@ void ReminderWindow::reply_to_current() {
     if (item == nullptr) return;
     const std::optional<int32_t> answer = reply_to(connection_, employee_, item->data(0, sender_role).toString());
     if (!answer) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法打开短消息发送窗口。"));
+        platform::message_box(this, QStringLiteral("无法打开短消息发送窗口。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     if (*answer == 1) retire(item);
@@ -71,7 +71,8 @@ void ReminderWindow::reply_to_current() {
 
 void ReminderWindow::retire(QTreeWidgetItem* item) {
     if (!mark_read(connection_, employee_, item->data(0, id_role).toInt())) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("无法标记为已读。"));
+        platform::message_box(this, QStringLiteral("无法标记为已读。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     delete item;

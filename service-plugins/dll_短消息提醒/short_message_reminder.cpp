@@ -5,6 +5,7 @@
 
 #include "common/plugin_version.h"
 #include "platform/text/gbk.h"
+#include "platform/window/popup_stack.h"
 #include "platform/window/window_registry.h"
 #include "reminder_window.h"
 #include "unread_messages.h"
@@ -19,6 +20,6 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_提醒(int32_t connection, const char
     const std::optional<std::vector<UnreadMessage>> messages = unread_messages(connection, employee_number);
     if (!messages || messages->empty()) return 0;
     auto* window = new ReminderWindow(connection, employee_number, *messages);
-    window->show();
+    platform::show_popup(window);
     return platform::window_handle(window);
 }

@@ -1,11 +1,11 @@
 // dll_精灵.dll: the internal functions that menu entries name with "@" and a number.
 #include <orvanta_sdk.h>
 
-#include <QMessageBox>
 
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
 #include "platform/text/gbk.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "sprite_session.h"
 
@@ -23,7 +23,8 @@ bool run_personal_settings(int32_t connection, const QString& employee) {
     const std::optional<PersonalSettings> settings = read_personal_settings(connection, employee);
     const std::optional<QList<SkinTheme>> themes = read_skin_themes(connection);
     if (!settings || !themes) {
-        QMessageBox::warning(dialog_parent(), message_title, QStringLiteral("无法读取个性设置，请稍后再试。"));
+        platform::message_box(dialog_parent(), QStringLiteral("无法读取个性设置，请稍后再试。"), message_title,
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return false;
     }
     PersonalSettingsDialog dialog(connection, employee, *settings, *themes, dialog_parent());
@@ -52,6 +53,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connectio
         run_change_password(connection, account);
         return 1;
     }
-    QMessageBox::information(dialog_parent(), message_title, QStringLiteral("功能 %1 暂不可用。").arg(number_text));
+    platform::message_box(dialog_parent(), QStringLiteral("功能 %1 暂不可用。").arg(number_text), message_title,
+                          platform::MessageIcon::information, platform::MessageButtons::ok);
     return 0;
 }

@@ -3,10 +3,11 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include "password_hash.h"
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ PasswordDialog::PasswordDialog(int32_t connection, QString account, QWidget* par
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(this, &QDialog::finished, this, &PasswordDialog::clear_fields);
+    platform::frame_dialog(*this, parent);
 }
 
 QString PasswordDialog::change_password() {
@@ -55,10 +57,12 @@ QString PasswordDialog::change_password() {
 void PasswordDialog::accept() {
     const QString problem = change_password();
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), problem);
+        platform::message_box(this, problem, windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
-    QMessageBox::information(this, windowTitle(), QStringLiteral("密码已修改，下次登录时生效。"));
+    platform::message_box(this, QStringLiteral("密码已修改，下次登录时生效。"), windowTitle(),
+                          platform::MessageIcon::information, platform::MessageButtons::ok);
     QDialog::accept();
 }
 

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QMessageBox>
 #include <QVBoxLayout>
+
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ PersonalSettingsDialog::PersonalSettingsDialog(int32_t connection, QString emplo
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    platform::frame_dialog(*this, parent);
 }
 
 QComboBox* PersonalSettingsDialog::add_choice_row(const QString& name, const QString& label) {
@@ -95,7 +98,8 @@ PersonalSettings PersonalSettingsDialog::chosen() const {
 
 void PersonalSettingsDialog::accept() {
     if (!save_personal_settings(connection_, employee_, chosen())) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("个性设置保存失败，请稍后再试。"));
+        platform::message_box(this, QStringLiteral("个性设置保存失败，请稍后再试。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     QDialog::accept();

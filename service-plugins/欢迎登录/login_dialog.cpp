@@ -15,6 +15,7 @@
 #include "account_check.h"
 #include "login_session.h"
 #include "platform/text/gbk.h"
+#include "platform/window/dialog_frame.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ LoginDialog::LoginDialog(int32_t connection, const QString& title, const QByteAr
       message_label_(new QLabel(this)) {
     setObjectName(QStringLiteral("login_dialog"));
     setWindowTitle(title.isEmpty() ? QStringLiteral("登录") : title);
-    setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     QPixmap pixmap;
@@ -61,7 +61,7 @@ LoginDialog::LoginDialog(int32_t connection, const QString& title, const QByteAr
 
     message_label_->setObjectName(QStringLiteral("login_message"));
     message_label_->setWordWrap(true);
-    message_label_->hide();
+    message_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(message_label_);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -82,6 +82,18 @@ LoginDialog::LoginDialog(int32_t connection, const QString& title, const QByteAr
         ok_button_->setEnabled(false);
     }
     (last_employee.isEmpty() ? employee_field_ : password_field_)->setFocus();
+    platform::frame_dialog(*this);
+    reserve_message_room();
+}
+
+void LoginDialog::reserve_message_room() {
+    const QMargins margins = layout()->contentsMargins();
+    const QRect line(0, 0, width() - margins.left() - margins.right(), 0);
+    int height = 0;
+    for (const QString& text : {wrong_credentials, account_locked, database_unavailable, session_failed})
+        height = std::max(height, message_label_->fontMetrics().boundingRect(line, Qt::TextWordWrap, text).height());
+    message_label_->setMinimumHeight(height);
+    resize(size().expandedTo(sizeHint()));
 }
 
 void LoginDialog::try_login() {
@@ -123,7 +135,4 @@ void LoginDialog::refuse(const QString& message) {
     password_field_->setFocus();
 }
 
-void LoginDialog::show_message(const QString& message) {
-    message_label_->setText(message);
-    message_label_->show();
-}
+void LoginDialog::show_message(const QString& message) { message_label_->setText(message); }

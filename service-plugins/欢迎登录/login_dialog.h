@@ -25,6 +25,9 @@ private:
     void try_login();
     void refuse(const QString& message);
     void show_message(const QString& message);
+    // Keeps room under the fields for the longest message, so that one appearing does not make the
+    // dialog grow.
+    void reserve_message_room();
 
     int32_t connection_;
     QLineEdit* employee_field_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/window/dialog_frame.h"
 #include "settings_file.h"
 
 namespace {
@@ -31,7 +32,6 @@ SettingsDialog::SettingsDialog(const QString& path) : path_(path) {
     const DatabaseSettings settings = read_database_settings(path);
     setObjectName(QStringLiteral("settings_dialog"));
     setWindowTitle(QStringLiteral("网络设置"));
-    setModal(true);
 
     host_ = named_field("settings_host", settings.host, this);
     port_ = named_field("settings_port", settings.port, this);
@@ -66,6 +66,7 @@ SettingsDialog::SettingsDialog(const QString& path) : path_(path) {
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    platform::frame_dialog(*this);
 }
 
 void SettingsDialog::save() {

@@ -6,6 +6,7 @@
 #include "app/main_window_design.h"
 #include "app/startup_sequence.h"
 #include "app/window_handlers.h"
+#include "platform/window/dialog_frame.h"
 
 namespace shell {
 namespace {
@@ -19,7 +20,11 @@ QPointer<platform::Window>& loaded_window() {
 
 platform::Window* main_window() { return loaded_window(); }
 
-void set_main_window(platform::Window* window) { loaded_window() = window; }
+void set_main_window(platform::Window* window) {
+    loaded_window() = window;
+    // The program's and the plug-ins' dialogs belong to it.
+    platform::set_application_window(window);
+}
 
 void bring_main_window_to_front() {
     platform::Window* window = main_window();

@@ -16,6 +16,7 @@
 #include "platform/units/image_button.h"
 #include "platform/units/image_list.h"
 #include "platform/units/window.h"
+#include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "plugins/startup_plugins.h"
@@ -62,8 +63,9 @@ void on_selection_window_created(platform::Window* window, platform::CheckListBo
 
 platform::Window* create_panel_selection_window() {
     auto* window = new platform::Window(QStringLiteral("选择窗口"), main_window());
-    window->setWindowTitle(QString());
-    window->resize(320, 240);
+    // Named after the command that opens it.
+    window->setWindowTitle(QStringLiteral("界面设置"));
+    window->resize(320, 208);
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* lines = new platform::CheckListBox(QStringLiteral("选择列表框1"), window);
     lines->setGeometry(8, 8, 298, 167);
@@ -105,7 +107,7 @@ void on_interface_settings_button() {
     hide_assistant_window();
     install_close_guard(main);
     QPointer<platform::Window> window = create_panel_selection_window();
-    window->setWindowModality(Qt::ApplicationModal);
+    platform::frame_dialog_window(*window, main_window());
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();

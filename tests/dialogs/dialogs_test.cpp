@@ -99,7 +99,9 @@ TEST_F(Commands, TheSelectionWindowChecksTheVisiblePanelsAndRefusesAnEmptyChoice
     EXPECT_EQ(lines->line_value(1), 2);
     EXPECT_TRUE(lines->is_checked(0));
     EXPECT_FALSE(lines->is_checked(1));
-    EXPECT_EQ(selection->size(), QSize(320, 240));
+    // The design's 320 × 240 include the title bar and borders; inside, the list and the button fill it.
+    EXPECT_EQ(selection->size(), QSize(320, 208));
+    EXPECT_EQ(selection->windowTitle(), QStringLiteral("界面设置"));
 
     lines->set_checked(0, false);
     service_plugin_tests::MessageBoxAnswerer answerer;

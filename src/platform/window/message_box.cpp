@@ -5,6 +5,7 @@
 
 #include "orvanta_sdk.h"
 #include "platform/text/gbk.h"
+#include "platform/window/dialog_frame.h"
 #include "platform/window/window_registry.h"
 
 namespace platform {
@@ -46,13 +47,22 @@ MessageIcon icon_of(uint32_t type) {
 
 MessageAnswer message_box(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons) {
-    const QMessageBox::StandardButtons shown =
-        buttons == MessageButtons::yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == MessageButtons::yes_no) shown = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MessageButtons::ok_cancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox box(box_icon(icon), caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption,
-                    text, shown, owner);
+                    text, shown, owner != nullptr ? owner : dialog_owner());
+    box.setWindowFlags(dialog_flags());
     box.exec();
-    if (buttons == MessageButtons::ok) return MessageAnswer::ok;
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::yes : MessageAnswer::no;
+    switch (buttons) {
+    case MessageButtons::ok:
+        return MessageAnswer::ok;
+    case MessageButtons::yes_no:
+        return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::yes : MessageAnswer::no;
+    case MessageButtons::ok_cancel:
+        break;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageAnswer::ok : MessageAnswer::cancel;
 }
 
 }  // namespace platform
@@ -69,6 +79,7 @@ int32_t MessageBoxA(int32_t owner, const char* text, const char* caption, uint32
     case MessageAnswer::no:
         return IDNO;
     case MessageAnswer::ok:
+    case MessageAnswer::cancel:
         break;
     }
     return IDOK;

@@ -1,4 +1,4 @@
-# Window handles, window procedures and messages, window geometry, key state, message box.
+# Window handles, window procedures and messages, window geometry, key state, message box, dialog frames, popups.
 target_sources(orvanta-platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_events.h
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
@@ -7,4 +7,6 @@ target_sources(orvanta-platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_rect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_state.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popup_stack.cpp)

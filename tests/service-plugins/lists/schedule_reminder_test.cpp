@@ -12,12 +12,14 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#include "../dialog_frame_check.h"
 #include "../message_box_answerer.h"
 #include "../plugin_functions.h"
 #include "modal_dialog_driver.h"
 #include "platform/text/gbk.h"
 #include "support/test_database.h"
 
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::MessageBoxAnswerer;
 using service_plugin_tests::ModalDialogDriver;
 using service_plugin_tests::plugin_function;
@@ -84,6 +86,7 @@ TEST_F(ScheduleReminder, DialogListsTheDayAndAddsChangesAndDeletesEntries) {
     QString after_add;
     QString after_change;
     ModalDialogDriver driver([&](QDialog* dialog) {
+        expect_framed_and_unclipped(*dialog);
         auto* list = child<QTreeWidget>(dialog, "日程列表");
         for (int i = 0; i < list->topLevelItemCount(); ++i) listed << list->topLevelItem(i)->text(1);
 

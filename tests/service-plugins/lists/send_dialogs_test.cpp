@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "../dialog_frame_check.h"
 #include "../plugin_functions.h"
 #include "modal_dialog_driver.h"
 #include "platform/text/gbk.h"
 #include "support/test_database.h"
 
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::ModalDialogDriver;
 using service_plugin_tests::plugin_function;
 
@@ -54,6 +56,7 @@ TEST_F(SendDialogs, ShortMessageIsStoredWithItsTextIntact) {
     QString addressee;
     bool enabled_while_empty = true;
     ModalDialogDriver driver([&](QDialog* dialog) {
+        expect_framed_and_unclipped(*dialog);
         addressee = dialog->findChild<QLabel*>("收信人")->text();
         auto* send = dialog->findChild<QPushButton*>("发送");
         enabled_while_empty = send->isEnabled();
@@ -72,6 +75,7 @@ TEST_F(SendDialogs, ShortMessageIsStoredWithItsTextIntact) {
 
 TEST_F(SendDialogs, MailIsStoredWithSubjectAndBodyIntact) {
     ModalDialogDriver driver([&](QDialog* dialog) {
+        expect_framed_and_unclipped(*dialog);
         dialog->findChild<QLineEdit*>("主题")->setText(QStringLiteral("O'Neil 的 \"合同\""));
         dialog->findChild<QPlainTextEdit*>("正文")->setPlainText(tricky_text);
         dialog->findChild<QPushButton*>("发送")->click();

@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../dialog_frame_check.h"
 #include "../plugin_functions.h"
 #include "dialog_script.h"
 #include "platform/text/gbk.h"
 
 using service_plugin_tests::child;
 using service_plugin_tests::DialogScript;
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::plugin_function;
 
 namespace {
@@ -27,6 +29,7 @@ TEST(AboutBox, ShowsTitleVersionAndLicencesAndAnswersOneHoweverItCloses) {
     const QString title = QStringLiteral("恒信地产办公系统");
     for (const bool by_button : {true, false}) {
         DialogScript script([&](QDialog& dialog) {
+            expect_framed_and_unclipped(dialog);
             EXPECT_TRUE(dialog.windowTitle().contains(title));
             EXPECT_EQ(label_text(dialog, "about_title"), title);
             EXPECT_TRUE(label_text(dialog, "about_version").contains(QStringLiteral("2.0.00.06.1127")));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../dialog_frame_check.h"
 #include "../plugin_functions.h"
 #include "dialog_script.h"
 #include "platform/files/files.h"
@@ -17,6 +18,7 @@
 
 using service_plugin_tests::child;
 using service_plugin_tests::DialogScript;
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::plugin_function;
 
 namespace {
@@ -91,6 +93,7 @@ TEST_F(NetworkSettingsDialog, OkWritesSettingsTheConnectPluginUsesAndCancelWrite
 
     // A bad port is refused in the dialog; then the settings of the test server are entered.
     DialogScript script([&](QDialog& dialog) {
+        expect_framed_and_unclipped(dialog);
         EXPECT_EQ(field_text(dialog, "settings_host"), QStringLiteral("db.example"));
         EXPECT_EQ(field_text(dialog, "settings_port"), QStringLiteral("3307"));
         EXPECT_EQ(field_text(dialog, "settings_user"), QStringLiteral("旧用户"));

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../dialog_frame_check.h"
 #include "../plugin_functions.h"
 #include "dialog_script.h"
 #include "platform/files/files.h"
@@ -21,6 +22,7 @@
 
 using service_plugin_tests::child;
 using service_plugin_tests::DialogScript;
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::plugin_function;
 
 namespace {
@@ -134,9 +136,12 @@ TEST_F(WelcomeLoginDialog, AcceptedLoginAnswersEmployeeAndTokenAndStoresOnlyTheT
 
 TEST_F(WelcomeLoginDialog, WrongPasswordAndUnknownAccountKeepTheDialogOpenAndSlowDownRetries) {
     DialogScript script([](QDialog& dialog) {
+        const QSize size_before = dialog.size();
         enter(dialog, QStringLiteral("1001"), QStringLiteral("demo1002"));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(message(dialog), wrong_credentials);
+        // The message fills room kept for it: the dialog does not jump.
+        EXPECT_EQ(dialog.size(), size_before);
         EXPECT_TRUE(child<QLineEdit>(dialog, "login_password")->text().isEmpty());
         // The first failure holds OK back for a second.
         EXPECT_FALSE(ok_enabled(dialog));
@@ -193,6 +198,7 @@ TEST_F(WelcomeLoginDialog, CancelOrCloseAnswersMinusOneWithTheTitleAndPictureGiv
     };
     for (const Case& c : cases) {
         DialogScript script([&](QDialog& dialog) {
+            expect_framed_and_unclipped(dialog);
             EXPECT_EQ(dialog.windowTitle(), c.window_title);
             QLabel* picture = dialog.findChild<QLabel*>(QStringLiteral("login_picture"));
             EXPECT_EQ(picture != nullptr && !picture->pixmap().isNull(), c.picture_shown) << qPrintable(c.window_title);

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "../dialog_frame_check.h"
 #include "../message_box_answerer.h"
 #include "dialog_script.h"
 #include "sprite_test_support.h"
 
 using namespace sprite_tests;
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::MessageBoxAnswerer;
 
 namespace {
@@ -64,6 +66,7 @@ TEST_F(InternalFunctions, PersonalSettingsInsertsAMissingRowWithTheDefaultsShown
     QStringList shown;
     DialogScript script(QStringLiteral("对话框_个性设置"),
                         {[&](QDialog& dialog) {
+                             expect_framed_and_unclipped(dialog);
                              for (const char* name : {"组合框_登陆模式", "组合框_主窗口最小化", "组合框_主窗口关闭",
                                                       "组合框_菜单隐藏", "组合框_短消息方式", "组合框_界面主题"})
                                  shown << shown_value(dialog, name);
@@ -108,7 +111,10 @@ TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon
     const QString other_before = stored_hash("1002");
     MessageBoxAnswerer answerer;
     DialogScript script(QStringLiteral("对话框_修改密码"),
-                        {[&](QDialog& dialog) { enter_passwords(dialog, "demo1002", "新密码2024", "新密码2024"); },
+                        {[&](QDialog& dialog) {
+                             expect_framed_and_unclipped(dialog);
+                             enter_passwords(dialog, "demo1002", "新密码2024", "新密码2024");
+                         },
                          [&](QDialog& dialog) {
                              EXPECT_EQ(stored_hash("1001"), before);
                              enter_passwords(dialog, "demo1001", "新密码2024", "新密码2025");

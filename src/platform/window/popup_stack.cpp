@@ -1,0 +1,129 @@
+#include "platform/window/popup_stack.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/window/dialog_frame.h"
+
+namespace platform {
+namespace {
+
+constexpr int popup_gap = 8;
+// The frame the window manager puts around a popup before it has been shown and the real one is known.
+const QMargins assumed_frame(4, 24, 4, 4);
+
+Qt::WindowFlags popup_flags() {
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::WindowStaysOnTopHint;
+}
+
+QList<QPointer<QWidget>>& shown_popups() {
+    static QList<QPointer<QWidget>> popups;
+    return popups;
+}
+
+QMargins frame_margins(const QWidget& window) {
+    if (!window.isVisible()) return assumed_frame;
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+// The program's tool windows shown now (such as the assistant): popups stay clear of them.
+QList<QRect> tool_window_frames() {
+    QList<QRect> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Tool) frames << window->frameGeometry();
+    }
+    return frames;
+}
+
+void restack() {
+    QList<QPointer<QWidget>>& popups = shown_popups();
+    popups.removeIf([](const QPointer<QWidget>& popup) { return popup.isNull(); });
+    if (popups.isEmpty()) return;
+    const QWidget* anchor = application_window();
+    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QList<QSize> sizes;
+    for (const QPointer<QWidget>& popup : popups) sizes << popup->size().grownBy(frame_margins(*popup));
+    const QRect area = popup_area(screen->availableGeometry(), tool_window_frames(), popup_gap);
+    const QList<QPoint> places = stacked_positions(area, sizes, popup_gap);
+    for (qsizetype i = 0; i < popups.size(); ++i) popups.at(i)->move(places.at(i));
+}
+
+// Restacks the others once a popup is hidden or closed.
+class PopupWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            shown_popups().removeAll(qobject_cast<QWidget*>(watched));
+            QMetaObject::invokeMethod(this, &restack, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+PopupWatch* popup_watch() {
+    static QPointer<PopupWatch> watch;
+    if (watch.isNull()) watch = new PopupWatch(QCoreApplication::instance());
+    return watch;
+}
+
+}  // namespace
+
+QRect popup_area(const QRect& available, const QList<QRect>& keep_clear, int gap) {
+    QRect area = available;
+    const QPoint centre = available.center();
+    for (const QRect& kept : keep_clear) {
+        if (!kept.intersects(available) || kept.right() <= centre.x() || kept.bottom() <= centre.y()) continue;
+        area.setBottom(std::min(area.bottom(), kept.top() - gap - 1));
+    }
+    return area;
+}
+
+QList<QPoint> stacked_positions(const QRect& area, const QList<QSize>& sizes, int gap) {
+    QList<QPoint> places;
+    int column_right = area.right() + 1 - gap;
+    int column_width = 0;
+    int bottom = area.bottom() + 1 - gap;
+    for (const QSize& size : sizes) {
+        // A full column goes on at the left of the previous one; a column holds at least one popup.
+        if (bottom - size.height() < area.top() && column_width > 0) {
+            column_right -= column_width + gap;
+            column_width = 0;
+            bottom = area.bottom() + 1 - gap;
+        }
+        places << QPoint(std::max(area.left(), column_right - size.width()),
+                         std::max(area.top(), bottom - size.height()));
+        bottom -= size.height() + gap;
+        column_width = std::max(column_width, size.width());
+    }
+    return places;
+}
+
+void show_popup(QWidget* popup) {
+    if (popup == nullptr) return;
+    popup->setParent(nullptr, popup_flags());
+    popup->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!popup->testAttribute(Qt::WA_Resized)) popup->adjustSize();
+    popup->installEventFilter(popup_watch());
+    QList<QPointer<QWidget>>& popups = shown_popups();
+    if (!popups.contains(popup)) popups << popup;
+    restack();
+    popup->show();
+    popup->raise();
+    // Once shown, the real frame is known.
+    QMetaObject::invokeMethod(popup_watch(), &restack, Qt::QueuedConnection);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "platform/window/dialog_frame.h"
+#include "platform/window/popup_stack.h"
+
+namespace {
+const QRect screen(0, 0, 1000, 800);
+constexpr int gap = 8;
+}  // namespace
+
+TEST(PopupStack, PopupsStackUpwardsFromTheBottomRightAndContinueInAColumnToTheLeft) {
+    const struct {
+        const char* what;
+        QList<QSize> sizes;
+        QList<QPoint> expected;
+    } cases[] = {
+        {"none", {}, {}},
+        {"one", {QSize(300, 150)}, {QPoint(692, 642)}},
+        {"two of different widths share the right edge",
+         {QSize(300, 150), QSize(200, 100)},
+         {QPoint(692, 642), QPoint(792, 534)}},
+        {"a full column goes on at its left",
+         {QSize(300, 390), QSize(300, 390), QSize(200, 100)},
+         {QPoint(692, 402), QPoint(692, 4), QPoint(484, 692)}},
+        {"taller than the area: its top stays on it", {QSize(300, 900)}, {QPoint(692, 0)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::stacked_positions(screen, c.sizes, gap), c.expected) << c.what;
+}
+
+TEST(PopupStack, PopupsStayClearOfAToolWindowInTheBottomRightQuarter) {
+    const struct {
+        const char* what;
+        QList<QRect> keep_clear;
+        int bottom;
+    } cases[] = {
+        {"nothing to keep clear", {}, 799},
+        {"assistant in the bottom-right corner", {QRect(800, 500, 180, 280)}, 491},
+        {"a window at the top right stays covered", {QRect(800, 20, 180, 280)}, 799},
+        {"a window at the bottom left stays covered", {QRect(20, 500, 180, 280)}, 799},
+        {"a window off the screen", {QRect(2000, 500, 180, 280)}, 799},
+    };
+    for (const auto& c : cases) {
+        const QRect area = platform::popup_area(screen, c.keep_clear, gap);
+        EXPECT_EQ(area.bottom(), c.bottom) << c.what;
+        EXPECT_EQ(area.top(), screen.top()) << c.what;
+        EXPECT_EQ(area.right(), screen.right()) << c.what;
+    }
+}
+
+// Shown popups are raised without taking the focus, stacked, and the others move down when one closes.
+TEST(PopupStack, ShownPopupsStackAndCloseUpWhenOneCloses) {
+    auto* first = new QLabel(QStringLiteral("第一条提醒"));
+    auto* second = new QLabel(QStringLiteral("第二条提醒"));
+    for (QLabel* popup : {first, second}) {
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->resize(240, 100);
+        platform::show_popup(popup);
+    }
+    // The places are corrected once the shown popups' frames are known.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(first->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->frameGeometry().right(), second->frameGeometry().right());
+    EXPECT_LT(second->frameGeometry().bottom(), first->frameGeometry().top());
+    const int first_top = first->frameGeometry().top();
+
+    first->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->frameGeometry().top(), first_top);
+    second->close();
+}
