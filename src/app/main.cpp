@@ -1,6 +1,7 @@
 // The Shell's entry: no command line is read; the start-up happens while the main window loads.
 #include <QApplication>
 
+#include "app/icon_theme.h"
 #include "app/program.h"
 #include "app/standard_translations.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     // ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
     shell::install_standard_translations();
+    shell::install_icon_theme();
     shell::start_program();
     return QApplication::exec();
 }
