@@ -1,5 +1,10 @@
 #include "desktop/refresh.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "app/progress_window.h"
@@ -94,6 +99,32 @@ bool reread_interval() {
     return true;
 }
 
+// While it lives, the main window's pointer shows that the desktop is being refreshed; the pointer
+// stays usable, and the program's other windows (a message the refresh shows) keep theirs.
+class BusyPointer {
+public:
+    BusyPointer() : window_(main_window()) {
+        if (window_ == nullptr) return;
+        had_own_cursor_ = window_->testAttribute(Qt::WA_SetCursor);
+        own_cursor_ = window_->cursor();
+        window_->setCursor(Qt::BusyCursor);
+        // The refresh keeps the event loop waiting: the pointer changes now, not after it.
+        QGuiApplication::sync();
+    }
+    ~BusyPointer() {
+        if (window_.isNull()) return;
+        if (had_own_cursor_) window_->setCursor(own_cursor_);
+        else window_->unsetCursor();
+    }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    bool had_own_cursor_ = false;
+    QCursor own_cursor_;
+};
+
 // One refresh of the desktop, with refresh_busy held.
 void refresh_desktop() {
     if (server_enabled != 0 && server_login_accepted == 0) {
@@ -119,7 +150,10 @@ void run_refresh() {
     trace_refresh();
     if (refresh_busy == 1 || !db::connection_alive(connection_handle)) return;
     refresh_busy = 1;
-    refresh_desktop();
+    {
+        const BusyPointer busy;
+        refresh_desktop();
+    }
     refresh_busy = 0;
     // The lists may have grown scroll bars.
     schedule_layout_report();

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <optional>
+
 #include "desktop/refresh.h"
 #include "desktop/refresh_interval.h"
 #include "desktop_fixture.h"
@@ -93,6 +95,25 @@ TEST_F(RefreshTest, WithoutTheReminderPluginTheListPluginUsesItsOwnStatement) {
               (QStringList{"1", "select", "0", "1", "E001"}));  // the fake's default scheme is 1
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_取默认方案编号")).size() == 1u);
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_日程管理_提醒")).empty());
+}
+
+// The pointer over the main window is busy while the panels are being filled and as before afterwards.
+TEST_F(RefreshTest, ThePointerShowsTheRefreshWhileItRuns) {
+    QWidget* window = shell::main_window();
+    window->setCursor(Qt::PointingHandCursor);
+    std::optional<Qt::CursorShape> during;
+    fakes::set_call_observer([&during, window](const fakes::Call& call) {
+        if (call.function == dispatcher) during = window->cursor().shape();
+    });
+    shell::run_refresh();
+    fakes::set_call_observer(nullptr);
+    ASSERT_TRUE(during.has_value());
+    EXPECT_EQ(*during, Qt::BusyCursor);
+    EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);
+
+    window->unsetCursor();
+    shell::run_refresh();
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(RefreshTest, ARunningRefreshOrADeadConnectionMakesItANoOp) {

@@ -14,6 +14,7 @@ struct Scenario {
     QHash<QString, QStringList> answers;
     QHash<QString, int> answered;
     QHash<QString, QByteArray> held_texts;
+    std::function<void(const Call&)> observer;
 };
 
 // A program under test (a child process) gets its scenario from files the test names in the
@@ -62,6 +63,8 @@ void set_answers(const QString& function, const QStringList& answers) {
 
 void set_answer(const QString& function, const QString& answer) { set_answers(function, {answer}); }
 
+void set_call_observer(std::function<void(const Call&)> observer) { scenario().observer = std::move(observer); }
+
 const std::vector<Call>& calls() { return scenario().calls; }
 
 std::vector<Call> calls_of(const QString& function) {
@@ -82,6 +85,7 @@ void record(const char* dll, const char* function, QStringList arguments) {
     scenario().calls.push_back({QString::fromUtf8(dll), QString::fromUtf8(function), std::move(arguments)});
     const Call& call = scenario().calls.back();
     append_to_log(call.function + QLatin1Char('(') + call.arguments.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    if (scenario().observer) scenario().observer(call);
 }
 
 void log_line(const QString& line) { append_to_log(line); }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Call {
 void reset();
 void set_answers(const QString& function, const QStringList& answers);
 void set_answer(const QString& function, const QString& answer);
+// Runs with every call as it is recorded, to see the program's state in the middle of its work.
+void set_call_observer(std::function<void(const Call&)> observer);
 const std::vector<Call>& calls();
 std::vector<Call> calls_of(const QString& function);
 // "function(arg1, arg2, ...)" per call, for readable assertions on sequences.
