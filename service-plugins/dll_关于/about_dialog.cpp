@@ -58,4 +58,5 @@ AboutDialog::AboutDialog(const QString& title, const QString& version) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     platform::frame_dialog(*this);
+    platform::fix_dialog_size(*this);
 }

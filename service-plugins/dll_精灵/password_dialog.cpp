@@ -40,6 +40,7 @@ PasswordDialog::PasswordDialog(int32_t connection, QString account, QWidget* par
     layout->addWidget(buttons);
     connect(this, &QDialog::finished, this, &PasswordDialog::clear_fields);
     platform::frame_dialog(*this, parent);
+    platform::fix_dialog_size(*this);
 }
 
 QString PasswordDialog::change_password() {

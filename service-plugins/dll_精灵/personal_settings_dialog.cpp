@@ -81,6 +81,7 @@ PersonalSettingsDialog::PersonalSettingsDialog(int32_t connection, QString emplo
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     platform::frame_dialog(*this, parent);
+    platform::fix_dialog_size(*this);
 }
 
 QComboBox* PersonalSettingsDialog::add_choice_row(const QString& name, const QString& label) {

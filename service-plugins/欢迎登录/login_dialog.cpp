@@ -93,7 +93,7 @@ void LoginDialog::reserve_message_room() {
     for (const QString& text : {wrong_credentials, account_locked, database_unavailable, session_failed})
         height = std::max(height, message_label_->fontMetrics().boundingRect(line, Qt::TextWordWrap, text).height());
     message_label_->setMinimumHeight(height);
-    resize(size().expandedTo(sizeHint()));
+    platform::fix_dialog_size(*this);
 }
 
 void LoginDialog::try_login() {

@@ -67,6 +67,7 @@ SettingsDialog::SettingsDialog(const QString& path) : path_(path) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     platform::frame_dialog(*this);
+    platform::fix_dialog_size(*this);
 }
 
 void SettingsDialog::save() {

@@ -6,7 +6,9 @@
 #include "app/main_window_design.h"
 #include "app/startup_sequence.h"
 #include "app/window_handlers.h"
+#include "layout/main_window_layout.h"
 #include "platform/window/dialog_frame.h"
+#include "platform/window/popup_stack.h"
 
 namespace shell {
 namespace {
@@ -24,6 +26,7 @@ void set_main_window(platform::Window* window) {
     loaded_window() = window;
     // The program's and the plug-ins' dialogs belong to it.
     platform::set_application_window(window);
+    platform::set_popup_keep_clear(window != nullptr ? &command_button_frames : nullptr);
 }
 
 void bring_main_window_to_front() {

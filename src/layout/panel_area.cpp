@@ -26,6 +26,14 @@ Kind* named(const char* name) {
     return unit<Kind>(QString::fromUtf8(name));
 }
 
+// The command buttons at the top right of the desktop, left to right.
+std::vector<platform::ImageButton*> command_buttons() {
+    std::vector<platform::ImageButton*> buttons;
+    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"})
+        if (auto* button = named<platform::ImageButton>(name)) buttons.push_back(button);
+    return buttons;
+}
+
 // A unit's size in the design table.
 QSize design_size(const char* name) {
     const QString wanted = QString::fromUtf8(name);
@@ -131,13 +139,19 @@ void arrange_panel_area() {
         large_icons->move(views.large_icons);
     }
 
-    std::vector<platform::ImageButton*> buttons;
-    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"})
-        if (auto* button = named<platform::ImageButton>(name)) buttons.push_back(button);
+    const std::vector<platform::ImageButton*> buttons = command_buttons();
     std::vector<int> widths;
     for (platform::ImageButton* button : buttons) widths.push_back(button->width());
     const std::vector<int> lefts = place_command_buttons(widths, p.date_panel.left() + p.date_panel.width());
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->move(lefts[i], buttons[i]->y());
+}
+
+QList<QRect> command_button_frames() {
+    QList<QRect> frames;
+    for (const platform::ImageButton* button : command_buttons()) {
+        if (button->isVisible()) frames << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return frames;
 }
 
 }  // namespace shell

@@ -82,6 +82,10 @@ void frame_dialog(QDialog& dialog, QWidget* owner) {
     dialog.resize(wanted.expandedTo(dialog.minimumSize()).expandedTo(dialog.minimumSizeHint()));
 }
 
+void fix_dialog_size(QDialog& dialog) {
+    dialog.setFixedSize(dialog.size().expandedTo(dialog.sizeHint()).expandedTo(dialog.minimumSize()));
+}
+
 void frame_dialog_window(QWidget& window, QWidget* owner) {
     QWidget* const chosen = owner_of(window, owner);
     set_owner_and_flags(window, chosen);

@@ -38,6 +38,10 @@ QPoint centred_position(const QRect& owner_frame, const QSize& size, const QRect
 // dialog on its owner when it is shown.
 void frame_dialog(QDialog& dialog, QWidget* owner = nullptr);
 
+// Fixes a framed dialog's size at its present one (its layout's at least): for dialogs whose contents
+// cannot use more room, so that window managers offer no maximise button either.
+void fix_dialog_size(QDialog& dialog);
+
 // The same for a window that is not a QDialog: flags, owner, modality and its place centred on its
 // owner (or on the screen).
 void frame_dialog_window(QWidget& window, QWidget* owner = nullptr);

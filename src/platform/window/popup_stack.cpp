@@ -18,9 +18,15 @@ constexpr int popup_gap = 8;
 // The frame the window manager puts around a popup before it has been shown and the real one is known.
 const QMargins assumed_frame(4, 24, 4, 4);
 
+// A utility window of a fixed size: window managers give it neither a minimise nor a maximise button.
 Qt::WindowFlags popup_flags() {
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
            Qt::WindowStaysOnTopHint;
+}
+
+std::function<QList<QRect>()>& keep_clear_frames() {
+    static std::function<QList<QRect>()> frames;
+    return frames;
 }
 
 QList<QPointer<QWidget>>& shown_popups() {
@@ -31,15 +37,19 @@ QList<QPointer<QWidget>>& shown_popups() {
 QMargins frame_margins(const QWidget& window) {
     if (!window.isVisible()) return assumed_frame;
     const QRect frame = window.frameGeometry(), inside = window.geometry();
+    // Until the window manager has framed it, the frame reads as none.
+    if (frame == inside) return assumed_frame;
     return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
             frame.bottom() - inside.bottom()};
 }
 
-// The program's tool windows shown now (such as the assistant): popups stay clear of them.
-QList<QRect> tool_window_frames() {
-    QList<QRect> frames;
+// What popups stay clear of: the program's tool windows shown now (such as the assistant) and what the
+// program named.
+QList<QRect> kept_clear() {
+    QList<QRect> frames = keep_clear_frames() ? keep_clear_frames()() : QList<QRect>();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowType() == Qt::Tool) frames << window->frameGeometry();
+        if (window->isVisible() && window->windowType() == Qt::Tool && !shown_popups().contains(window))
+            frames << window->frameGeometry();
     }
     return frames;
 }
@@ -53,7 +63,7 @@ void restack() {
     if (screen == nullptr) return;
     QList<QSize> sizes;
     for (const QPointer<QWidget>& popup : popups) sizes << popup->size().grownBy(frame_margins(*popup));
-    const QRect area = popup_area(screen->availableGeometry(), tool_window_frames(), popup_gap);
+    const QRect area = popup_area(screen->availableGeometry(), kept_clear(), popup_gap);
     const QList<QPoint> places = stacked_positions(area, sizes, popup_gap);
     for (qsizetype i = 0; i < popups.size(); ++i) popups.at(i)->move(places.at(i));
 }
@@ -85,10 +95,11 @@ QRect popup_area(const QRect& available, const QList<QRect>& keep_clear, int gap
     QRect area = available;
     const QPoint centre = available.center();
     for (const QRect& kept : keep_clear) {
-        if (!kept.intersects(available) || kept.right() <= centre.x() || kept.bottom() <= centre.y()) continue;
-        area.setBottom(std::min(area.bottom(), kept.top() - gap - 1));
+        if (!kept.intersects(available) || kept.right() <= centre.x()) continue;
+        if (kept.top() > centre.y()) area.setBottom(std::min(area.bottom(), kept.top() - gap - 1));
+        else area.setTop(std::max(area.top(), kept.bottom() + gap + 1));
     }
-    return area;
+    return area.height() > 0 ? area : available;
 }
 
 QList<QPoint> stacked_positions(const QRect& area, const QList<QSize>& sizes, int gap) {
@@ -111,11 +122,16 @@ QList<QPoint> stacked_positions(const QRect& area, const QList<QSize>& sizes, in
     return places;
 }
 
+void set_popup_keep_clear(std::function<QList<QRect>()> frames) { keep_clear_frames() = std::move(frames); }
+
 void show_popup(QWidget* popup) {
     if (popup == nullptr) return;
+    // Kept above the other windows: a window manager puts a window that does not take the focus below
+    // the active one, where a maximised main window would hide it.
     popup->setParent(nullptr, popup_flags());
     popup->setAttribute(Qt::WA_ShowWithoutActivating);
     if (!popup->testAttribute(Qt::WA_Resized)) popup->adjustSize();
+    popup->setFixedSize(popup->size());
     popup->installEventFilter(popup_watch());
     QList<QPointer<QWidget>>& popups = shown_popups();
     if (!popups.contains(popup)) popups << popup;

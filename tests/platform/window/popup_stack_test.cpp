@@ -30,22 +30,27 @@ TEST(PopupStack, PopupsStackUpwardsFromTheBottomRightAndContinueInAColumnToTheLe
     for (const auto& c : cases) EXPECT_EQ(platform::stacked_positions(screen, c.sizes, gap), c.expected) << c.what;
 }
 
-TEST(PopupStack, PopupsStayClearOfAToolWindowInTheBottomRightQuarter) {
+TEST(PopupStack, PopupsStayClearOfWhatIsKeptClearInTheRightHalf) {
     const struct {
         const char* what;
         QList<QRect> keep_clear;
+        int top;
         int bottom;
     } cases[] = {
-        {"nothing to keep clear", {}, 799},
-        {"assistant in the bottom-right corner", {QRect(800, 500, 180, 280)}, 491},
-        {"a window at the top right stays covered", {QRect(800, 20, 180, 280)}, 799},
-        {"a window at the bottom left stays covered", {QRect(20, 500, 180, 280)}, 799},
-        {"a window off the screen", {QRect(2000, 500, 180, 280)}, 799},
+        {"nothing to keep clear", {}, 0, 799},
+        {"assistant in the bottom-right corner", {QRect(800, 500, 180, 280)}, 0, 491},
+        {"buttons at the top right: popups below them", {QRect(700, 100, 290, 20)}, 128, 799},
+        {"a tall window from the top right: popups below it", {QRect(800, 20, 180, 480)}, 508, 799},
+        {"buttons above, assistant below", {QRect(700, 100, 290, 20), QRect(800, 500, 180, 280)}, 128, 491},
+        {"a window at the bottom left stays covered", {QRect(20, 500, 180, 280)}, 0, 799},
+        {"a window off the screen", {QRect(2000, 500, 180, 280)}, 0, 799},
+        {"nothing left: the whole screen", {QRect(700, 0, 300, 790), QRect(700, 790, 300, 10)}, 0, 799},
     };
     for (const auto& c : cases) {
         const QRect area = platform::popup_area(screen, c.keep_clear, gap);
+        EXPECT_EQ(area.top(), c.top) << c.what;
         EXPECT_EQ(area.bottom(), c.bottom) << c.what;
-        EXPECT_EQ(area.top(), screen.top()) << c.what;
+        EXPECT_EQ(area.left(), screen.left()) << c.what;
         EXPECT_EQ(area.right(), screen.right()) << c.what;
     }
 }
