@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "common/plugin_version.h"
+#include "common/skin_plugin.h"
 #include "display_scheme.h"
 #include "filter_dialog.h"
 #include "filter_page.h"
@@ -44,5 +45,6 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_筛选(int32_t connection, const char
     }
     if (pages.empty()) return 0;
     FilterDialog dialog(connection, employee_number, pages);
+    apply_skin_colours(&dialog);
     return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
