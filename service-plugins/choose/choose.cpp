@@ -40,8 +40,9 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_筛选(int32_t connection, const char
         const std::optional<DisplayScheme> scheme =
             load_scheme(connection, default_scheme_number(connection, code.trimmed(), employee_number));
         if (!scheme) continue;
-        const std::optional<QStringList> columns = source_columns(connection, *scheme);
-        if (columns) pages.push_back(new FilterPage(*scheme, *columns));
+        const std::optional<std::vector<SourceColumn>> columns = source_columns(connection, *scheme);
+        if (columns)
+            pages.push_back(new FilterPage(*scheme, *columns, column_captions(connection, scheme->source_table)));
     }
     if (pages.empty()) return 0;
     FilterDialog dialog(connection, employee_number, pages);

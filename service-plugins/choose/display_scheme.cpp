@@ -2,8 +2,9 @@
 
 #include <orvanta_sdk.h>
 
+#include <QStringList>
+
 #include "lists_common/database_rows.h"
-#include "platform/text/gbk.h"
 #include "sql_identifier.h"
 
 using lists_common::Rows;
@@ -102,15 +103,31 @@ QString default_statement_for(int32_t connection, const DisplayScheme& scheme, c
     return statement.replace(employee_placeholder, sql_literal(connection, employee));
 }
 
-std::optional<QStringList> source_columns(int32_t connection, const DisplayScheme& scheme) {
+std::optional<std::vector<SourceColumn>> source_columns(int32_t connection, const DisplayScheme& scheme) {
     const std::optional<QString> table = quoted_identifier(scheme.source_table);
     if (!table) return std::nullopt;
-    Rows rows(connection, QStringLiteral("select * from %1 limit 0").arg(*table));
+    Rows rows(connection, QStringLiteral("show columns from %1").arg(*table));
     if (!rows.ok()) return std::nullopt;
-    QStringList names;
-    const int32_t count = orv_mysql_column_count(rows.handle());
-    for (int32_t i = 0; i < count; ++i) names << platform::from_gbk(orv_mysql_column_name(rows.handle(), i));
-    return names;
+    std::vector<SourceColumn> columns;
+    while (rows.next())
+        columns.push_back({rows.text(QStringLiteral("Field")),
+                           rows.text(QStringLiteral("Extra")).contains(QStringLiteral("auto_increment"),
+                                                                       Qt::CaseInsensitive)});
+    return columns;
+}
+
+QHash<QString, QString> column_captions(int32_t connection, const QString& source_table) {
+    Rows rows(connection,
+              QStringLiteral("select c.`column_name`, c.`title` from `display_scheme_columns` c join `display_schemes` s "
+                             "on s.`scheme_number`=c.`scheme_number` where s.`source_table`=%1 and c.`title`<>'' "
+                             "order by s.`employee`<>'', s.`scheme_number`, c.`position`")
+                  .arg(sql_literal(connection, source_table)));
+    QHash<QString, QString> captions;
+    while (rows.next()) {
+        const QString column = rows.text(QStringLiteral("column_name"));
+        if (!captions.contains(column)) captions.insert(column, rows.text(QStringLiteral("title")));
+    }
+    return captions;
 }
 
 bool save_own_scheme(int32_t connection, const QString& function_code, const QString& employee,

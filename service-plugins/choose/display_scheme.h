@@ -2,8 +2,8 @@
 // Display schemes: which columns of its source a function's list shows, in which order, under which
 // titles and widths. A scheme with an empty employee is everyone's default for its function code; an
 // employee's own scheme for the same code wins over it.
+#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -40,9 +40,19 @@ std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number);
 // employee number as a quoted literal).
 QString default_statement_for(int32_t connection, const DisplayScheme& scheme, const QString& employee);
 
-// The column names of the scheme's source table; nullopt when the name is unusable or the table
-// cannot be read.
-std::optional<QStringList> source_columns(int32_t connection, const DisplayScheme& scheme);
+struct SourceColumn {
+    QString name;
+    // A number the database hands out to identify rows (auto-increment): nothing an employee reads.
+    bool internal = false;
+};
+
+// The columns of the scheme's source table in table order; nullopt when the name is unusable or the
+// table cannot be read.
+std::optional<std::vector<SourceColumn>> source_columns(int32_t connection, const DisplayScheme& scheme);
+
+// Column name → title, as the schemes on the source table title its columns, the default schemes'
+// titles first: the caption of a column the employee's own scheme leaves out.
+QHash<QString, QString> column_captions(int32_t connection, const QString& source_table);
 
 // Stores the columns as the employee's own scheme for the function code, creating that scheme from
 // the default one when he has none. All or nothing; false when it could not be stored.

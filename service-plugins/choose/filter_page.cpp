@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -17,26 +16,32 @@ constexpr int32_t new_column_width = 100;
 
 }  // namespace
 
-FilterPage::FilterPage(const DisplayScheme& scheme, const QStringList& source_columns, QWidget* parent)
+FilterPage::FilterPage(const DisplayScheme& scheme, const std::vector<SourceColumn>& source_columns,
+                       const QHash<QString, QString>& captions, QWidget* parent)
     : QWidget(parent), scheme_(scheme), columns_(new QTreeWidget(this)) {
     setObjectName(scheme.function_code);
     columns_->setObjectName(QStringLiteral("字段列表"));
-    columns_->setHeaderLabels({QStringLiteral("显示标题"), QStringLiteral("字段")});
+    columns_->setHeaderLabels({QStringLiteral("显示标题")});
     columns_->setRootIsDecorated(false);
-    // Only the title is edited; the column name shown beside it stays what the source offers.
+    // Only a double-click on the title edits it.
     columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(columns_, &QTreeWidget::itemDoubleClicked, columns_, [this](QTreeWidgetItem* item, int column) {
         if (column == title_column) columns_->editItem(item, title_column);
     });
-    columns_->header()->setSectionResizeMode(QHeaderView::Stretch);
 
+    const auto in_source = [&](const QString& name) {
+        return std::any_of(source_columns.begin(), source_columns.end(),
+                           [&](const SourceColumn& column) { return column.name == name; });
+    };
+    const auto in_scheme = [&](const QString& name) {
+        return std::any_of(scheme.columns.begin(), scheme.columns.end(),
+                           [&](const SchemeColumn& column) { return column.column_name == name; });
+    };
     for (const SchemeColumn& column : scheme.columns)
-        if (source_columns.contains(column.column_name)) add_row(column, true);
-    for (const QString& name : source_columns) {
-        const bool in_scheme = std::any_of(scheme.columns.begin(), scheme.columns.end(),
-                                           [&](const SchemeColumn& column) { return column.column_name == name; });
-        if (!in_scheme) add_row({name, name, new_column_width}, false);
-    }
+        if (in_source(column.column_name)) add_row(column, true);
+    for (const SourceColumn& column : source_columns)
+        if (!column.internal && !in_scheme(column.name))
+            add_row({column.name, captions.value(column.name, column.name), new_column_width}, false);
 
     auto* up = new QPushButton(QStringLiteral("上移"), this);
     up->setObjectName(QStringLiteral("上移"));
@@ -70,7 +75,7 @@ std::vector<SchemeColumn> FilterPage::chosen_columns() const {
 }
 
 void FilterPage::add_row(const SchemeColumn& column, bool checked) {
-    auto* item = new QTreeWidgetItem(columns_, {column.title, column.column_name});
+    auto* item = new QTreeWidgetItem(columns_, {column.title});
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
     item->setCheckState(title_column, checked ? Qt::Checked : Qt::Unchecked);
     item->setData(title_column, width_role, column.width);

@@ -1,6 +1,7 @@
 #pragma once
-// One page of the filter dialog: the columns of a scheme's source, the scheme's own ones checked and
-// first in their order. The employee checks columns, edits their titles and moves them up and down.
+// One page of the filter dialog: the columns of a scheme's source under their titles, the scheme's own
+// ones checked and first in their order, the source's internal columns left out unless the scheme
+// shows them. The employee checks columns, edits their titles and moves them up and down.
 #include <QWidget>
 
 #include <vector>
@@ -12,8 +13,10 @@ class QTreeWidget;
 class FilterPage : public QWidget {
     Q_OBJECT
 public:
-    // objectName is the scheme's function code.
-    FilterPage(const DisplayScheme& scheme, const QStringList& source_columns, QWidget* parent = nullptr);
+    // objectName is the scheme's function code. A column the scheme does not show is titled by its
+    // caption, else by its name.
+    FilterPage(const DisplayScheme& scheme, const std::vector<SourceColumn>& source_columns,
+               const QHash<QString, QString>& captions, QWidget* parent = nullptr);
 
     const QString& function_code() const { return scheme_.function_code; }
     QString caption() const;

@@ -30,9 +30,12 @@ QTreeWidget* column_tree(QDialog* dialog, const QString& function_code) {
     return page != nullptr ? page->findChild<QTreeWidget*>(QStringLiteral("字段列表")) : nullptr;
 }
 
+// The row of a source column: the page shows titles only and keeps the column's name with the row.
+QString column_name(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole + 1).toString(); }
+
 QTreeWidgetItem* column_item(QTreeWidget* tree, const QString& column_name) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(1) == column_name) return tree->topLevelItem(i);
+        if (::column_name(tree->topLevelItem(i)) == column_name) return tree->topLevelItem(i);
     return nullptr;
 }
 
@@ -76,9 +79,9 @@ TEST_F(ChooseFilter, OkCreatesTheEmployeesOwnSchemeFromTheDefault) {
         QTreeWidget* tree = column_tree(dialog, "001_003");
         ASSERT_NE(tree, nullptr);
         // Offered: the scheme's columns checked and first, then the rest of zg_rc unchecked.
-        EXPECT_EQ(tree->topLevelItem(0)->text(1), "开始时间");
+        EXPECT_EQ(column_name(tree->topLevelItem(0)), "开始时间");
         EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Checked);
-        EXPECT_EQ(tree->topLevelItem(1)->text(1), "标题");
+        EXPECT_EQ(column_name(tree->topLevelItem(1)), "标题");
         ASSERT_NE(column_item(tree, "职工编号"), nullptr);
         EXPECT_EQ(column_item(tree, "职工编号")->checkState(0), Qt::Unchecked);
 
@@ -136,6 +139,29 @@ TEST_F(ChooseFilter, CancelAndAnEmptyChoiceStoreNothing) {
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(database.single("select count(*) from display_schemes"), schemes_before);
     EXPECT_EQ(columns_of("2"), own_before);
+}
+
+// The page shows one column of titles: the scheme's own, else the title another scheme on the same source
+// gives the column, else its name; the source's row numbers (zg_rc.id) are not offered.
+TEST_F(ChooseFilter, PagesShowColumnTitlesWithoutInternalColumns) {
+    database.execute("delete from display_scheme_columns where scheme_number=2 and column_name='标题'");
+    QStringList titles;
+    QStringList names;
+    ModalDialogDriver driver([&](QDialog* dialog) {
+        QTreeWidget* tree = column_tree(dialog, "001_003");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->columnCount(), 1);
+        EXPECT_EQ(tree->headerItem()->text(0), "显示标题");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            titles << tree->topLevelItem(i)->text(0);
+            names << column_name(tree->topLevelItem(i));
+        }
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(filter("1001"), 0);
+    ASSERT_TRUE(driver.drove());
+    EXPECT_EQ(names, QStringList({"开始时间", "内容", "提醒", "职工编号", "日志日期", "标题", "已提醒"}));
+    EXPECT_EQ(titles, QStringList({"时间", "内容", "提醒", "职工编号", "日志日期", "事项", "已提醒"}));
 }
 
 TEST_F(ChooseFilter, NoDialogWithoutEmployeeOrScheme) {
