@@ -1,12 +1,19 @@
 #include "assistant_window.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include "assistant_geometry.h"
+#include "assistant_placement.h"
+#include "common/skin_plugin.h"
+#include "platform/files/files.h"
+#include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_events.h"
 #include "platform/window/window_registry.h"
@@ -25,14 +32,14 @@ constexpr int shell_reload_shortcuts = 5;
 constexpr int reload_notification = 5;
 constexpr int close_notification = 19;
 
-constexpr int window_width = 180;
-constexpr int window_height = 280;
-constexpr int screen_margin = 24;
+constexpr int layout_margin = 2;
+// Room above and below a caption in a line of the empty list.
+constexpr int line_padding = 4;
 
 }  // namespace
 
 AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connection, QString employee, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       shell_callback_label_(shell_callback_label),
       connection_(connection),
       employee_(std::move(employee)) {
@@ -40,11 +47,29 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
     setWindowTitle(QStringLiteral("精灵"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The window manager keeps a tool window above its owner when it learns the owner as the tool
+    // window is created, which needs the owner's native window: the Shell starts this window before it
+    // shows its main window for the first time. This one is created here, so that it can declare
+    // itself a toolbar (then a utility window) too: some window managers keep minimise and maximise
+    // buttons on a utility window whatever the window asks for, none on a toolbar.
+    if (owner != nullptr) {
+        owner->winId();
+        owner->installEventFilter(this);
+    }
+    winId();
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
 
+    // One caption per line beside its small picture, as wide as the captions need.
     shortcuts_ = new platform::ListView(QStringLiteral("超级列表框_精灵快捷方式"), this);
-    shortcuts_->set_view(platform::ListView::View::small_icons);
+    shortcuts_->set_small_images(platform::ImageList::from_bytes(
+        platform::read_file(skin_file("外部接口_界面色_取树型框小图片图片组"))));
+    shortcuts_->set_view(platform::ListView::View::report);
+    if (auto* lines = qobject_cast<QTreeView*>(shortcuts_->current_view())) {
+        lines->setHeaderHidden(true);
+        lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(layout_margin, layout_margin, layout_margin, layout_margin);
     layout->addWidget(shortcuts_);
 
     callback_label_ = new QLabel(this);
@@ -62,17 +87,30 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
     add_command(QStringLiteral("注销"), shell_logout);
     add_command(QStringLiteral("退出"), shell_exit);
 
-    resize(window_width, window_height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.right() - window_width - screen_margin, area.top() + screen_margin);
-    }
+    geometry_ = new AssistantGeometry(this, owner, platform::program_directory() + QStringLiteral("sys_qe.ini"),
+                                      employee_);
+    fit_to_content();
 }
 
 int32_t AssistantWindow::callback_label_handle() const { return platform::window_handle(callback_label_); }
 
 bool AssistantWindow::reload_shortcuts() {
-    return fill_shortcut_list(connection_, platform::window_handle(shortcuts_), employee_);
+    const bool read = fill_shortcut_list(connection_, platform::window_handle(shortcuts_), employee_);
+    fit_to_content();
+    return read;
+}
+
+// The window manager links a tool window to its owner when it maps the tool window, and only while the
+// owner is mapped: each time the owner appears (at the end of the Shell's start, back from the tray)
+// this window is mapped afresh, so that it stays above the owner.
+bool AssistantWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Show && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) return;
+            hide();
+            show();
+        });
+    return false;
 }
 
 // Also reached from the list, whose views leave the event to their parents.
@@ -86,4 +124,18 @@ void AssistantWindow::add_command(const QString& text, int command) {
 void AssistantWindow::notified(int first, int /*second*/) {
     if (first == reload_notification) reload_shortcuts();
     else if (first == close_notification) close();
+}
+
+void AssistantWindow::fit_to_content() {
+    QAbstractItemView* view = shortcuts_->current_view();
+    ListMeasures measures;
+    measures.rows = shortcuts_->count();
+    measures.caption_width = measures.rows > 0 ? view->sizeHintForColumn(0) : 0;
+    const int picture_height = shortcuts_->small_images().picture_size().height();
+    measures.row_height = measures.rows > 0 ? view->sizeHintForRow(0)
+                                            : std::max(fontMetrics().height(), picture_height) + line_padding;
+    measures.frame = view->frameWidth();
+    measures.scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const QSize list = fitted_list_size(measures);
+    geometry_->set_content_size(list + QSize(2 * layout_margin, 2 * layout_margin));
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The assistant window: a small tool window on top of the others that lists the employee's
-// shortcuts. Its context menu commands the Shell through the Shell's callback label; its own hidden
-// callback label takes the Shell's notifications (5: reload the shortcuts, 19: close).
+// The assistant window: a small tool window of the main window that lists the employee's shortcuts
+// with their pictures. Its context menu commands the Shell through the Shell's callback label; its own
+// hidden callback label takes the Shell's notifications (5: reload the shortcuts, 19: close).
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 
+class AssistantGeometry;
 class QLabel;
 class QMenu;
 
@@ -20,15 +21,17 @@ public:
     AssistantWindow(int32_t shell_callback_label, int32_t connection, QString employee, QWidget* owner);
 
     int32_t callback_label_handle() const;
-    // Refills the shortcut list; false when it cannot be read.
+    // Refills the shortcut list and fits the window to it; false when it cannot be read.
     bool reload_shortcuts();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void add_command(const QString& text, int command);
     void notified(int first, int second);
+    void fit_to_content();
 
     int32_t shell_callback_label_;
     int32_t connection_;
@@ -36,4 +39,5 @@ private:
     platform::ListView* shortcuts_;
     QLabel* callback_label_;
     QMenu* menu_;
+    AssistantGeometry* geometry_;
 };

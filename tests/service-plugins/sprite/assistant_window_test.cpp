@@ -1,9 +1,12 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,10 +49,11 @@ protected:
         return assistant != nullptr ? assistant->findChild<platform::ListView*>() : nullptr;
     }
     int listed() const { return shortcut_list() != nullptr ? shortcut_list()->count() : -1; }
-    void add_shortcut(int menu_id, int sort_order) const {
+    void add_shortcut(int menu_id, int sort_order, const QString& caption = QStringLiteral("x")) const {
         database.execute(QStringLiteral("insert into shortcuts (employee, menu_id, caption, sort_order) "
-                                        "values ('1001', %1, 'x', %2)")
+                                        "values ('1001', %1, '%2', %3)")
                              .arg(menu_id)
+                             .arg(caption)
                              .arg(sort_order));
     }
 
@@ -62,11 +66,20 @@ protected:
 
 }  // namespace
 
-TEST_F(AssistantWindow, OpensOnceOnTopWithTheEmployeesShortcuts) {
+TEST_F(AssistantWindow, OpensOnceAsAToolWindowWithTheEmployeesShortcuts) {
     QWidget* assistant = platform::widget(window);
     ASSERT_NE(assistant, nullptr);
     EXPECT_TRUE(assistant->isVisible());
-    EXPECT_TRUE(assistant->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(assistant->windowTitle(), "精灵");
+    // Title and close button only; above the main window as its tool window, not above every window.
+    const Qt::WindowFlags flags = assistant->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    for (const Qt::WindowType wanted : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(flags.testFlag(wanted)) << wanted;
+    for (const Qt::WindowType unwanted :
+         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowStaysOnTopHint})
+        EXPECT_FALSE(flags.testFlag(unwanted)) << unwanted;
+    EXPECT_TRUE(assistant->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(listed(), 4);
     EXPECT_EQ(shortcut_list()->item_value(0), 101);
 
@@ -115,4 +128,27 @@ TEST_F(AssistantWindow, ContextMenuCommandsTheShellThroughItsCallbackLabel) {
         found->trigger();
         EXPECT_EQ(shell_notifications, (std::vector<std::pair<int, int>>{{number, 0}})) << qPrintable(text);
     }
+}
+
+TEST_F(AssistantWindow, FitsItsShortcutsAndScrollsBeyondTwelve) {
+    QWidget* assistant = platform::widget(window);
+    QAbstractItemView* view = shortcut_list()->current_view();
+    QCoreApplication::processEvents();
+    const int row_height = view->sizeHintForRow(0);
+    // Every caption whole and every row shown, with less than a row to spare.
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(view->sizeHintForColumn(0), view->viewport()->width());
+    EXPECT_LT(view->viewport()->height() - 4 * row_height, row_height);
+    EXPECT_LT(assistant->width(), std::max(view->sizeHintForColumn(0), 120) + 20);
+
+    const int height_for_four = assistant->height();
+    add_shortcut(103, 5, QStringLiteral("一个很长的快捷方式标题文字"));
+    for (int menu = 130; menu < 150; ++menu) add_shortcut(menu, menu);
+    SendMessageA(label, ORVANTA_WM_NOTIFY, 5, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed(), 25);
+    EXPECT_LE(view->sizeHintForColumn(0), view->viewport()->width());  // the long caption whole
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->viewport()->height() / row_height, 12);
+    EXPECT_GT(assistant->height(), height_for_four);
 }

@@ -9,3 +9,21 @@ foreach(plugin svc_sprite svc_sprite_window)
   endif()
 endforeach()
 target_link_libraries(sprite_plugin_tests PRIVATE PkgConfig::SODIUM)
+
+# The assistant window's placement and remembered places are tested as functions too.
+set(sprite_window_folder ${CMAKE_SOURCE_DIR}/service-plugins/dll_精灵窗口)
+target_sources(sprite_plugin_tests PRIVATE
+  ${sprite_window_folder}/assistant_placement.cpp
+  ${sprite_window_folder}/assistant_memory.cpp)
+target_include_directories(sprite_plugin_tests PRIVATE ${sprite_window_folder})
+
+# The assistant driver, which the remembered-place tests copy into a directory of their own: there the
+# window keeps its places in the sys_qe.ini they read.
+add_executable(sprite_assistant_driver ${CMAKE_CURRENT_LIST_DIR}/assistant_driver.cpp)
+target_link_libraries(sprite_assistant_driver PRIVATE orvanta-sdk Qt6::Widgets)
+set_target_properties(sprite_assistant_driver PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+  BUILD_RPATH "${ORVANTA_PROGRAM_DIR}")
+add_dependencies(sprite_plugin_tests sprite_assistant_driver)
+target_compile_definitions(sprite_plugin_tests PRIVATE
+  ORVANTA_ASSISTANT_DRIVER="$<TARGET_FILE:sprite_assistant_driver>")
