@@ -81,11 +81,12 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("菜单_精灵"));
     add_command(QStringLiteral("刷新快捷方式"), shell_reload_shortcuts);
-    add_command(QStringLiteral("暂停刷新"), shell_stop_refresh);
-    add_command(QStringLiteral("恢复刷新"), shell_restart_refresh);
+    pause_refresh_ = add_command(QStringLiteral("暂停刷新"), shell_stop_refresh);
+    resume_refresh_ = add_command(QStringLiteral("恢复刷新"), shell_restart_refresh);
     menu_->addSeparator();
     add_command(QStringLiteral("注销"), shell_logout);
     add_command(QStringLiteral("退出"), shell_exit);
+    show_refresh_state();
 
     geometry_ = new AssistantGeometry(this, owner, platform::program_directory() + QStringLiteral("sys_qe.ini"),
                                       employee_);
@@ -116,9 +117,23 @@ bool AssistantWindow::eventFilter(QObject* watched, QEvent* event) {
 // Also reached from the list, whose views leave the event to their parents.
 void AssistantWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
-void AssistantWindow::add_command(const QString& text, int command) {
-    connect(menu_->addAction(text), &QAction::triggered, this,
-            [this, command] { SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, command, 0); });
+QAction* AssistantWindow::add_command(const QString& text, int command) {
+    QAction* action = menu_->addAction(text);
+    connect(action, &QAction::triggered, this, [this, command] { command_shell(command); });
+    return action;
+}
+
+void AssistantWindow::command_shell(int command) {
+    SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, command, 0);
+    if (command == shell_stop_refresh) refreshing_ = false;
+    if (command == shell_restart_refresh) refreshing_ = true;
+    show_refresh_state();
+}
+
+// Of pausing and resuming the refresh only the one that changes something is offered.
+void AssistantWindow::show_refresh_state() {
+    pause_refresh_->setEnabled(refreshing_);
+    resume_refresh_->setEnabled(!refreshing_);
 }
 
 void AssistantWindow::notified(int first, int /*second*/) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class AssistantGeometry;
+class QAction;
 class QLabel;
 class QMenu;
 
@@ -29,7 +30,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void add_command(const QString& text, int command);
+    QAction* add_command(const QString& text, int command);
+    void command_shell(int command);
+    void show_refresh_state();
     void notified(int first, int second);
     void fit_to_content();
 
@@ -39,5 +42,9 @@ private:
     platform::ListView* shortcuts_;
     QLabel* callback_label_;
     QMenu* menu_;
+    QAction* pause_refresh_;
+    QAction* resume_refresh_;
+    // What the window last told the Shell about its refresh; the Shell refreshes when it starts.
+    bool refreshing_ = true;
     AssistantGeometry* geometry_;
 };

@@ -56,6 +56,13 @@ protected:
                              .arg(caption)
                              .arg(sort_order));
     }
+    QAction* command(const QString& text) const {
+        auto* menu = platform::widget(window)->findChild<QMenu*>(QStringLiteral("菜单_精灵"));
+        for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>())
+            if (action->text() == text) return action;
+        ADD_FAILURE() << "no command " << qPrintable(text);
+        return nullptr;
+    }
 
     QLabel shell_label;
     int32_t shell_label_handle = platform::window_handle(&shell_label);
@@ -151,4 +158,20 @@ TEST_F(AssistantWindow, FitsItsShortcutsAndScrollsBeyondTwelve) {
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(view->viewport()->height() / row_height, 12);
     EXPECT_GT(assistant->height(), height_for_four);
+}
+
+TEST_F(AssistantWindow, OnlyTheRefreshCommandThatChangesSomethingIsOffered) {
+    QAction* pause = command("暂停刷新");
+    QAction* resume = command("恢复刷新");
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(resume, nullptr);
+    EXPECT_TRUE(pause->isEnabled());  // the Shell refreshes when it starts
+    EXPECT_FALSE(resume->isEnabled());
+    pause->trigger();
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_TRUE(resume->isEnabled());
+    resume->trigger();
+    EXPECT_TRUE(pause->isEnabled());
+    EXPECT_FALSE(resume->isEnabled());
+    EXPECT_EQ(shell_notifications, (std::vector<std::pair<int, int>>{{3, 0}, {4, 0}}));
 }
