@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -12,6 +13,7 @@
 #include "assistant_geometry.h"
 #include "assistant_placement.h"
 #include "common/skin_plugin.h"
+#include "menu_entry.h"
 #include "platform/files/files.h"
 #include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
@@ -68,6 +70,8 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
         lines->setHeaderHidden(true);
         lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    connect(shortcuts_, &platform::ListView::double_clicked, this,
+            [this](platform::ListView*, int row) { open_shortcut(row); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(layout_margin, layout_margin, layout_margin, layout_margin);
     layout->addWidget(shortcuts_);
@@ -139,6 +143,26 @@ void AssistantWindow::show_refresh_state() {
 void AssistantWindow::notified(int first, int /*second*/) {
     if (first == reload_notification) reload_shortcuts();
     else if (first == close_notification) close();
+}
+
+// As the Shell opens a shortcut: an internal function runs with the refresh stopped (unless the
+// employee paused it, then it stays paused) and this window hidden; a path goes to the desktop.
+void AssistantWindow::open_shortcut(int row) {
+    if (!shortcuts_->has_row(row)) return;
+    const std::optional<QString> work_path = menu_entry_work_path(connection_, shortcuts_->item_value(row));
+    if (!work_path) return;
+    if (!names_internal_function(*work_path)) {
+        open_work_path(*work_path);
+        return;
+    }
+    const bool stop_refresh = refreshing_;
+    if (stop_refresh) SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, shell_stop_refresh, 0);
+    hide();
+    const QPointer<AssistantWindow> alive(this);
+    run_internal_function(connection_, internal_function_number(*work_path), employee_);
+    if (alive.isNull()) return;  // closed by the Shell meanwhile
+    show();
+    if (stop_refresh) SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, shell_restart_refresh, 0);
 }
 
 void AssistantWindow::fit_to_content() {

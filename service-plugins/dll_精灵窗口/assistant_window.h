@@ -1,7 +1,8 @@
 #pragma once
 // The assistant window: a small tool window of the main window that lists the employee's shortcuts
-// with their pictures. Its context menu commands the Shell through the Shell's callback label; its own
-// hidden callback label takes the Shell's notifications (5: reload the shortcuts, 19: close).
+// with their pictures; a double-click opens one as the Shell's shortcuts panel does. Its context menu
+// commands the Shell through the Shell's callback label; its own hidden callback label takes the
+// Shell's notifications (5: reload the shortcuts, 19: close).
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,7 @@ private:
     void command_shell(int command);
     void show_refresh_state();
     void notified(int first, int second);
+    void open_shortcut(int row);
     void fit_to_content();
 
     int32_t shell_callback_label_;

@@ -2,14 +2,20 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "dialog_script.h"
+#include "platform/units/double_click.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_events.h"
 #include "platform/window/window_registry.h"
@@ -55,6 +61,13 @@ protected:
                              .arg(menu_id)
                              .arg(caption)
                              .arg(sort_order));
+    }
+    // A user's double-click on the row of the list.
+    void double_click_row(int row) const {
+        QAbstractItemView* view = shortcut_list()->current_view();
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        ASSERT_TRUE(item.isValid());
+        double_click(view->viewport(), item.center());
     }
     QAction* command(const QString& text) const {
         auto* menu = platform::widget(window)->findChild<QMenu*>(QStringLiteral("菜单_精灵"));
@@ -174,4 +187,57 @@ TEST_F(AssistantWindow, OnlyTheRefreshCommandThatChangesSomethingIsOffered) {
     EXPECT_TRUE(pause->isEnabled());
     EXPECT_FALSE(resume->isEnabled());
     EXPECT_EQ(shell_notifications, (std::vector<std::pair<int, int>>{{3, 0}, {4, 0}}));
+}
+
+// 密码修改 (sys_menu 233, "@1133") opens its dialog through dll_精灵.dll, as from the Shell's panel:
+// the refresh stopped and the window hidden meanwhile; a refresh the employee paused stays paused.
+TEST_F(AssistantWindow, DoubleClickRunsAnInternalFunctionWithTheRefreshStoppedAndTheWindowHidden) {
+    add_shortcut(233, 5, QStringLiteral("密码修改"));
+    SendMessageA(label, ORVANTA_WM_NOTIFY, 5, 0);
+    ASSERT_EQ(listed(), 5);
+    QWidget* assistant = platform::widget(window);
+
+    {
+        bool shown_meanwhile = true;
+        std::vector<std::pair<int, int>> notifications_meanwhile;
+        DialogScript script(QStringLiteral("对话框_修改密码"), {[&](QDialog& dialog) {
+                                shown_meanwhile = assistant->isVisible();
+                                notifications_meanwhile = shell_notifications;
+                                dialog.reject();
+                            }});
+        double_click_row(4);
+        EXPECT_EQ(script.steps_run(), 1);
+        EXPECT_FALSE(shown_meanwhile);
+        EXPECT_EQ(notifications_meanwhile, (std::vector<std::pair<int, int>>{{3, 0}}));
+        EXPECT_TRUE(assistant->isVisible());
+        EXPECT_EQ(shell_notifications, (std::vector<std::pair<int, int>>{{3, 0}, {4, 0}}));
+    }
+
+    command("暂停刷新")->trigger();
+    shell_notifications.clear();
+    DialogScript paused(QStringLiteral("对话框_修改密码"), {[](QDialog& dialog) { dialog.reject(); }});
+    double_click_row(4);
+    EXPECT_EQ(paused.steps_run(), 1);
+    EXPECT_TRUE(shell_notifications.empty());
+}
+
+TEST_F(AssistantWindow, DoubleClickHandsAnyOtherWorkPathToTheDesktop) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString program = directory.filePath(QStringLiteral("entry.sh"));
+    const QString opened = directory.filePath(QStringLiteral("opened"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(opened).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    database.execute(QStringLiteral("update sys_menu set `工作路径`='%1' where id=101").arg(program));
+
+    double_click_row(0);  // 出售房源登记, sys_menu 101
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(opened) && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QFile::exists(opened));
+    EXPECT_TRUE(platform::widget(window)->isVisible());
+    EXPECT_TRUE(shell_notifications.empty());
 }

@@ -17,6 +17,14 @@ target_sources(sprite_plugin_tests PRIVATE
   ${sprite_window_folder}/assistant_memory.cpp)
 target_include_directories(sprite_plugin_tests PRIVATE ${sprite_window_folder})
 
+# The assistant window opens entries through dll_精灵.dll, which it finds in the program directory: for
+# the test binary that is its own directory.
+if(TARGET svc_sprite)
+  add_custom_command(TARGET sprite_plugin_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:svc_sprite>
+            $<TARGET_FILE_DIR:sprite_plugin_tests>/$<TARGET_FILE_NAME:svc_sprite>)
+endif()
+
 # The assistant driver, which the remembered-place tests copy into a directory of their own: there the
 # window keeps its places in the sys_qe.ini they read.
 add_executable(sprite_assistant_driver ${CMAKE_CURRENT_LIST_DIR}/assistant_driver.cpp)

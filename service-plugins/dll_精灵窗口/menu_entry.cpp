@@ -1,0 +1,44 @@
+#include "menu_entry.h"
+
+#include <orvanta_sdk.h>
+
+#include <limits>
+
+#include "platform/files/files.h"
+#include "platform/system/process.h"
+#include "platform/text/gbk.h"
+#include "sql_access.h"
+
+std::optional<QString> menu_entry_work_path(int32_t connection, int32_t menu_id) {
+    return first_text(connection, QStringLiteral("select `工作路径` from sys_menu where id=%1").arg(menu_id),
+                      QStringLiteral("工作路径"));
+}
+
+bool names_internal_function(const QString& work_path) { return work_path.startsWith(QLatin1Char('@')); }
+
+int32_t internal_function_number(QString work_path) {
+    bool ok = false;
+    const double value = work_path.remove(QLatin1Char('@')).trimmed().toDouble(&ok);
+    const bool in_range = value > double(std::numeric_limits<int32_t>::min()) - 1 &&
+                          value < double(std::numeric_limits<int32_t>::max()) + 1;
+    return ok && in_range ? int32_t(value) : 0;
+}
+
+bool run_internal_function(int32_t connection, int32_t number, const QString& employee) {
+    using EventDrive = int32_t(int32_t, const char*, const char*);
+    const int32_t module = LoadLibraryA(platform::to_gbk(QStringLiteral("dll_精灵.dll")).constData());
+    if (module <= 0) return false;
+    auto* drive = reinterpret_cast<EventDrive*>(
+        GetProcAddress(module, platform::to_gbk(QStringLiteral("外部接口_精灵_事件驱动")).constData()));
+    if (drive != nullptr)
+        drive(connection, QByteArray::number(number).constData(), platform::to_gbk(employee).constData());
+    FreeLibrary(module);
+    return drive != nullptr;
+}
+
+bool open_work_path(const QString& work_path) {
+    QString reason;
+    if (platform::shell_open(work_path, platform::program_directory(), &reason)) return true;
+    qWarning("dll_精灵窗口: cannot open %s: %s", qUtf8Printable(work_path), qUtf8Printable(reason));
+    return false;
+}
