@@ -1,11 +1,12 @@
 #include "filter_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "filter_page.h"
+#include "platform/window/dialog_frame.h"
+#include "platform/window/message_box.h"
 
 FilterDialog::FilterDialog(int32_t connection, const QString& employee, const std::vector<FilterPage*>& pages,
                            QWidget* parent)
@@ -20,20 +21,23 @@ FilterDialog::FilterDialog(int32_t connection, const QString& employee, const st
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
     resize(480, 400);
+    platform::frame_dialog(*this, parent);
 }
 
 void FilterDialog::accept() {
     for (FilterPage* page : pages_) {
         if (!page->chosen_columns().empty()) continue;
         tabs_->setCurrentWidget(page);
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("请至少选择一个显示字段。"));
+        platform::message_box(this, QStringLiteral("请至少选择一个显示字段。"), windowTitle(),
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;
     }
     for (FilterPage* page : pages_) {
         if (!page->changed()) continue;
         if (!save_own_scheme(connection_, page->function_code(), employee_, page->chosen_columns())) {
             tabs_->setCurrentWidget(page);
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("显示方案保存失败。"));
+            platform::message_box(this, QStringLiteral("显示方案保存失败。"), windowTitle(),
+                                  platform::MessageIcon::warning, platform::MessageButtons::ok);
             return;
         }
     }

@@ -8,12 +8,14 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "../dialog_frame_check.h"
 #include "../message_box_answerer.h"
 #include "../plugin_functions.h"
 #include "modal_dialog_driver.h"
 #include "platform/text/gbk.h"
 #include "support/test_database.h"
 
+using service_plugin_tests::expect_framed_and_unclipped;
 using service_plugin_tests::MessageBoxAnswerer;
 using service_plugin_tests::ModalDialogDriver;
 using service_plugin_tests::plugin_function;
@@ -75,6 +77,7 @@ TEST_F(ChooseFilter, OkCreatesTheEmployeesOwnSchemeFromTheDefault) {
     const QString default_columns = columns_of("1");
     int pages = 0;
     ModalDialogDriver driver([&](QDialog* dialog) {
+        expect_framed_and_unclipped(*dialog);
         pages = dialog->findChild<QTabWidget*>()->count();
         QTreeWidget* tree = column_tree(dialog, "001_003");
         ASSERT_NE(tree, nullptr);
