@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/window/popup_stack.h"
+
 namespace platform {
 namespace {
 
@@ -56,8 +58,9 @@ QWidget* dialog_owner() {
 }
 
 Qt::WindowFlags dialog_flags() {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return popups_shown() ? flags | Qt::WindowStaysOnTopHint : flags;
 }
 
 int title_bar_width(const QString& title, const QFont& font) {

@@ -22,7 +22,8 @@ QWidget* application_window();
 // is shown and not minimised; nullptr when there is none (the dialog is centred on the screen).
 QWidget* dialog_owner();
 
-// Window flags of a dialog: a title and a close button, no minimise or maximise button.
+// Window flags of a dialog: a title and a close button, no minimise or maximise button; kept above
+// other windows while popups that are (see popup_stack.h) are shown, so that they cannot cover it.
 Qt::WindowFlags dialog_flags();
 
 // The least window width at which a title bar shows title whole in font: the text and room for the

@@ -122,6 +122,11 @@ QList<QPoint> stacked_positions(const QRect& area, const QList<QSize>& sizes, in
     return places;
 }
 
+bool popups_shown() {
+    return std::any_of(shown_popups().cbegin(), shown_popups().cend(),
+                       [](const QPointer<QWidget>& popup) { return !popup.isNull() && popup->isVisible(); });
+}
+
 void set_popup_keep_clear(std::function<QList<QRect>()> frames) { keep_clear_frames() = std::move(frames); }
 
 void show_popup(QWidget* popup) {

@@ -27,6 +27,9 @@ QList<QPoint> stacked_positions(const QRect& area, const QList<QSize>& sizes, in
 // whenever popups are placed (an empty function: none). The program's tool windows are kept clear too.
 void set_popup_keep_clear(std::function<QList<QRect>()> frames);
 
+// Whether any such popup is shown now: dialogs opened meanwhile must stay above them.
+bool popups_shown();
+
 // Shows popup as such a notification and restacks the popups shown; the others move down when one is
 // closed or hidden. The popup keeps its own size (its layout's when it has none).
 void show_popup(QWidget* popup);
