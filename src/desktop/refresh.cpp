@@ -1,7 +1,6 @@
 #include "desktop/refresh.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +20,7 @@
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
+#include "platform/window/display_flush.h"
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
@@ -109,7 +109,7 @@ public:
         own_cursor_ = window_->cursor();
         window_->setCursor(Qt::BusyCursor);
         // The refresh keeps the event loop waiting: the pointer changes now, not after it.
-        QGuiApplication::sync();
+        platform::flush_display_requests();
     }
     ~BusyPointer() {
         if (window_.isNull()) return;

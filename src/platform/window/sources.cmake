@@ -1,4 +1,5 @@
-# Window handles, window procedures and messages, window geometry, key state, message box, dialog frames, popups.
+# Window handles, window procedures and messages, window geometry, key state, message box, dialog
+# frames, popups, flushing requests to the display.
 target_sources(orvanta-platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_events.h
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
@@ -9,4 +10,5 @@ target_sources(orvanta-platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/key_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_frame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/popup_stack.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/popup_stack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_flush.cpp)
