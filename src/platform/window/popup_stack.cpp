@@ -18,7 +18,8 @@ constexpr int popup_gap = 8;
 // The frame the window manager puts around a popup before it has been shown and the real one is known.
 const QMargins assumed_frame(4, 24, 4, 4);
 
-// A utility window of a fixed size: window managers give it neither a minimise nor a maximise button.
+// A utility window of a fixed size, which asks the window manager for neither a minimise nor a
+// maximise button (some, such as openbox, draw them anyway).
 Qt::WindowFlags popup_flags() {
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
            Qt::WindowStaysOnTopHint;
