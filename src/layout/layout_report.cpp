@@ -11,6 +11,7 @@
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "desktop/online_users.h"
+#include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
 #include "menu/module_panel.h"
 #include "platform/files/ini_file.h"
@@ -130,6 +131,9 @@ QStringList layout_report_lines() {
         if (panel != nullptr) lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
     lines << panel_line(QStringLiteral("最新日程提醒"), unit<platform::ShapeBox>(QStringLiteral("外形框_日期")),
                         unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
+    // The command buttons in screen coordinates, the ones popups must keep clear of.
+    for (const QRect& button : command_button_frames())
+        lines << layout_report_line(QStringLiteral("command_button"), {QStringLiteral("screen_rect=") + report_rect(button)});
     if (auto* grid = unit<platform::Grid>(QStringLiteral("高级表格_日期")))
         lines << layout_report_line(QStringLiteral("calendar"),
                                     {QStringLiteral("rect=") + report_rect(in_window(grid)), scroll_fields(grid)});

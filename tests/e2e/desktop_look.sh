@@ -5,7 +5,11 @@
 # neighbour, menu entries never reach the command buttons and the overflow entry appears when they do
 # not fit, the calendar has no scroll bars, the right column's panels have no horizontal scroll bar at
 # 1280 px, the banner spans the window. Then, on an 800x600 screen, a window started maximised comes
-# back from maximised wholly on the screen.
+# back from maximised wholly on the screen. Last, on a 1280x1024 screen, the reminders and the
+# short-message window open above the maximised main window without taking its focus, stacked in the
+# bottom-right corner clear of the command buttons and the assistant, and move down when one closes; a
+# dialog opened meanwhile comes above them, centred on the main window. Neither asks for minimise or
+# maximise buttons.
 #
 #   desktop_look.sh <build directory> <source directory> <results directory>
 #
@@ -30,10 +34,14 @@ trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
 
 # Colleagues on line for the online list; removed again at the end.
 colleagues="'1002','1003','1005','1017','1023'"
+# The reminders and the short message of the popup run; removed again at the end.
+reminder_titles_first='带客户看房（检查）' reminder_titles_second='签约（检查）' message_text='滨江花园的买方已同意价格（检查）'
 login_mode=""
 cleanup() {
   if [ -n "$session_work" ] && [ -f "$session_work/client.cnf" ]; then
-    sql qevk_oa -e "DELETE FROM presence WHERE account IN ($colleagues) AND server_connection = 'look-check'" || true
+    sql qevk_oa -e "DELETE FROM presence WHERE account IN ($colleagues) AND server_connection = 'look-check';
+                    DELETE FROM zg_rc WHERE \`职工编号\` = '1001' AND \`标题\` IN ('$reminder_titles_first', '$reminder_titles_second');
+                    DELETE FROM short_messages WHERE recipient = '1001' AND text = '$message_text'" || true
     [ -z "$login_mode" ] || gxsz_set '登陆模式' "$login_mode" || true
   fi
   xsession_stop_window_manager
@@ -42,7 +50,9 @@ cleanup() {
 trap cleanup EXIT
 
 window_state=$build/tests/e2e_window_state
-for program in "$build/bin/orvanta" "$screenshot_tool" "$window_state"; do
+window_list=$build/tests/e2e_window_list
+close_window=$build/tests/e2e_close_window
+for program in "$build/bin/orvanta" "$screenshot_tool" "$window_state" "$window_list" "$close_window"; do
   [ -x "$program" ] || fail "$program is missing; build the project first"
 done
 
@@ -234,4 +244,123 @@ xsession_screenshot "$screenshot_tool" "$results/look-restored-800x600.png" || f
 [ "$(field "$line" state)" = normal ] || fail "the window did not come back from maximised ($line)"
 echo "restored window: frame $(field "$line" frame) on the screen's free area $(field "$line" screen)"
 frame_on_screen "$line" || fail "the restored window leaves the screen ($line)"
+kill "$shell_pid" 2>/dev/null || true
+wait_for_exit "$shell_pid" 30 || fail "the Shell did not end"
+shell_pid=""
+xsession_stop_window_manager
+xsession_stop
+
+# ---- third run: popups over the maximised window on a 1280x1024 screen ---------------------------------
+# Two schedule reminders due now and an unread short message open three popups at the first refresh.
+step "popups over the maximised window on 1280x1024"
+sql qevk_oa -e "INSERT INTO zg_rc (\`职工编号\`, \`日志日期\`, \`标题\`, \`内容\`, \`开始时间\`, \`提醒\`)
+                  SELECT '1001', CONCAT(YEAR(NOW()), '年', MONTH(NOW()), '月', DAY(NOW()), '日'), title, body, '00:00', '是'
+                  FROM (SELECT '$reminder_titles_first' AS title, '阳光花园 3 栋 502，客户王先生' AS body
+                        UNION ALL SELECT '$reminder_titles_second', '绿地小区合同') AS reminders;
+                INSERT INTO short_messages (sender, recipient, text) VALUES ('1002', '1001', '$message_text');"
+gxsz_set '登陆模式' '主窗口最大化'
+rm -f "$report"
+start_on_screen popups 1280x1024
+windows=$session_work/windows.txt
+popup_pattern='title=(日程提醒|您有新的短消息)$'
+# list_windows: the managed windows, bottom to top, in $windows.
+list_windows() { "$window_list" >"$windows" || fail "the window manager lists no windows"; }
+for _ in $(seq 1 100); do
+  list_windows
+  [ "$(grep -cE "$popup_pattern" "$windows")" = 3 ] && break
+  sleep 0.2
+done
+[ "$(grep -cE "$popup_pattern" "$windows")" = 3 ] || { cat "$windows" >&2; fail "three popups did not appear"; }
+# The popups are placed again once the window manager has framed them.
+sleep 1.5
+list_windows
+cp "$windows" "$results/windows-popups.txt"
+for _ in $(seq 1 50); do
+  line=$(grep '^window ' "$report" 2>/dev/null || true)
+  [ "$(field "$line" state)" = maximised ] && [ "$(field "$line" width)" = 1280 ] && break
+  sleep 0.2
+done
+[ "$(field "$line" state)" = maximised ] || fail "the window did not start maximised ($line)"
+cp "$report" "$results/layout-popups.txt"
+xsession_screenshot "$screenshot_tool" "$results/look-popups-1280x1024.png" || fail "no screenshot"
+
+# rects_overlap <x,y,w,h> <x,y,w,h>
+rects_overlap() {
+  [ "$(rect_part "$1" 1)" -lt "$(rect_right "$2")" ] && [ "$(rect_part "$2" 1)" -lt "$(rect_right "$1")" ] &&
+    [ "$(rect_part "$1" 2)" -lt $(($(rect_part "$2" 2) + $(rect_part "$2" 4))) ] &&
+    [ "$(rect_part "$2" 2)" -lt $(($(rect_part "$1" 2) + $(rect_part "$1" 4))) ]
+}
+# without_min_max_hints <window line>: the window asks for neither a minimise nor a maximise button.
+without_min_max_hints() {
+  [ $(($(field "$1" mwm_functions) & 0x18)) = 0 ] && [ $(($(field "$1" mwm_decorations) & 0x60)) = 0 ]
+}
+main_line=$(grep -nE "title=${title:1:-1}\$" "$windows" | head -n 1) || fail "the main window is not listed"
+main_index=${main_line%%:*} main_line=${main_line#*:}
+[ "$(field "$main_line" active)" = 1 ] || fail "a popup took the focus from the main window ($(grep 'active=1' "$windows"))"
+assistant_frame=$(field "$(grep -E 'title=精灵$' "$windows")" frame)
+popup_frames=()
+while IFS=: read -r index line; do
+  frame=$(field "$line" frame)
+  [ "$index" -gt "$main_index" ] || fail "a popup is below the main window ($line)"
+  without_min_max_hints "$line" || fail "a popup asks for minimise or maximise buttons ($line)"
+  [ "$(rect_part "$frame" 1)" -ge 0 ] && [ "$(rect_part "$frame" 2)" -ge 0 ] && [ "$(rect_right "$frame")" -le 1280 ] &&
+    [ $(($(rect_part "$frame" 2) + $(rect_part "$frame" 4))) -le 1024 ] || fail "a popup leaves the screen ($line)"
+  # One column in the bottom-right corner: there is room for all three on this screen.
+  [ "$(rect_right "$frame")" -ge $((1280 - 24)) ] || fail "a popup is not in the right-hand column ($line)"
+  while read -r button; do
+    ! rects_overlap "$frame" "$(field "$button" screen_rect)" || fail "a popup covers a command button ($line; $button)"
+  done < <(grep '^command_button ' "$results/layout-popups.txt")
+  [ -z "$assistant_frame" ] || ! rects_overlap "$frame" "$assistant_frame" || fail "a popup covers the assistant ($line)"
+  for other in "${popup_frames[@]}"; do
+    ! rects_overlap "$frame" "$other" || fail "two popups overlap ($frame and $other)"
+  done
+  popup_frames+=("$frame")
+done < <(grep -nE "$popup_pattern" "$windows")
+[ "$(grep -c '^command_button ' "$results/layout-popups.txt")" = 6 ] || fail "the report lists no command buttons"
+echo "popups: above the main window, which keeps the focus; stacked at ${popup_frames[*]}"
+
+step "a dialog opened while popups are shown"
+about_button=$(field "$(grep '^command_button ' "$results/layout-popups.txt" | sed -n 4p)" screen_rect)
+xsession_click $(($(rect_part "$about_button" 1) + 20)) $(($(rect_part "$about_button" 2) + 10))
+xsession_wait_window '^关于' 30 >/dev/null || fail "the about box did not open"
+sleep 1
+list_windows
+cp "$windows" "$results/windows-about.txt"
+xsession_screenshot "$screenshot_tool" "$results/look-popups-about-1280x1024.png" || fail "no screenshot"
+about_line=$(grep -nE 'title=关于' "$windows") || fail "the about box is not listed"
+about_index=${about_line%%:*} about_line=${about_line#*:}
+[ "$about_index" = "$(wc -l <"$windows")" ] || fail "the about box is not on top of the popups"
+[ "$(field "$about_line" active)" = 1 ] || fail "the about box does not have the focus"
+without_min_max_hints "$about_line" || fail "the about box asks for minimise or maximise buttons ($about_line)"
+# Centred on the main window: Qt sets a dialog up to a title bar's height above the centre.
+about_frame=$(field "$about_line" frame) main_frame=$(field "$main_line" frame)
+for part in 1 2; do
+  about_centre=$(($(rect_part "$about_frame" "$part") + $(rect_part "$about_frame" $((part + 2))) / 2))
+  main_centre=$(($(rect_part "$main_frame" "$part") + $(rect_part "$main_frame" $((part + 2))) / 2))
+  [ $((about_centre - main_centre)) -le 32 ] && [ $((main_centre - about_centre)) -le 32 ] ||
+    fail "the about box is not centred on the main window ($about_frame on $main_frame)"
+done
+xdotool key Escape
+xsession_wait_window_gone "$(field "$about_line" window)" 30 || fail "the about box did not close"
+
+step "the popups move down when the lowest one closes"
+list_windows
+lowest="" lowest_y=-1 next="" next_y=-1
+while read -r line; do
+  y=$(rect_part "$(field "$line" frame)" 2)
+  if [ "$y" -gt "$lowest_y" ]; then next=$lowest next_y=$lowest_y lowest=$line lowest_y=$y
+  elif [ "$y" -gt "$next_y" ]; then next=$line next_y=$y; fi
+done < <(grep -E "$popup_pattern" "$windows")
+"$close_window" "$(field "$lowest" window)"
+moved=""
+for _ in $(seq 1 50); do
+  sleep 0.2
+  list_windows
+  moved=$(grep "^window=$(field "$next" window) " "$windows" || true)
+  [ -n "$moved" ] && [ "$(rect_part "$(field "$moved" frame)" 2)" -gt "$next_y" ] && break
+done
+[ -n "$moved" ] && [ "$(rect_part "$(field "$moved" frame)" 2)" -gt "$next_y" ] ||
+  fail "the popup above the closed one did not move down ($next; now $moved)"
+[ "$(grep -cE "$popup_pattern" "$windows")" = 2 ] || fail "closing one popup closed others"
+xsession_screenshot "$screenshot_tool" "$results/look-popups-closed-1280x1024.png" || fail "no screenshot"
 echo "PASSED"

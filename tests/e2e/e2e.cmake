@@ -1,13 +1,16 @@
 # The end-to-end check of the whole program under Xvfb: a script that drives the Shell with xdotool
-# and two small X tools of its own (a window manager's close request, a loose check of a screenshot).
+# and small tools of its own (a window manager's close and maximise requests, the list of managed windows,
+# a loose check of a screenshot).
 find_package(X11 REQUIRED)
 add_executable(e2e_close_window ${CMAKE_CURRENT_LIST_DIR}/close_window.cpp)
 target_link_libraries(e2e_close_window PRIVATE X11::X11)
 add_executable(e2e_window_state ${CMAKE_CURRENT_LIST_DIR}/window_state.cpp)
 target_link_libraries(e2e_window_state PRIVATE X11::X11)
+add_executable(e2e_window_list ${CMAKE_CURRENT_LIST_DIR}/window_list.cpp)
+target_link_libraries(e2e_window_list PRIVATE X11::X11)
 add_executable(e2e_screen_check ${CMAKE_CURRENT_LIST_DIR}/screen_check.cpp)
 target_link_libraries(e2e_screen_check PRIVATE Qt6::Gui)
-set_target_properties(e2e_close_window e2e_window_state e2e_screen_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+set_target_properties(e2e_close_window e2e_window_state e2e_window_list e2e_screen_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
 add_test(NAME e2e.desktop
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_e2e.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/e2e)

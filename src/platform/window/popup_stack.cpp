@@ -55,10 +55,61 @@ QList<QRect> kept_clear() {
     return frames;
 }
 
+void restack();
+
+// While popups are shown, watches the application's top-level windows: the others move down when one
+// popup is hidden or closed, and all are placed again when the application window or one of its tool
+// windows (such as the assistant) appears, moves or changes size, so that they stay clear of it.
+class PopupWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    void restack_soon() {
+        if (restack_pending_) return;
+        restack_pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                restack_pending_ = false;
+                restack();
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Hide && type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow()) return false;
+        if (shown_popups().contains(window)) {
+            if (type == QEvent::Hide) {
+                shown_popups().removeAll(window);
+                restack_soon();
+            }
+        } else if (window == application_window() || window->windowType() == Qt::Tool) {
+            restack_soon();
+        }
+        return false;
+    }
+
+private:
+    bool restack_pending_ = false;
+};
+
+PopupWatch* popup_watch() {
+    static QPointer<PopupWatch> watch;
+    if (watch.isNull()) watch = new PopupWatch(QCoreApplication::instance());
+    return watch;
+}
+
 void restack() {
     QList<QPointer<QWidget>>& popups = shown_popups();
     popups.removeIf([](const QPointer<QWidget>& popup) { return popup.isNull(); });
-    if (popups.isEmpty()) return;
+    if (popups.isEmpty()) {
+        QCoreApplication::instance()->removeEventFilter(popup_watch());
+        return;
+    }
     const QWidget* anchor = application_window();
     const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -67,27 +118,6 @@ void restack() {
     const QRect area = popup_area(screen->availableGeometry(), kept_clear(), popup_gap);
     const QList<QPoint> places = stacked_positions(area, sizes, popup_gap);
     for (qsizetype i = 0; i < popups.size(); ++i) popups.at(i)->move(places.at(i));
-}
-
-// Restacks the others once a popup is hidden or closed.
-class PopupWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            shown_popups().removeAll(qobject_cast<QWidget*>(watched));
-            QMetaObject::invokeMethod(this, &restack, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-PopupWatch* popup_watch() {
-    static QPointer<PopupWatch> watch;
-    if (watch.isNull()) watch = new PopupWatch(QCoreApplication::instance());
-    return watch;
 }
 
 }  // namespace
@@ -138,14 +168,14 @@ void show_popup(QWidget* popup) {
     popup->setAttribute(Qt::WA_ShowWithoutActivating);
     if (!popup->testAttribute(Qt::WA_Resized)) popup->adjustSize();
     popup->setFixedSize(popup->size());
-    popup->installEventFilter(popup_watch());
+    QCoreApplication::instance()->installEventFilter(popup_watch());
     QList<QPointer<QWidget>>& popups = shown_popups();
     if (!popups.contains(popup)) popups << popup;
     restack();
     popup->show();
     popup->raise();
     // Once shown, the real frame is known.
-    QMetaObject::invokeMethod(popup_watch(), &restack, Qt::QueuedConnection);
+    popup_watch()->restack_soon();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "platform/window/dialog_frame.h"
 #include "platform/window/popup_stack.h"
@@ -78,4 +79,27 @@ TEST(PopupStack, ShownPopupsStackAndCloseUpWhenOneCloses) {
     QCoreApplication::processEvents();
     EXPECT_EQ(second->frameGeometry().top(), first_top);
     second->close();
+}
+
+// A tool window (such as the assistant) that appears or moves after the popups were placed pushes
+// them clear of it.
+TEST(PopupStack, ShownPopupsMoveClearOfAToolWindowThatAppearsLater) {
+    auto* popup = new QLabel(QStringLiteral("提醒"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->resize(240, 100);
+    platform::show_popup(popup);
+    QCoreApplication::processEvents();
+    const QRect available = popup->screen()->availableGeometry();
+
+    QWidget tool(nullptr, Qt::Tool);
+    tool.setGeometry(QRect(available.right() - 200, available.bottom() - 150, 180, 130));
+    tool.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popup->frameGeometry().intersects(tool.frameGeometry()));
+    EXPECT_LT(popup->frameGeometry().bottom(), tool.frameGeometry().top());
+
+    tool.move(tool.x(), available.bottom() - 300);
+    QCoreApplication::processEvents();
+    EXPECT_LT(popup->frameGeometry().bottom(), tool.frameGeometry().top());
+    popup->close();
 }
