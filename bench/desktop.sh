@@ -21,7 +21,8 @@ trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
 mariadb_start "$bench_build/mariadb"
 mariadb_create_user orvanta_bench
-mariadb_load "$root/database/schema.sql"
+mariadb_load_schema "$root"
+mariadb_create_system_users "$root"
 mariadb_load "$root/database/demo.sql"
 mariadb_sql qevk_oa <<'SQL'
 SET GLOBAL log_output = 'FILE';

@@ -83,7 +83,8 @@ mariadb_start "$bench_build/mariadb"
 # shellcheck disable=SC2154  # mariadb_pid is set by mariadb_start
 pin_to_server_core "$mariadb_pid"
 mariadb_create_user orvanta_bench
-mariadb_load "$root/database/schema.sql"
+mariadb_load_schema "$root"
+mariadb_create_system_users "$root"
 mariadb_sql qevk_oa <<SQL
 INSERT INTO gly (\`管理员\`) SELECT CONCAT('b', seq) FROM seq_1_to_$accounts;
 SQL

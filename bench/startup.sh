@@ -36,7 +36,8 @@ trap 'exit 130' INT TERM
 
 mariadb_start "$bench_build/mariadb"
 mariadb_create_user orvanta_bench
-mariadb_load "$root/database/schema.sql"
+mariadb_load_schema "$root"
+mariadb_create_system_users "$root"
 mariadb_load "$root/database/demo.sql"
 mariadb_load "$root/bench/startup/scaled_office.sql"
 mariadb_sql qevk_oa <<'SQL'
@@ -56,7 +57,7 @@ cp "$bench_build/build/欢迎登录.dll" "$bench_build/build/shell_startup" "$pr
 (
   umask 077
   printf '[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-    "$MARIADB_SOCKET" "$MARIADB_USER" "$MARIADB_PASSWORD" >"$program_dir/sys_set.edb"
+    "$MARIADB_SOCKET" "$MARIADB_APP_USER" "$MARIADB_APP_PASSWORD" >"$program_dir/sys_set.edb"
 )
 # The single-instance lock lives in the runtime directory: a private one keeps other Shells out.
 export XDG_RUNTIME_DIR="$bench_build/runtime"

@@ -169,12 +169,34 @@ mariadb_create_user() {
   mariadb_sql <<SQL
 CREATE USER '$MARIADB_USER'@'localhost' IDENTIFIED BY '$MARIADB_PASSWORD';
 CREATE USER '$MARIADB_USER'@'127.0.0.1' IDENTIFIED BY '$MARIADB_PASSWORD';
-GRANT ALL PRIVILEGES ON *.* TO '$MARIADB_USER'@'localhost';
-GRANT ALL PRIVILEGES ON *.* TO '$MARIADB_USER'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON *.* TO '$MARIADB_USER'@'localhost' WITH GRANT OPTION;
+GRANT ALL PRIVILEGES ON *.* TO '$MARIADB_USER'@'127.0.0.1' WITH GRANT OPTION;
 SQL
 }
 
 # mariadb_load <file.sql>: loads a UTF-8 SQL file; its own USE statement names the database.
 mariadb_load() {
   mariadb_sql <"$1"
+}
+
+# mariadb_load_schema <source directory>: the tables, the account procedures and the roles of qevk_oa.
+mariadb_load_schema() {
+  local file
+  for file in schema.sql accounts.sql roles.sql; do
+    mariadb_load "$1/database/$file" || return 1
+  done
+}
+
+# mariadb_create_system_users <source directory>: the application credential the Shells share and the
+# message server's own, with random passwords and the roles of database/roles.sql, reachable through the
+# socket and the port. After it: MARIADB_APP_USER, MARIADB_APP_PASSWORD, MARIADB_SERVER_USER,
+# MARIADB_SERVER_PASSWORD.
+mariadb_create_system_users() {
+  MARIADB_APP_USER=orvanta_app
+  MARIADB_SERVER_USER=orvanta_msgserver
+  MARIADB_APP_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+  MARIADB_SERVER_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+  ORVANTA_APPLICATION_PASSWORD=$MARIADB_APP_PASSWORD ORVANTA_MESSAGE_SERVER_PASSWORD=$MARIADB_SERVER_PASSWORD \
+    "$1/database/create-users" --application "$MARIADB_APP_USER" --message-server "$MARIADB_SERVER_USER" \
+    --host localhost --host 127.0.0.1 --print | mariadb_sql
 }

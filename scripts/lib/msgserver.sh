@@ -17,8 +17,8 @@ msgserver_home=""
 
 msgserver_log() { printf 'msgserver: %s\n' "$*" >&2; }
 
-# msgserver_start <build directory> <database> [directory]: needs MARIADB_SOCKET, MARIADB_USER and
-# MARIADB_PASSWORD.
+# msgserver_start <build directory> <database> [directory]: needs MARIADB_SOCKET and the server's
+# database account: MARIADB_SERVER_USER and MARIADB_SERVER_PASSWORD (mariadb_create_system_users).
 msgserver_start() {
   local build=$1 database=$2
   local program="$build/bin/orvanta-msgserver"
@@ -38,7 +38,7 @@ msgserver_start() {
   (
     umask 077
     printf '[listen]\r\naddress=127.0.0.1\r\nport=0\r\ncertificate=%s\r\nprivate_key=%s\r\n[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ndatabase=%s\r\ncharset=gbk\r\n[locks]\r\npoll_seconds=5\r\n' \
-      "$certificate" "$private_key" "$MARIADB_SOCKET" "$MARIADB_USER" "$MARIADB_PASSWORD" "$database" \
+      "$certificate" "$private_key" "$MARIADB_SOCKET" "$MARIADB_SERVER_USER" "$MARIADB_SERVER_PASSWORD" "$database" \
       >"$msgserver_home/msgserver.ini"
     if [ -n "${MSGSERVER_EXTRA_SETTINGS:-}" ]; then
       printf '%s\n' "$MSGSERVER_EXTRA_SETTINGS" | sed 's/\r$//; s/$/\r/' >>"$msgserver_home/msgserver.ini"

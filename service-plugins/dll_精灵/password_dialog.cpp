@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "password_hash.h"
+#include "account_procedures.h"
+#include "platform/system/login_session_token.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
 
@@ -46,13 +47,8 @@ PasswordDialog::PasswordDialog(int32_t connection, QString account, QWidget* par
 QString PasswordDialog::change_password() {
     if (new_password_->text().isEmpty()) return QStringLiteral("新密码不能为空。");
     if (new_password_->text() != repeated_password_->text()) return QStringLiteral("两次输入的新密码不一致。");
-    const std::optional<QByteArray> stored = stored_password_hash(connection_, account_);
-    if (!stored) return QStringLiteral("找不到账号 %1 的密码记录。").arg(account_);
-    if (!password_matches(*stored, old_password_->text())) return QStringLiteral("原密码不正确。");
-    const std::optional<QByteArray> hash = hash_password(new_password_->text());
-    if (!hash) return QStringLiteral("无法生成新密码的摘要，请稍后再试。");
-    if (!store_password_hash(connection_, account_, *hash)) return QStringLiteral("新密码保存失败，请稍后再试。");
-    return QString();
+    return accounts::change_own_password(connection_, platform::login_session_token(), account_, old_password_->text(),
+                                         new_password_->text());
 }
 
 void PasswordDialog::accept() {

@@ -1,6 +1,7 @@
 #pragma once
-// The change-password dialog: the old password once, the new one twice. OK checks the old password
-// against the stored hash and stores the new one's hash; a refusal leaves the dialog open.
+// The change-password dialog: the old password once, the new one twice. OK asks the database to
+// change the password of this program's login session, which it does only when the old password is
+// right; the new one must pass the password rules. A refusal leaves the dialog open.
 #include <QDialog>
 
 #include <cstdint>

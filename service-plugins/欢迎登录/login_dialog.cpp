@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <sodium.h>
-
 #include <algorithm>
 
-#include "account_check.h"
-#include "login_session.h"
+#include "account_procedures.h"
+#include "client_address.h"
+#include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
 #include "platform/window/dialog_frame.h"
 
@@ -22,7 +21,6 @@ namespace {
 const QString wrong_credentials = QStringLiteral("员工编号或密码错误。");
 const QString account_locked = QStringLiteral("该账户已被锁定，请与系统管理员联系。");
 const QString database_unavailable = QStringLiteral("无法访问数据库，请检查网络设置后重试，或取消登录。");
-const QString session_failed = QStringLiteral("无法登记本次登录，请稍后重试。");
 
 // Seconds OK stays disabled after the n-th failure in a row: 1, 2, 4, ... at most 30.
 int retry_delay_seconds(int failures) { return std::min(30, 1 << std::min(failures - 1, 5)); }
@@ -90,7 +88,7 @@ void LoginDialog::reserve_message_room() {
     const QMargins margins = layout()->contentsMargins();
     const QRect line(0, 0, width() - margins.left() - margins.right(), 0);
     int height = 0;
-    for (const QString& text : {wrong_credentials, account_locked, database_unavailable, session_failed})
+    for (const QString& text : {wrong_credentials, account_locked, database_unavailable})
         height = std::max(height, message_label_->fontMetrics().boundingRect(line, Qt::TextWordWrap, text).height());
     message_label_->setMinimumHeight(height);
     platform::fix_dialog_size(*this);
@@ -98,32 +96,27 @@ void LoginDialog::reserve_message_room() {
 
 void LoginDialog::try_login() {
     if (!ok_button_->isEnabled()) return;
-    const QByteArray employee = platform::to_gbk(employee_field_->text().trimmed());
-    QByteArray password = password_field_->text().toUtf8();
+    const QString employee = employee_field_->text().trimmed();
+    const QString password = password_field_->text();
     password_field_->clear();
-    const CheckedAccount checked = check_account(connection_, employee, password);
-    sodium_memzero(password.data(), size_t(password.size()));
+    const accounts::LoginAnswer answer = accounts::log_in(connection_, employee, password, client_address());
 
-    switch (checked.outcome) {
-    case AccountCheck::refused:
+    switch (answer.outcome) {
+    case accounts::LoginOutcome::refused:
         refuse(wrong_credentials);
         return;
-    case AccountCheck::locked:
+    case accounts::LoginOutcome::locked:
         refuse(account_locked);
         return;
-    case AccountCheck::unavailable:
+    case accounts::LoginOutcome::unavailable:
         show_message(database_unavailable);
         return;
-    case AccountCheck::accepted:
+    case accounts::LoginOutcome::accepted:
         break;
     }
-    const std::optional<QByteArray> token = open_login_session(connection_, checked.account);
-    if (!token) {
-        show_message(session_failed);
-        return;
-    }
-    answer_ = checked.account + platform::to_gbk(QStringLiteral("｜")) + *token;
-    employee_ = platform::from_gbk(checked.account);
+    answer_ = platform::to_gbk(answer.account + QStringLiteral("｜")) + answer.token;
+    employee_ = answer.account;
+    platform::set_login_session_token(answer.token);
     accept();
 }
 

@@ -40,6 +40,12 @@ void release_instance_mutex() {
     instance_mutex = 0;
 }
 
+// The token of this login stops being a session: nobody can announce it to the message server again.
+void end_login_session() {
+    const QString token = user_record_element(2);
+    if (!token.isEmpty()) plugins::execute_statement(connection_handle, db::statements::end_login_session(token));
+}
+
 [[noreturn]] void closing_actions_and_exit() {
     closing_actions();
     exit_program();
@@ -68,6 +74,7 @@ void logout_button_action() {
     // The new process passes the single-instance test only once this one has let the mutex go.
     release_instance_mutex();
     save_panel_list();
+    end_login_session();
     const QString program_file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     // A restart that fails to start still ends this program.
     platform::start_program(run_directory + program_file, {}, run_directory);
@@ -125,6 +132,7 @@ void closing_actions() {
     release_instance_mutex();
     save_panel_list();
     save_tree_state();
+    end_login_session();
     if (assistant_installed()) notify_assistant_of_end();
 }
 

@@ -15,6 +15,10 @@ QString gxsz_write(const QString& column, const QString& value, const QString& e
 
 }  // namespace
 
+QString end_login_session(const QString& token) {
+    return QStringLiteral("call end_session('") + sql_literal(token) + QStringLiteral("')");
+}
+
 QString gly_by_account(const QString& employee) {
     return QStringLiteral("select * from gly where `管理员`='") + sql_literal(employee) + QLatin1Char('\'');
 }

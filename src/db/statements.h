@@ -7,6 +7,8 @@
 
 namespace shell::db::statements {
 
+// The end of the login session of a token (logout and exit).
+QString end_login_session(const QString& token);
 // gly: the account row (lock test).
 QString gly_by_account(const QString& employee);
 // gly: the ten accounts with the longest online time.

@@ -34,7 +34,7 @@ fail() {
 
 # session_require_servers: skips the check unless scripts/test named its database and message server.
 session_require_servers() {
-  [ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
+  [ -n "${ORVANTA_DB_USER:-}" ] && [ -n "${ORVANTA_APP_DB_USER:-}" ] && [ -n "${ORVANTA_DB_SOCKET:-}${ORVANTA_DB_PORT:-}" ] ||
     skip "ORVANTA_DB_* name no database server (run through scripts/test)"
   [ -n "${ORVANTA_MSGSERVER_PORT:-}" ] || skip "ORVANTA_MSGSERVER_PORT names no message server (run through scripts/test)"
 }
@@ -84,10 +84,10 @@ session_program_directory() {
     umask 077
     if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then
       printf '[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-        "$ORVANTA_DB_SOCKET" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
+        "$ORVANTA_DB_SOCKET" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >"$program_directory/sys_set.edb"
     else
       printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-        "$ORVANTA_DB_PORT" "$ORVANTA_DB_USER" "$ORVANTA_DB_PASSWORD" >"$program_directory/sys_set.edb"
+        "$ORVANTA_DB_PORT" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >"$program_directory/sys_set.edb"
     fi
   )
   MSGSERVER_PORT=$ORVANTA_MSGSERVER_PORT msgserver_set_shell_settings "$program_directory/sys_qe.ini"

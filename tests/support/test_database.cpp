@@ -27,17 +27,25 @@ int32_t open_connection(const DatabaseServer& server, const QString& database, i
     return connection;
 }
 
-// The statements of an SQL file: each ends with ";" at the end of a line; lines that are only a
-// comment are left out.
+// The statements of an SQL file: each ends with the delimiter (";" unless a "DELIMITER x" line chose
+// another, as the command-line client does) at the end of a line; lines that are only a comment are
+// left out.
 QStringList split_statements(const QString& script) {
     QStringList statements;
     QString current;
+    QString delimiter = QStringLiteral(";");
     for (const QString& line : script.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
+        if (current.isEmpty() && trimmed.startsWith(QLatin1String("DELIMITER "), Qt::CaseInsensitive)) {
+            delimiter = trimmed.mid(10).trimmed();
+            continue;
+        }
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--"))) continue;
         current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            statements << current.trimmed();
+        if (trimmed.endsWith(delimiter)) {
+            current = current.trimmed();
+            current.chop(delimiter.size());
+            statements << current;
             current.clear();
         }
     }
@@ -68,7 +76,8 @@ TestDatabase::TestDatabase() {
     admin_connection_ = open_connection(database_server(), QString(), 0);
     if (admin_connection_ == 0) return;
     execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
-    load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/schema.sql"));
+    for (const char* file : {"schema.sql", "accounts.sql", "roles.sql"})
+        load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/") + QString::fromLatin1(file));
 }
 
 TestDatabase::~TestDatabase() {
@@ -78,6 +87,17 @@ TestDatabase::~TestDatabase() {
 }
 
 int32_t TestDatabase::connect(int32_t flags) const { return open_connection(database_server(), name_, flags); }
+
+int32_t TestDatabase::connect_as_application() const {
+    DatabaseServer server = database_server();
+    server.user = qEnvironmentVariable("ORVANTA_APP_DB_USER");
+    server.password = qEnvironmentVariable("ORVANTA_APP_DB_PASSWORD");
+    if (server.user.isEmpty()) {
+        ADD_FAILURE() << "No application credential: scripts/test exports ORVANTA_APP_DB_USER and ORVANTA_APP_DB_PASSWORD.";
+        return 0;
+    }
+    return open_connection(server, name_, 0);
+}
 
 void TestDatabase::execute(const QString& sql) const {
     if (orv_mysql_execute(admin_connection_, platform::to_gbk(sql).constData()) != 1)

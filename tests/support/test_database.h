@@ -18,7 +18,7 @@ struct DatabaseServer {
 DatabaseServer database_server();
 
 // A database of its own (unique name), created with charset gbk and loaded with database/schema.sql,
-// dropped again when the object dies. Connections come from the platform's MySQL facility.
+// accounts.sql and roles.sql (the roles gain the same grants on it), dropped again when the object dies. Connections come from the platform's MySQL facility.
 class TestDatabase {
 public:
     TestDatabase();
@@ -29,6 +29,9 @@ public:
     const QString& name() const { return name_; }
     // A new gbk connection handle on this database (0 when it cannot connect).
     int32_t connect(int32_t flags = 0) const;
+    // The same as the application credential the Shells share, with its real grants
+    // (ORVANTA_APP_DB_USER and ORVANTA_APP_DB_PASSWORD); fails the test when the environment names none.
+    int32_t connect_as_application() const;
     // Runs one statement on an administrative connection; a failure fails the test.
     void execute(const QString& sql) const;
     // The first column of the first row of a query, "" when there is none.

@@ -45,7 +45,7 @@ MYSQL* Connection::connect_new() {
     if (mysql_real_connect(mysql, or_null(parameters_.host), or_null(parameters_.user),
                            parameters_.password.c_str(), or_null(parameters_.database),
                            static_cast<unsigned int>(parameters_.port), or_null(parameters_.unix_socket),
-                           0) == nullptr) {
+                           CLIENT_MULTI_RESULTS) == nullptr) {
         set_error(mysql_error(mysql));
         mysql_close(mysql);
         return nullptr;
@@ -74,6 +74,17 @@ bool Connection::run(const char* sql) {
     if (result_ == nullptr && mysql_field_count(mysql_) != 0) {
         set_error(mysql_error(mysql_));
         return false;
+    }
+    // A procedure call answers its rows and then its status: the first set is the statement's result;
+    // the rest is read and dropped so that the connection can take the next statement. An error
+    // raised after the rows fails the statement.
+    while (mysql_more_results(mysql_)) {
+        if (mysql_next_result(mysql_) > 0) {
+            set_error(mysql_error(mysql_));
+            discard_result();
+            return false;
+        }
+        if (MYSQL_RES* further = mysql_store_result(mysql_)) mysql_free_result(further);
     }
     error_.clear();
     return true;

@@ -11,6 +11,8 @@ target_link_libraries(login_skin_driver PRIVATE orvanta-sdk)
 set_target_properties(login_skin_driver PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
   BUILD_RPATH "${ORVANTA_PROGRAM_DIR}")
+# The account procedures are tested through the calls the plug-ins make.
+target_link_libraries(login_plugin_tests PRIVATE orvanta-accounts)
 target_compile_definitions(login_plugin_tests PRIVATE ORVANTA_SKIN_DRIVER="$<TARGET_FILE:login_skin_driver>")
 
 foreach(dependency svc_welcome_login svc_skin_colours svc_about svc_connect_database login_skin_driver)

@@ -8,6 +8,7 @@
 #include "../dialog_frame_check.h"
 #include "../message_box_answerer.h"
 #include "dialog_script.h"
+#include "platform/system/login_session_token.h"
 #include "sprite_test_support.h"
 
 using namespace sprite_tests;
@@ -106,34 +107,42 @@ TEST_F(InternalFunctions, PersonalSettingsUpdatesAnExistingRowAndCancelChangesNo
     EXPECT_EQ(database.single("select count(*) from gxsz where `员工编号`='1003'"), "1");
 }
 
+// The password of the program's own login session changes; the rules apply to the new one.
 TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon2idHash) {
+    const QByteArray token(64, 'a');
+    database.execute("insert into login_sessions (account, token_hash) values ('1001', sha2('" + QString::fromLatin1(token) +
+                     "', 256))");
+    platform::set_login_session_token(token);
     const QString before = stored_hash("1001");
     const QString other_before = stored_hash("1002");
     MessageBoxAnswerer answerer;
     DialogScript script(QStringLiteral("对话框_修改密码"),
                         {[&](QDialog& dialog) {
                              expect_framed_and_unclipped(dialog);
-                             enter_passwords(dialog, "demo1002", "新密码2024", "新密码2024");
+                             enter_passwords(dialog, "demo1002", "新的密码2024", "新的密码2024");
                          },
                          [&](QDialog& dialog) {
                              EXPECT_EQ(stored_hash("1001"), before);
-                             enter_passwords(dialog, "demo1001", "新密码2024", "新密码2025");
+                             enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2025");
                          },
                          [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "", ""); },
-                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "新密码2024", "新密码2024"); }});
+                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "abc12", "abc12"); },
+                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2024"); }});
     EXPECT_EQ(run(change_password, "1001"), 1);
-    EXPECT_EQ(script.steps_run(), 4);
+    EXPECT_EQ(script.steps_run(), 5);
     EXPECT_FALSE(script.left_open());
-    ASSERT_EQ(answerer.seen().size(), 4u);
+    ASSERT_EQ(answerer.seen().size(), 5u);
     EXPECT_EQ(answerer.seen()[0].text, "原密码不正确。");
     EXPECT_EQ(answerer.seen()[1].text, "两次输入的新密码不一致。");
     EXPECT_EQ(answerer.seen()[2].text, "新密码不能为空。");
-    EXPECT_EQ(answerer.seen()[3].icon, QMessageBox::Information);
+    EXPECT_EQ(answerer.seen()[3].text, "密码至少需要 8 个字符。");
+    EXPECT_EQ(answerer.seen()[4].icon, QMessageBox::Information);
+    EXPECT_EQ(database.single("select concat(actor, '/', action, '/', target) from audit_log"), "1001/change_password/1001");
 
     const QByteArray hash = stored_hash("1001").toLatin1();
     EXPECT_TRUE(hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << hash.constData();
     ASSERT_GE(sodium_init(), 0);
-    const QByteArray password = QStringLiteral("新密码2024").toUtf8();
+    const QByteArray password = QStringLiteral("新的密码2024").toUtf8();
     EXPECT_EQ(crypto_pwhash_str_verify(hash.constData(), password.constData(), password.size()), 0);
     EXPECT_EQ(stored_hash("1002"), other_before);
 }

@@ -1,0 +1,111 @@
+#include "account_procedures.h"
+
+#include <orvanta_sdk.h>
+
+#include <QStringList>
+
+#include <optional>
+
+#include "password_hashing.h"
+#include "password_rules.h"
+#include "platform/mysql/mysql_client.h"
+
+namespace accounts {
+namespace {
+
+QString literal(int32_t connection, const QString& value) {
+    return QLatin1Char('\'') + platform::mysql::escape(connection, value) + QLatin1Char('\'');
+}
+
+// The first row of a query as texts of the named columns; nullopt when it fails or has no row.
+std::optional<QStringList> first_row(int32_t connection, const QString& sql, const QStringList& columns) {
+    if (!platform::mysql::execute(connection, sql)) return std::nullopt;
+    const int32_t rows = platform::mysql::take_result(connection);
+    if (rows <= 0) return std::nullopt;
+    std::optional<QStringList> values;
+    if (orv_mysql_first_row(rows) == 1) {
+        values.emplace();
+        for (const QString& column : columns) {
+            QString value;
+            if (!platform::mysql::read_text(rows, column, value)) {
+                values.reset();
+                break;
+            }
+            values->append(value);
+        }
+    }
+    orv_mysql_free(rows);
+    return values;
+}
+
+// The hash of `password` under the parameters the database hands out for `account`.
+std::optional<QByteArray> derived_hash(int32_t connection, const QString& account, const QString& password) {
+    if (!platform::mysql::execute(connection, QStringLiteral("call login_parameters(%1, @orvanta_setting, "
+                                                             "@orvanta_hash_bytes)")
+                                                  .arg(literal(connection, account))))
+        return std::nullopt;
+    const std::optional<QStringList> parameters =
+        first_row(connection, QStringLiteral("select @orvanta_setting as setting, @orvanta_hash_bytes as hash_bytes"),
+                  {QStringLiteral("setting"), QStringLiteral("hash_bytes")});
+    if (!parameters) return std::nullopt;
+    return derive_password_hash(parameters->at(0).toLatin1(), parameters->at(1).toInt(), password);
+}
+
+}  // namespace
+
+LoginAnswer log_in(int32_t connection, const QString& account, const QString& password, const QString& address) {
+    if (connection <= 0) return {};
+    const std::optional<QByteArray> hash = derived_hash(connection, account, password);
+    if (!hash) return {};
+    if (!platform::mysql::execute(connection, QStringLiteral("call login(%1, %2, %3, @orvanta_outcome, @orvanta_account, "
+                                                             "@orvanta_token)")
+                                                  .arg(literal(connection, account), literal(connection, QString::fromLatin1(*hash)),
+                                                       literal(connection, address))))
+        return {};
+    const std::optional<QStringList> answer = first_row(
+        connection,
+        QStringLiteral("select @orvanta_outcome as outcome, ifnull(@orvanta_account, '') as account, "
+                       "ifnull(@orvanta_token, '') as token"),
+        {QStringLiteral("outcome"), QStringLiteral("account"), QStringLiteral("token")});
+    // The token leaves the connection's variables at once.
+    platform::mysql::execute(connection, QStringLiteral("set @orvanta_token = null"));
+    if (!answer) return {};
+    const QString& outcome = answer->at(0);
+    if (outcome == QLatin1String("accepted") && answer->at(2).size() == 64)
+        return {LoginOutcome::accepted, answer->at(1), answer->at(2).toLatin1()};
+    if (outcome == QLatin1String("locked")) return {LoginOutcome::locked, answer->at(1), {}};
+    if (outcome == QLatin1String("refused")) return {LoginOutcome::refused, {}, {}};
+    return {};
+}
+
+bool end_session(int32_t connection, const QByteArray& token) {
+    if (connection <= 0 || token.isEmpty()) return false;
+    return platform::mysql::execute(
+        connection, QStringLiteral("call end_session(%1)").arg(literal(connection, QString::fromLatin1(token))));
+}
+
+int min_password_length(int32_t connection) {
+    const std::optional<QStringList> policy =
+        first_row(connection, QStringLiteral("select min_password_length from account_policy where id = 1"),
+                  {QStringLiteral("min_password_length")});
+    bool number = false;
+    const int length = policy ? policy->at(0).toInt(&number) : 0;
+    return number && length > 0 ? length : 8;
+}
+
+QString change_own_password(int32_t connection, const QByteArray& token, const QString& account,
+                            const QString& old_password, const QString& new_password) {
+    const QString problem = password_problem(new_password, account, min_password_length(connection));
+    if (!problem.isEmpty()) return problem;
+    const std::optional<QByteArray> old_hash = derived_hash(connection, account, old_password);
+    const std::optional<QByteArray> new_hash = new_password_hash(new_password);
+    if (!old_hash || !new_hash) return QStringLiteral("无法计算密码的摘要，请稍后再试。");
+    if (!platform::mysql::execute(connection, QStringLiteral("call change_own_password(%1, %2, %3)")
+                                                  .arg(literal(connection, QString::fromLatin1(token)),
+                                                       literal(connection, QString::fromLatin1(*old_hash)),
+                                                       literal(connection, QString::fromLatin1(*new_hash)))))
+        return platform::mysql::error(connection);
+    return QString();
+}
+
+}  // namespace accounts

@@ -1,0 +1,39 @@
+#pragma once
+// The account procedures of the database, as the Shell's plug-ins call them on the shared application
+// credential: a login compares a hash derived here with the stored one and opens a session there;
+// everything else names the caller's session token, and the database refuses with a message saying why.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace accounts {
+
+enum class LoginOutcome {
+    accepted,
+    refused,      // unknown account or wrong password: the user learns no more
+    locked,       // right password, locked account
+    unavailable,  // the connection is unusable or a call failed
+};
+
+struct LoginAnswer {
+    LoginOutcome outcome = LoginOutcome::unavailable;
+    QString account;   // as stored, when accepted or locked
+    QByteArray token;  // the session token (64 hex digits), when accepted
+};
+
+// Logs `account` in with `password` from `address`: asks for the hash parameters, derives the hash
+// and lets the database compare it, count a failure or open a session.
+LoginAnswer log_in(int32_t connection, const QString& account, const QString& password, const QString& address);
+
+// Ends the session of the token (logout and exit). False when the call failed.
+bool end_session(int32_t connection, const QByteArray& token);
+
+// The least length of a new password (account_policy), 8 when it cannot be read.
+int min_password_length(int32_t connection);
+
+// Changes the own password of the session's account: "" when done, else why not.
+QString change_own_password(int32_t connection, const QByteArray& token, const QString& account,
+                            const QString& old_password, const QString& new_password);
+
+}  // namespace accounts
