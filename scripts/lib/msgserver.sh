@@ -45,7 +45,9 @@ msgserver_start() {
     fi
   )
   local log="$msgserver_home/msgserver.log"
-  "$program" "$msgserver_home/msgserver.ini" </dev/null >/dev/null 2>"$log" &
+  # The log exists before the wait below reads it: the background job may open it only later.
+  : >"$log"
+  "$program" "$msgserver_home/msgserver.ini" </dev/null >/dev/null 2>>"$log" &
   msgserver_pid=$!
   # Port 0 lets the server take any free port; it names the one it got in its log.
   local port=""
