@@ -39,4 +39,4 @@ SQL
 # ORVANTA_BENCH_PREFIX runs the program under a profiler, e.g. "valgrind --tool=callgrind".
 ORVANTA_DB_SOCKET=$MARIADB_SOCKET ORVANTA_DB_PORT=$MARIADB_PORT ORVANTA_DB_USER=$MARIADB_USER \
   ORVANTA_DB_PASSWORD=$MARIADB_PASSWORD QT_QPA_PLATFORM=offscreen \
-  ${ORVANTA_BENCH_PREFIX:-} "$bench_build/desktop_bench" "$build_dir/bin" qevk_oa "$bench_build/mariadb/general.log"
+  ${ORVANTA_BENCH_PREFIX:-} "$bench_build/desktop_bench" "$build_dir/bin" qevk_oa "$MARIADB_HOME/general.log"

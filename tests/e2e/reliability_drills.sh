@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Reliability drills on the whole program under its own Xvfb, with a MariaDB and a message server of
-# its own (both on loopback) so that it may stop and kill them:
+# Reliability drills on the whole program under its own Xvfb, with a MariaDB (on its unix socket) and a
+# message server (on loopback) of its own so that it may stop and kill them:
 #   - hostile texts: an employee number with a quote, an SQL fragment typed as the login number, one as
 #     the skin theme, and menu entries whose paths and captions are SQL and shell fragments;
 #   - the database stops while the Shell refreshes every 250 ms: at least 100 ticks pass doing nothing,
