@@ -1,0 +1,5 @@
+# Checks of the helpers in scripts/lib/ that the suite, the demo and the benchmarks share.
+add_test(NAME scripts.private_mariadb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/private_mariadb.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/private_mariadb)
+# Exit code 77: the MariaDB server programs are missing.
+set_tests_properties(scripts.private_mariadb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
