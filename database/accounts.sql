@@ -378,7 +378,7 @@ BEGIN
     ON DUPLICATE KEY UPDATE hash = p_hash, changed = NOW();
   INSERT IGNORE INTO administrators (account) VALUES (p_account);
   DELETE FROM login_failures WHERE account = p_account;
-  CALL write_audit('', 'bootstrap_administrator', p_account, CURRENT_USER(), '');
+  CALL write_audit('', 'bootstrap_administrator', p_account, USER(), '');
 END$$
 
 DELIMITER ;

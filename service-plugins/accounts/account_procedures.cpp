@@ -38,6 +38,13 @@ std::optional<QStringList> first_row(int32_t connection, const QString& sql, con
     return values;
 }
 
+// "call procedure('token', 'argument', ...)" with every value escaped.
+QString procedure_call(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments) {
+    QStringList values{literal(connection, QString::fromLatin1(token))};
+    for (const QString& argument : arguments) values << literal(connection, argument);
+    return QStringLiteral("call %1(%2)").arg(procedure, values.join(QStringLiteral(", ")));
+}
+
 // The hash of `password` under the parameters the database hands out for `account`.
 std::optional<QByteArray> derived_hash(int32_t connection, const QString& account, const QString& password) {
     if (!platform::mysql::execute(connection, QStringLiteral("call login_parameters(%1, @orvanta_setting, "
@@ -104,6 +111,50 @@ QString change_own_password(int32_t connection, const QByteArray& token, const Q
                                                   .arg(literal(connection, QString::fromLatin1(token)),
                                                        literal(connection, QString::fromLatin1(*old_hash)),
                                                        literal(connection, QString::fromLatin1(*new_hash)))))
+        return platform::mysql::error(connection);
+    return QString();
+}
+
+QString administer(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments) {
+    if (connection <= 0) return QStringLiteral("没有数据库连接。");
+    if (!platform::mysql::execute(connection, procedure_call(connection, procedure, token, arguments)))
+        return platform::mysql::error(connection);
+    return QString();
+}
+
+std::optional<QList<QStringList>> administer_rows(int32_t connection, const QString& procedure, const QByteArray& token,
+                                                  const QStringList& arguments, const QStringList& columns,
+                                                  QString& error) {
+    error.clear();
+    if (connection <= 0) {
+        error = QStringLiteral("没有数据库连接。");
+        return std::nullopt;
+    }
+    if (!platform::mysql::execute(connection, procedure_call(connection, procedure, token, arguments))) {
+        error = platform::mysql::error(connection);
+        return std::nullopt;
+    }
+    const int32_t rows = platform::mysql::take_result(connection);
+    QList<QStringList> table;
+    if (rows <= 0) return table;
+    for (bool more = orv_mysql_first_row(rows) == 1; more; more = orv_mysql_next_row(rows) == 1) {
+        QStringList row;
+        for (const QString& column : columns) {
+            QString value;
+            platform::mysql::read_text(rows, column, value);
+            row << value;
+        }
+        table << row;
+    }
+    orv_mysql_free(rows);
+    return table;
+}
+
+QString bootstrap_administrator(int32_t connection, const QString& account, const QByteArray& hash) {
+    if (connection <= 0) return QStringLiteral("没有数据库连接。");
+    if (!platform::mysql::execute(connection, QStringLiteral("call bootstrap_administrator(%1, %2)")
+                                                  .arg(literal(connection, account),
+                                                       literal(connection, QString::fromLatin1(hash)))))
         return platform::mysql::error(connection);
     return QString();
 }

@@ -3,9 +3,12 @@
 // credential: a login compares a hash derived here with the stored one and opens a session there;
 // everything else names the caller's session token, and the database refuses with a message saying why.
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace accounts {
 
@@ -35,5 +38,20 @@ int min_password_length(int32_t connection);
 // Changes the own password of the session's account: "" when done, else why not.
 QString change_own_password(int32_t connection, const QByteArray& token, const QString& account,
                             const QString& old_password, const QString& new_password);
+
+// An administrative procedure (create_account, reset_password, lock_account, unlock_account, grant_menu,
+// revoke_menu, end_account_sessions) called with the caller's token and the arguments as literals:
+// "" when done, else the database's refusal.
+QString administer(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments);
+
+// The rows of an administrative procedure that answers rows (list_sessions, read_audit), each as the
+// texts of `columns`; `error` gets the database's refusal when it fails.
+std::optional<QList<QStringList>> administer_rows(int32_t connection, const QString& procedure, const QByteArray& token,
+                                                  const QStringList& arguments, const QStringList& columns,
+                                                  QString& error);
+
+// Creates or repairs an administrator account without a session (the database administrator's
+// credential only): "" when done, else the database's refusal.
+QString bootstrap_administrator(int32_t connection, const QString& account, const QByteArray& hash);
 
 }  // namespace accounts

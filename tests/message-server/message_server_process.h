@@ -1,6 +1,6 @@
 #pragma once
 // The built orvanta-msgserver running on a free loopback port against a test database, with the
-// build's development key pair and a one-second lock poll. Stopped when the object dies.
+// build's development key pair, its own database account and a one-second lock poll. Stopped when the object dies.
 // `extra_settings` are ini lines appended to its settings file; a `descriptor_limit` above 0 caps the
 // number of files the server may hold open; a `database_tcp_port` above 0 makes it reach the database
 // over TCP on 127.0.0.1 at that port (e.g. through a proxy) instead of the usual way.
@@ -70,6 +70,10 @@ private:
     void write_settings(const test_support::TestDatabase& database, const QString& extra_settings,
                         quint16 database_tcp_port) {
         test_support::DatabaseServer server = test_support::database_server();
+        // The server's own database account with its real grants, as installed.
+        server.user = qEnvironmentVariable("ORVANTA_SERVER_DB_USER");
+        server.password = qEnvironmentVariable("ORVANTA_SERVER_DB_PASSWORD");
+        EXPECT_FALSE(server.user.isEmpty()) << "scripts/test exports ORVANTA_SERVER_DB_USER and ORVANTA_SERVER_DB_PASSWORD";
         if (database_tcp_port > 0) {
             server.socket.clear();
             server.port = database_tcp_port;

@@ -1,0 +1,110 @@
+// The whole way of a new account: the first administrator set up with orvanta-admin and the database
+// administrator's credential, an account created by that administrator with orvanta-admin and the
+// shared application credential, a login with the calls the login plug-in makes, and the message
+// server, on its own database account, accepting the session.
+#include "channel_client.h"
+#include "message_server_process.h"
+
+#include <gtest/gtest.h>
+#include <orvanta_sdk.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "account_procedures.h"
+
+namespace {
+
+struct AdminRun {
+    int exit_code = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs orvanta-admin with the lines of `input` on its standard input (it asks for passwords there).
+AdminRun run_admin(const QStringList& arguments, const QStringList& input) {
+    QProcess process;
+    process.start(QStringLiteral(ORVANTA_PROGRAM_DIR "/orvanta-admin"), arguments);
+    process.write((input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    process.closeWriteChannel();
+    AdminRun run;
+    EXPECT_TRUE(process.waitForFinished(20000));
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() == QProcess::NormalExit) run.exit_code = process.exitCode();
+    return run;
+}
+
+// A connection settings file in the format of sys_set.edb.
+QString settings_file(const QTemporaryDir& directory, const QString& name, const QString& user, const QString& password) {
+    const test_support::DatabaseServer server = test_support::database_server();
+    const QString path = directory.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[database]\r\nsocket=%1\r\nhost=%2\r\nport=%3\r\nuser=%4\r\npassword=%5\r\n")
+                   .arg(server.socket, server.socket.isEmpty() ? QStringLiteral("127.0.0.1") : QString())
+                   .arg(server.port)
+                   .arg(user, password)
+                   .toUtf8());
+    return path;
+}
+
+}  // namespace
+
+TEST(AdministeredAccount, AnAccountCreatedWithTheAdminCommandLogsInAndTheServerAcceptsItsSession) {
+    test_support::TestDatabase database;
+    database.execute(QStringLiteral("insert into personnel_file (`员工编号`, `姓名`) values ('3001', '韩主管'), ('3002', '新同事')"));
+    QTemporaryDir directory;
+    const test_support::DatabaseServer server = test_support::database_server();
+    const QString administrator_settings = settings_file(directory, QStringLiteral("dba.edb"), server.user, server.password);
+    const QString application_settings =
+        settings_file(directory, QStringLiteral("sys_set.edb"), qEnvironmentVariable("ORVANTA_APP_DB_USER"),
+                      qEnvironmentVariable("ORVANTA_APP_DB_PASSWORD"));
+    const QStringList on_database{QStringLiteral("--database"), database.name()};
+
+    // The application credential cannot make the first administrator; the database administrator can.
+    AdminRun run = run_admin(QStringList{QStringLiteral("--settings"), application_settings} + on_database +
+                                 QStringList{QStringLiteral("bootstrap"), QStringLiteral("3001")},
+                             {QStringLiteral("Chef2026!"), QStringLiteral("Chef2026!")});
+    EXPECT_EQ(run.exit_code, 1) << qPrintable(run.output);
+    run = run_admin(QStringList{QStringLiteral("--settings"), administrator_settings} + on_database +
+                        QStringList{QStringLiteral("bootstrap"), QStringLiteral("3001")},
+                    {QStringLiteral("Chef2026!"), QStringLiteral("Chef2026!")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+
+    // The administrator creates an account; a weak password and a wrong administrator password are refused.
+    const QStringList create = QStringList{QStringLiteral("--settings"), application_settings} + on_database +
+                               QStringList{QStringLiteral("--as"), QStringLiteral("3001"), QStringLiteral("create-account"),
+                                           QStringLiteral("3002")};
+    run = run_admin(create, {QStringLiteral("Chef2026!"), QStringLiteral("short1"), QStringLiteral("short1")});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("至少需要 8 个字符"))) << qPrintable(run.errors);
+    run = run_admin(create, {QStringLiteral("wrong"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("管理员账户或密码错误"))) << qPrintable(run.errors);
+    run = run_admin(create, {QStringLiteral("Chef2026!"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+    EXPECT_FALSE(run.output.contains(QStringLiteral("Kollege2026")));
+    EXPECT_EQ(database.single(QStringLiteral("select group_concat(concat(actor, ':', action, ':', target) order by id) "
+                                             "from audit_log where action <> 'bootstrap_administrator'")),
+              QStringLiteral("3001:create_account:3002"));
+    // The administrator's own session ended with the command.
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions")), QStringLiteral("0"));
+
+    // The new employee logs in as the login plug-in does, and the message server accepts the session.
+    const int32_t application = database.connect_as_application();
+    ASSERT_GT(application, 0);
+    const accounts::LoginAnswer answer =
+        accounts::log_in(application, QStringLiteral("3002"), QStringLiteral("Kollege2026"), QStringLiteral("127.0.0.1"));
+    orv_mysql_close(application);
+    ASSERT_EQ(answer.outcome, accounts::LoginOutcome::accepted);
+    MessageServerProcess message_server(database);
+    ChannelClient client;
+    ASSERT_TRUE(client.connect(message_server.port()));
+    ASSERT_TRUE(client.send(login_announcement("3002", answer.token)));
+    ASSERT_TRUE(client.wait_for_events(1)) << message_server.log().toStdString();
+    EXPECT_EQ(int_at(client.events[0].data, 9), 602);
+    EXPECT_EQ(int_at(client.events[0].data, 17), 1);
+    EXPECT_EQ(database.single(QStringLiteral("select account from presence")), QStringLiteral("3002"));
+}
