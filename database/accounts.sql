@@ -188,7 +188,7 @@ BEGIN
     SELECT failures INTO v_failures FROM login_failures WHERE account = COALESCE(v_account, p_account);
     IF v_account IS NOT NULL AND v_failures >= v_limit AND v_locked <> '1' THEN
       UPDATE gly SET `锁定用户` = '1' WHERE `管理员` = v_account;
-      CALL write_audit('', 'lock', v_account, CONCAT(v_failures, ' failed logins'), p_address);
+      CALL write_audit('', 'lock', v_account, CONCAT(v_failures, ' 次登录失败'), p_address);
     END IF;
     DO SLEEP(LEAST(v_delay_max, v_delay * POW(2, LEAST(v_failures - 1, 16))) / 1000);
   END IF;
@@ -303,7 +303,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_message;
   END IF;
   INSERT IGNORE INTO menu_rights (account, menu_id) VALUES (v_account, p_menu_id);
-  CALL write_audit(v_actor, 'grant', v_account, CONCAT('menu ', p_menu_id), v_address);
+  CALL write_audit(v_actor, 'grant', v_account, CONCAT('菜单项 ', p_menu_id), v_address);
 END$$
 
 CREATE DEFINER = 'orvanta_owner'@'localhost' PROCEDURE revoke_menu(IN p_token VARCHAR(128), IN p_account VARCHAR(32),
@@ -316,7 +316,7 @@ BEGIN
   CALL administrator_session(p_token, v_actor, v_address);
   CALL existing_account(p_account, v_account);
   DELETE FROM menu_rights WHERE account = v_account AND menu_id = p_menu_id;
-  CALL write_audit(v_actor, 'revoke', v_account, CONCAT('menu ', COALESCE(p_menu_id, 'NULL')), v_address);
+  CALL write_audit(v_actor, 'revoke', v_account, CONCAT('菜单项 ', COALESCE(p_menu_id, 'NULL')), v_address);
 END$$
 
 -- Ends every session of an account; its Shells are refused by the message server at their next login.
@@ -330,7 +330,7 @@ BEGIN
   CALL administrator_session(p_token, v_actor, v_address);
   CALL existing_account(p_account, v_account);
   DELETE FROM login_sessions WHERE account = v_account;
-  CALL write_audit(v_actor, 'end_sessions', v_account, CONCAT(ROW_COUNT(), ' sessions'), v_address);
+  CALL write_audit(v_actor, 'end_sessions', v_account, CONCAT(ROW_COUNT(), ' 个会话'), v_address);
 END$$
 
 -- The sessions not yet expired: id, account, address, created, last_seen.

@@ -2,8 +2,11 @@
 #include <orvanta_sdk.h>
 
 
+#include "account_admin_dialog.h"
+#include "account_overview.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
+#include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
@@ -11,9 +14,13 @@
 
 namespace {
 
-// The numbers of the internal functions (sys_menu 个性设置 "@1127", 密码修改 "@1133").
+// The numbers of the internal functions (sys_menu 个性设置 "@1127", 密码修改 "@1133"; 用户管理 "@1123",
+// 权限设置 "@1124" and 操作日志 "@1131" open the administration window on their page).
 constexpr int personal_settings_function = 1127;
 constexpr int change_password_function = 1133;
+constexpr int accounts_function = 1123;
+constexpr int rights_function = 1124;
+constexpr int audit_function = 1131;
 
 const QString message_title = QStringLiteral("提示");
 
@@ -37,6 +44,17 @@ void run_change_password(int32_t connection, const QString& employee) {
     dialog.exec();
 }
 
+// Only administrators get the window; the database checks the right again at every change.
+void run_account_administration(int32_t connection, const QString& employee, AccountAdminDialog::Page page) {
+    if (!is_administrator(connection, employee)) {
+        platform::message_box(dialog_parent(), QStringLiteral("没有“账户管理”权限：只有管理员可以管理账户和权限。"),
+                              message_title, platform::MessageIcon::warning, platform::MessageButtons::ok);
+        return;
+    }
+    AccountAdminDialog dialog(connection, platform::login_session_token(), page, dialog_parent());
+    dialog.exec();
+}
+
 }  // namespace
 
 // Runs internal function `event_number` (decimal text) for the employee and returns when it has
@@ -51,6 +69,13 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connectio
     if (is_number && number == personal_settings_function) return run_personal_settings(connection, account) ? 1 : 0;
     if (is_number && number == change_password_function) {
         run_change_password(connection, account);
+        return 1;
+    }
+    if (is_number && (number == accounts_function || number == rights_function || number == audit_function)) {
+        run_account_administration(connection, account,
+                                   number == accounts_function ? AccountAdminDialog::Page::accounts
+                                   : number == rights_function ? AccountAdminDialog::Page::rights
+                                                               : AccountAdminDialog::Page::audit);
         return 1;
     }
     platform::message_box(dialog_parent(), QStringLiteral("功能 %1 暂不可用。").arg(number_text), message_title,
