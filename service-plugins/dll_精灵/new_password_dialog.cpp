@@ -8,19 +8,9 @@
 #include <QVBoxLayout>
 
 #include "password_rules.h"
+#include "password_field.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
-
-namespace {
-
-QLineEdit* password_field(const QString& name, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setEchoMode(QLineEdit::Password);
-    return field;
-}
-
-}  // namespace
 
 NewPasswordDialog::NewPasswordDialog(const QString& title, const QStringList& employees, const QString& account,
                                      int min_length, QWidget* parent)

@@ -6,20 +6,10 @@
 #include <QVBoxLayout>
 
 #include "account_procedures.h"
+#include "password_field.h"
 #include "platform/system/login_session_token.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
-
-namespace {
-
-QLineEdit* password_field(const QString& name, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setEchoMode(QLineEdit::Password);
-    return field;
-}
-
-}  // namespace
 
 PasswordDialog::PasswordDialog(int32_t connection, QString account, QWidget* parent)
     : QDialog(parent), connection_(connection), account_(std::move(account)) {
