@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "password_rules.h"
 #include "password_field.h"
+#include "password_rules.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
 
