@@ -1,7 +1,7 @@
 // The whole way of a new account: the first administrator set up with orvanta-admin and the database
 // administrator's credential, an account created by that administrator with orvanta-admin and the
-// shared application credential, a login with the calls the login plug-in makes, and the message
-// server, on its own database account, accepting the session.
+// shared application credential, a login through the login plug-in's dialog, and the message server,
+// on its own database account, accepting the session.
 #include "channel_client.h"
 #include "message_server_process.h"
 
@@ -9,10 +9,17 @@
 #include <orvanta_sdk.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
-#include "account_procedures.h"
+#include "../service-plugins/login/dialog_script.h"
+#include "../service-plugins/plugin_functions.h"
+#include "platform/text/gbk.h"
+
+using service_plugin_tests::child;
+using service_plugin_tests::DialogScript;
 
 namespace {
 
@@ -92,17 +99,27 @@ TEST(AdministeredAccount, AnAccountCreatedWithTheAdminCommandLogsInAndTheServerA
     // The administrator's own session ended with the command.
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions")), QStringLiteral("0"));
 
-    // The new employee logs in as the login plug-in does, and the message server accepts the session.
+    // The new employee logs in through the login plug-in's dialog on the shared credential.
     const int32_t application = database.connect_as_application();
     ASSERT_GT(application, 0);
-    const accounts::LoginAnswer answer =
-        accounts::log_in(application, QStringLiteral("3002"), QStringLiteral("Kollege2026"), QStringLiteral("127.0.0.1"));
+    DialogScript script([](QDialog& dialog) {
+        child<QLineEdit>(dialog, "login_employee")->setText(QStringLiteral("3002"));
+        child<QLineEdit>(dialog, "login_password")->setText(QStringLiteral("Kollege2026"));
+        child<QPushButton>(dialog, "login_ok")->click();
+    });
+    using WelcomeLogin = const char*(int32_t, int32_t, const unsigned char*, int32_t, const char*, const char*);
+    const QByteArray login_settings = platform::to_gbk(directory.filePath(QStringLiteral("sys_qe.ini")));
+    const QString answer = platform::from_gbk(service_plugin_tests::plugin_function<WelcomeLogin>(
+        "欢迎登录.dll", "外部接口_欢迎登录")(application, 1, nullptr, 0, "", login_settings.constData()));
     orv_mysql_close(application);
-    ASSERT_EQ(answer.outcome, accounts::LoginOutcome::accepted);
+    ASSERT_TRUE(script.ran());
+    const QStringList fields = answer.split(QStringLiteral("｜"));
+    ASSERT_EQ(fields.size(), 2) << qPrintable(answer);
+    EXPECT_EQ(fields.at(0), QStringLiteral("3002"));
     MessageServerProcess message_server(database);
     ChannelClient client;
     ASSERT_TRUE(client.connect(message_server.port()));
-    ASSERT_TRUE(client.send(login_announcement("3002", answer.token)));
+    ASSERT_TRUE(client.send(login_announcement("3002", fields.at(1).toLatin1())));
     ASSERT_TRUE(client.wait_for_events(1)) << message_server.log().toStdString();
     EXPECT_EQ(int_at(client.events[0].data, 9), 602);
     EXPECT_EQ(int_at(client.events[0].data, 17), 1);
