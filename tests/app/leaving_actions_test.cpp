@@ -53,15 +53,20 @@ protected:
     std::unique_ptr<platform::Window> window;
 };
 
-TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateAndTellTheAssistant) {
+TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessionAndTellTheAssistant) {
     shell::instance_mutex = CreateMutexA(nullptr, 1, mutex_name);
     ASSERT_GT(shell::instance_mutex, 0);
     ASSERT_TRUE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
     // The assistant window and its callback label, as the start-up makes them.
     shell::plugins::start_assistant_window(1, 1, shell::connection_handle, QStringLiteral("E001"));
     shell::menu_root_id = 4;
+    // The login session of this program, as the login answered it; another session stays.
+    shell::user_record = {QStringLiteral("E001"), QStringLiteral("c0ffee")};
+    database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('E001', sha2('c0ffee', 256)), "
+                                    "('E001', sha2('other', 256))"));
 
     shell::closing_actions();
+    shell::user_record.clear();
 
     EXPECT_EQ(shell::instance_mutex, 0);
     EXPECT_FALSE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
@@ -70,6 +75,9 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateAndTellTheAs
     const std::vector<fakes::Call> notices = fakes::calls_of(QStringLiteral("callback_label_notified"));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].arguments, (QStringList{"19", "0"}));
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where token_hash = sha2('c0ffee', 256)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions")), QStringLiteral("1"));
 }
 
 TEST_F(LeavingActionsTest, ClosingActionsWithoutTheAssistantPluginSendNothing) {
