@@ -33,6 +33,7 @@ GRANT SELECT ON qevk_oa.notices TO orvanta_application;
 GRANT SELECT ON qevk_oa.administrators TO orvanta_application;
 GRANT SELECT ON qevk_oa.menu_rights TO orvanta_application;
 GRANT SELECT ON qevk_oa.account_policy TO orvanta_application;
+GRANT SELECT ON qevk_oa.internal_functions TO orvanta_application;
 GRANT EXECUTE ON PROCEDURE qevk_oa.login_parameters TO orvanta_application;
 GRANT EXECUTE ON PROCEDURE qevk_oa.login TO orvanta_application;
 GRANT EXECUTE ON PROCEDURE qevk_oa.end_session TO orvanta_application;

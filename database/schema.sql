@@ -344,3 +344,14 @@ CREATE TABLE menu_rights (
   menu_id INT NOT NULL,  -- sys_menu.id
   PRIMARY KEY (account, menu_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- ---- dll_精灵.dll: what the internal functions of the menu run ------------------------------------
+-- A menu entry "@" + number runs the internal function of that number: a function of a module file in
+-- the program directory, called through its 外部接口_调用dll, or, with no module file, a function built
+-- into the assistant plug-in, named by function_name.
+CREATE TABLE internal_functions (
+  number INT NOT NULL,
+  module_file VARCHAR(255) NOT NULL DEFAULT '',  -- a bare file name; '' = built into the plug-in
+  function_name VARCHAR(128) NOT NULL,
+  PRIMARY KEY (number)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;

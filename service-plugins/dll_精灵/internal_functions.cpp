@@ -1,11 +1,14 @@
 // dll_精灵.dll: the internal functions that menu entries name with "@" and a number.
 #include <orvanta_sdk.h>
 
+#include <QHash>
 
 #include "account_admin_dialog.h"
 #include "account_overview.h"
+#include "internal_function_table.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
+#include "platform/library/library.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
 #include "platform/window/message_box.h"
@@ -13,14 +16,6 @@
 #include "sprite_session.h"
 
 namespace {
-
-// The numbers of the internal functions (sys_menu 个性设置 "@1127", 密码修改 "@1133"; 用户管理 "@1123",
-// 权限设置 "@1124" and 操作日志 "@1131" open the administration window on their page).
-constexpr int personal_settings_function = 1127;
-constexpr int change_password_function = 1133;
-constexpr int accounts_function = 1123;
-constexpr int rights_function = 1124;
-constexpr int audit_function = 1131;
 
 const QString message_title = QStringLiteral("提示");
 
@@ -55,30 +50,81 @@ void run_account_administration(int32_t connection, const QString& employee, Acc
     dialog.exec();
 }
 
+// The functions built into this plug-in, by the names internal_functions gives them. Each answers
+// whether it ran.
+bool run_built_in(const QString& name, int32_t connection, const QString& employee) {
+    if (name == QStringLiteral("个性设置")) return run_personal_settings(connection, employee);
+    if (name == QStringLiteral("密码修改")) {
+        run_change_password(connection, employee);
+        return true;
+    }
+    static const QHash<QString, AccountAdminDialog::Page> administration{
+        {QStringLiteral("用户管理"), AccountAdminDialog::Page::accounts},
+        {QStringLiteral("权限设置"), AccountAdminDialog::Page::rights},
+        {QStringLiteral("操作日志"), AccountAdminDialog::Page::audit},
+    };
+    if (const auto page = administration.constFind(name); page != administration.constEnd()) {
+        run_account_administration(connection, employee, *page);
+        return true;
+    }
+    return false;
+}
+
+void say_not_installed(const QString& text) {
+    platform::message_box(dialog_parent(), text, message_title, platform::MessageIcon::information,
+                          platform::MessageButtons::ok);
+}
+
+// The module function through the module's 外部接口_调用dll; its answer, or 0 after saying why it could
+// not be called.
+int32_t run_in_module(const InternalFunction& function, int32_t connection, int32_t number, const QString& employee) {
+    const QString missing = QStringLiteral("此功能所需的模块 %1 没有安装，请与管理员联系。").arg(function.module_file);
+    if (!is_module_file_name(function.module_file)) {
+        qWarning("dll_精灵: internal function %d names the module \"%s\", which is not a file name", number,
+                 qUtf8Printable(function.module_file));
+        say_not_installed(QStringLiteral("此功能尚未安装。"));
+        return 0;
+    }
+    const platform::LoadedLibrary module = platform::load_library(function.module_file);
+    if (module.handle <= 0) {
+        qWarning("dll_精灵: internal function %d: cannot load %s: %s", number, qUtf8Printable(function.module_file),
+                 qUtf8Printable(module.error.detail));
+        say_not_installed(missing);
+        return 0;
+    }
+    using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+    auto* dispatch = reinterpret_cast<Dispatcher*>(platform::library_symbol(module.handle, QStringLiteral("外部接口_调用dll")).address);
+    if (dispatch == nullptr) {
+        qWarning("dll_精灵: internal function %d: %s has no 外部接口_调用dll", number, qUtf8Printable(function.module_file));
+        say_not_installed(missing);
+        return 0;
+    }
+    return dispatch(connection, platform::to_gbk(employee).constData(), QByteArray::number(number).constData(),
+                    platform::to_gbk(function.function_name).constData(), "", 0);
+}
+
 }  // namespace
 
-// Runs internal function `event_number` (decimal text) for the employee and returns when it has
-// finished: 1 when it ran, 0 for an unknown number (after saying so), no employee or a failed read.
+// Runs internal function `event_number` (decimal text) for the employee, as the table internal_functions
+// names it, and returns when it has finished: 1 when it ran (a module function: its answer), 0 for a
+// number that is not installed (after saying so), no employee or a failed read.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connection, const char* event_number,
                                                    const char* employee) {
     const QString number_text = platform::from_gbk(event_number).trimmed();
     const QString account = platform::from_gbk(employee);
     if (account.isEmpty()) return 0;
     bool is_number = false;
-    const int number = number_text.toInt(&is_number);
-    if (is_number && number == personal_settings_function) return run_personal_settings(connection, account) ? 1 : 0;
-    if (is_number && number == change_password_function) {
-        run_change_password(connection, account);
-        return 1;
+    const int32_t number = number_text.toInt(&is_number);
+    const FunctionLookup lookup = is_number ? look_up_internal_function(connection, number) : FunctionLookup{LookupOutcome::not_installed, {}};
+    if (lookup.outcome == LookupOutcome::failed) {
+        platform::message_box(dialog_parent(), QStringLiteral("无法读取功能设置，请稍后再试。"), message_title,
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        return 0;
     }
-    if (is_number && (number == accounts_function || number == rights_function || number == audit_function)) {
-        run_account_administration(connection, account,
-                                   number == accounts_function ? AccountAdminDialog::Page::accounts
-                                   : number == rights_function ? AccountAdminDialog::Page::rights
-                                                               : AccountAdminDialog::Page::audit);
-        return 1;
-    }
-    platform::message_box(dialog_parent(), QStringLiteral("功能 %1 暂不可用。").arg(number_text), message_title,
-                          platform::MessageIcon::information, platform::MessageButtons::ok);
+    if (lookup.outcome == LookupOutcome::found && !lookup.function.module_file.isEmpty())
+        return run_in_module(lookup.function, connection, number, account);
+    if (lookup.outcome == LookupOutcome::found && run_built_in(lookup.function.function_name, connection, account)) return 1;
+    qWarning("dll_精灵: internal function \"%s\" is not installed", qUtf8Printable(number_text));
+    say_not_installed(QStringLiteral("此功能尚未安装。"));
     return 0;
 }

@@ -147,11 +147,26 @@ TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon
     EXPECT_EQ(stored_hash("1002"), other_before);
 }
 
-TEST_F(InternalFunctions, UnknownNumberSaysTheFunctionIsNotAvailable) {
-    MessageBoxAnswerer answerer;
-    EXPECT_EQ(run("4711", "1001"), 0);
-    EXPECT_EQ(run("abc", "1001"), 0);
-    ASSERT_EQ(answerer.seen().size(), 2u);
-    EXPECT_EQ(answerer.seen()[0].text, "功能 4711 暂不可用。");
-    EXPECT_EQ(answerer.seen()[1].text, "功能 abc 暂不可用。");
+// What internal_functions does not name, or names wrongly, says so without the raw number; a missing
+// module is named.
+TEST_F(InternalFunctions, NumbersWithoutAWorkingFunctionSaySoWithoutTheirNumber) {
+    database.execute("insert into internal_functions (number, module_file, function_name) values "
+                     "(4712, 'dll_不存在.dll', '外部接口_不存在_打开'), (4713, '../../tmp/evil.dll', 'x'), "
+                     "(4714, '', '没有这个功能')");
+    const struct {
+        const char* number;
+        QString message;
+    } cases[] = {
+        {"4711", "此功能尚未安装。"},
+        {"abc", "此功能尚未安装。"},
+        {"4712", "此功能所需的模块 dll_不存在.dll 没有安装，请与管理员联系。"},
+        {"4713", "此功能尚未安装。"},
+        {"4714", "此功能尚未安装。"},
+    };
+    for (const auto& c : cases) {
+        MessageBoxAnswerer answerer;
+        EXPECT_EQ(run(c.number, "1001"), 0) << c.number;
+        ASSERT_EQ(answerer.seen().size(), 1u) << c.number;
+        EXPECT_EQ(answerer.seen()[0].text, c.message) << c.number;
+    }
 }
