@@ -22,9 +22,6 @@ const char rights_function[] = "1124";
 
 class AccountAdministration : public SpriteTest {
 protected:
-    int32_t run(const char* number, const QString& employee) {
-        return sprite_function<RunFunction>("外部接口_精灵_事件驱动")(connection, number, gbk(employee).constData());
-    }
     // The program's login session, as the login plug-in leaves it.
     void log_in_as(const QString& account) {
         const QByteArray token = QByteArray(63, 'b') + account.right(1).toLatin1();

@@ -22,9 +22,6 @@ const char change_password[] = "1133";
 
 class InternalFunctions : public SpriteTest {
 protected:
-    int32_t run(const char* number, const QString& employee) {
-        return sprite_function<RunFunction>("外部接口_精灵_事件驱动")(connection, number, gbk(employee).constData());
-    }
     QString settings_of(const QString& employee) const {
         return database.single("select concat_ws('/', `登陆模式`, `主窗口最小化`, `主窗口关闭`, `菜单隐藏`, "
                                "`短消息方式`, `界面主题`, `界面外形框位置`) from gxsz where `员工编号`='" +

@@ -55,6 +55,11 @@ protected:
     }
     void TearDown() override { orv_mysql_close(connection); }
 
+    // Runs internal function `number` for the employee, as the Shell does for a menu entry "@" + number.
+    int32_t run(const char* number, const QString& employee) {
+        return sprite_function<RunFunction>("外部接口_精灵_事件驱动")(connection, number, gbk(employee).constData());
+    }
+
     // Sets up the plug-in's session for the employee, as the Shell does after login.
     void start_session(const QString& employee, int32_t main_window = 0, int32_t callback_label = 0) {
         ASSERT_EQ(sprite_function<InitialSettings>("外部接口_初始设置")(connection, main_window, callback_label,
