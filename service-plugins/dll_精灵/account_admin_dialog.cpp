@@ -12,12 +12,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "account_overview.h"
 #include "account_procedures.h"
 #include "new_password_dialog.h"
 #include "password_hashing.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
+#include "visible_menu.h"
 
 namespace {
 
@@ -189,25 +192,30 @@ void AccountAdminDialog::load_rights() {
     const QString account = rights_account_->currentData().toString();
     menu_tree_->clear();
     if (account.isEmpty()) return;
-    const std::optional<QList<MenuEntry>> menu = read_menu(connection_);
+    const std::optional<QList<MenuEntry>> entries = read_menu_entries(connection_);
     const std::optional<QSet<int32_t>> granted = read_menu_rights(connection_, account);
-    if (!menu || !granted) {
+    if (!entries || !granted) {
         say(QStringLiteral("无法读取菜单权限，请稍后再试。"), true);
         return;
     }
     granted_ = *granted;
-    QHash<int32_t, QTreeWidgetItem*> items;
-    for (const MenuEntry& entry : *menu) {
-        QTreeWidgetItem* parent = items.value(entry.parent);
-        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(menu_tree_);
-        item->setText(0, entry.name);
-        item->setData(0, Qt::UserRole, entry.id);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, granted_.contains(entry.id) ? Qt::Checked : Qt::Unchecked);
-        items.insert(entry.id, item);
-    }
+    // The whole menu, as an administrator sees it; each entry a check box.
+    QSet<int32_t> every_entry;
+    for (const MenuEntry& entry : *entries) every_entry.insert(entry.id);
+    const VisibleMenu menu(*entries, every_entry);
+    const std::function<void(int32_t, QTreeWidgetItem*)> add_children = [&](int32_t parent, QTreeWidgetItem* parent_item) {
+        for (const MenuEntry& entry : menu.children(parent)) {
+            auto* item = parent_item != nullptr ? new QTreeWidgetItem(parent_item) : new QTreeWidgetItem(menu_tree_);
+            item->setText(0, entry.name);
+            item->setData(0, Qt::UserRole, entry.id);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, granted_.contains(entry.id) ? Qt::Checked : Qt::Unchecked);
+            add_children(entry.id, item);
+        }
+    };
+    add_children(0, nullptr);
     menu_tree_->expandToDepth(0);
-    rights_note_->setText(is_administrator(connection_, account)
+    rights_note_->setText(is_administrator(connection_, account).value_or(false)
                               ? QStringLiteral("这是管理员账户：管理员总能看到全部菜单。")
                               : QStringLiteral("勾选的菜单项连同其下级菜单一起授予；上级菜单随之显示。"));
 }

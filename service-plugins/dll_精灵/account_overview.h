@@ -1,6 +1,6 @@
 #pragma once
-// What the administration window shows, read with the shared credential: the accounts with their
-// employee, state and presence, the menu, an account's granted entries, the employees without an
+// What the administration window shows besides the menu (visible_menu.h), read with the shared
+// credential: the accounts with their employee, state and presence, and the employees without an
 // account. Changes go through the account procedures (account_procedures.h), never through these.
 #include <QList>
 #include <QSet>
@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-
-#include "visible_menu.h"
 
 struct AccountRow {
     QString account;
@@ -23,12 +21,8 @@ struct AccountRow {
 };
 
 std::optional<QList<AccountRow>> read_accounts(int32_t connection);
-// Every sys_menu entry, parents before their children, siblings in their order.
-std::optional<QList<MenuEntry>> read_menu(int32_t connection);
-std::optional<QSet<int32_t>> read_menu_rights(int32_t connection, const QString& account);
 // "number name" of each employee in personnel_file without an account, by number.
 std::optional<QStringList> employees_without_account(int32_t connection);
-bool is_administrator(int32_t connection, const QString& account);
 
 // The entries to grant and to revoke to go from `granted` to `wanted`, each in ascending order.
 struct RightsChange {

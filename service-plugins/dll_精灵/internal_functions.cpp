@@ -4,7 +4,6 @@
 #include <QHash>
 
 #include "account_admin_dialog.h"
-#include "account_overview.h"
 #include "internal_function_table.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
@@ -14,6 +13,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "sprite_session.h"
+#include "visible_menu.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void run_change_password(int32_t connection, const QString& employee) {
 
 // Only administrators get the window; the database checks the right again at every change.
 void run_account_administration(int32_t connection, const QString& employee, AccountAdminDialog::Page page) {
-    if (!is_administrator(connection, employee)) {
+    if (!is_administrator(connection, employee).value_or(false)) {
         platform::message_box(dialog_parent(), QStringLiteral("没有“账户管理”权限：只有管理员可以管理账户和权限。"),
                               message_title, platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;

@@ -2,8 +2,6 @@
 
 #include "sql_access.h"
 
-namespace {
-
 std::optional<QList<MenuEntry>> read_menu_entries(int32_t connection) {
     QueryRows rows(connection, QStringLiteral("select id, `上级`, `名称`, `状态图片` from sys_menu order by `排序`, id"));
     if (!rows.valid()) return std::nullopt;
@@ -19,8 +17,10 @@ std::optional<QList<MenuEntry>> read_menu_entries(int32_t connection) {
     return entries;
 }
 
-std::optional<QSet<int32_t>> read_granted_ids(int32_t connection, const QString& account_literal) {
-    QueryRows rows(connection, QStringLiteral("select menu_id from menu_rights where account=") + account_literal);
+std::optional<QSet<int32_t>> read_menu_rights(int32_t connection, const QString& account) {
+    const std::optional<QString> account_literal = sql_literal(connection, account);
+    if (!account_literal) return std::nullopt;
+    QueryRows rows(connection, QStringLiteral("select menu_id from menu_rights where account=") + *account_literal);
     if (!rows.valid()) return std::nullopt;
     QSet<int32_t> granted;
     for (; rows.on_row(); rows.next()) {
@@ -30,6 +30,14 @@ std::optional<QSet<int32_t>> read_granted_ids(int32_t connection, const QString&
     }
     return granted;
 }
+
+std::optional<bool> is_administrator(int32_t connection, const QString& account) {
+    const std::optional<QString> account_literal = sql_literal(connection, account);
+    if (!account_literal) return std::nullopt;
+    return has_row(connection, QStringLiteral("select account from administrators where account=") + *account_literal);
+}
+
+namespace {
 
 // Granted entries, their sub-trees and their ancestors. The visited sets keep a cycle in `上级` from
 // looping.
@@ -80,18 +88,15 @@ VisibleMenu::VisibleMenu(const QList<MenuEntry>& entries, const QSet<int32_t>& v
 }
 
 std::optional<VisibleMenu> read_visible_menu(int32_t connection, const QString& employee) {
-    const std::optional<QString> account = sql_literal(connection, employee);
-    if (!account) return std::nullopt;
     const std::optional<QList<MenuEntry>> entries = read_menu_entries(connection);
     if (!entries) return std::nullopt;
-    const std::optional<bool> administrator =
-        has_row(connection, QStringLiteral("select account from administrators where account=") + *account);
+    const std::optional<bool> administrator = is_administrator(connection, employee);
     if (!administrator) return std::nullopt;
     QSet<int32_t> visible;
     if (*administrator) {
         for (const MenuEntry& entry : *entries) visible.insert(entry.id);
     } else {
-        const std::optional<QSet<int32_t>> granted = read_granted_ids(connection, *account);
+        const std::optional<QSet<int32_t>> granted = read_menu_rights(connection, employee);
         if (!granted) return std::nullopt;
         visible = entries_reaching_grants(*entries, *granted);
     }

@@ -31,5 +31,12 @@ private:
     QSet<int32_t> ids_;
 };
 
+// Every sys_menu entry in menu order; nullopt when the query fails.
+std::optional<QList<MenuEntry>> read_menu_entries(int32_t connection);
+// The entries granted to the account in menu_rights.
+std::optional<QSet<int32_t>> read_menu_rights(int32_t connection, const QString& account);
+// Whether the account is an administrator (who sees the whole menu).
+std::optional<bool> is_administrator(int32_t connection, const QString& account);
+
 // The employee's menu read from sys_menu, administrators and menu_rights; nullopt when a query fails.
 std::optional<VisibleMenu> read_visible_menu(int32_t connection, const QString& employee);
