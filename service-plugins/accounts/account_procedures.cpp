@@ -13,8 +13,19 @@
 namespace accounts {
 namespace {
 
-QString literal(int32_t connection, const QString& value) {
-    return QLatin1Char('\'') + platform::mysql::escape(connection, value) + QLatin1Char('\'');
+// Runs "call procedure('value', ..., @output, ...)" with every value escaped on the connection. False
+// when a value cannot be escaped or the call fails (platform::mysql::error says why).
+bool call(int32_t connection, const QString& procedure, const QStringList& values, const QStringList& outputs = {}) {
+    if (connection <= 0) return false;
+    QStringList arguments;
+    for (const QString& value : values) {
+        const std::optional<QString> quoted = platform::mysql::literal(connection, value);
+        if (!quoted) return false;
+        arguments << *quoted;
+    }
+    for (const QString& output : outputs) arguments << QLatin1Char('@') + output;
+    return platform::mysql::execute(connection,
+                                    QStringLiteral("call %1(%2)").arg(procedure, arguments.join(QStringLiteral(", "))));
 }
 
 // The first row of a query as texts of the named columns; nullopt when it fails or has no row.
@@ -38,18 +49,10 @@ std::optional<QStringList> first_row(int32_t connection, const QString& sql, con
     return values;
 }
 
-// "call procedure('token', 'argument', ...)" with every value escaped.
-QString procedure_call(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments) {
-    QStringList values{literal(connection, QString::fromLatin1(token))};
-    for (const QString& argument : arguments) values << literal(connection, argument);
-    return QStringLiteral("call %1(%2)").arg(procedure, values.join(QStringLiteral(", ")));
-}
-
 // The hash of `password` under the parameters the database hands out for `account`.
 std::optional<QByteArray> derived_hash(int32_t connection, const QString& account, const QString& password) {
-    if (!platform::mysql::execute(connection, QStringLiteral("call login_parameters(%1, @orvanta_setting, "
-                                                             "@orvanta_hash_bytes)")
-                                                  .arg(literal(connection, account))))
+    if (!call(connection, QStringLiteral("login_parameters"), {account},
+              {QStringLiteral("orvanta_setting"), QStringLiteral("orvanta_hash_bytes")}))
         return std::nullopt;
     const std::optional<QStringList> parameters =
         first_row(connection, QStringLiteral("select @orvanta_setting as setting, @orvanta_hash_bytes as hash_bytes"),
@@ -64,10 +67,8 @@ LoginAnswer log_in(int32_t connection, const QString& account, const QString& pa
     if (connection <= 0) return {};
     const std::optional<QByteArray> hash = derived_hash(connection, account, password);
     if (!hash) return {};
-    if (!platform::mysql::execute(connection, QStringLiteral("call login(%1, %2, %3, @orvanta_outcome, @orvanta_account, "
-                                                             "@orvanta_token)")
-                                                  .arg(literal(connection, account), literal(connection, QString::fromLatin1(*hash)),
-                                                       literal(connection, address))))
+    if (!call(connection, QStringLiteral("login"), {account, QString::fromLatin1(*hash), address},
+              {QStringLiteral("orvanta_outcome"), QStringLiteral("orvanta_account"), QStringLiteral("orvanta_token")}))
         return {};
     const std::optional<QStringList> answer = first_row(
         connection,
@@ -86,9 +87,7 @@ LoginAnswer log_in(int32_t connection, const QString& account, const QString& pa
 }
 
 bool end_session(int32_t connection, const QByteArray& token) {
-    if (connection <= 0 || token.isEmpty()) return false;
-    return platform::mysql::execute(
-        connection, QStringLiteral("call end_session(%1)").arg(literal(connection, QString::fromLatin1(token))));
+    return !token.isEmpty() && call(connection, QStringLiteral("end_session"), {QString::fromLatin1(token)});
 }
 
 int min_password_length(int32_t connection) {
@@ -107,17 +106,15 @@ QString change_own_password(int32_t connection, const QByteArray& token, const Q
     const std::optional<QByteArray> old_hash = derived_hash(connection, account, old_password);
     const std::optional<QByteArray> new_hash = new_password_hash(new_password);
     if (!old_hash || !new_hash) return QStringLiteral("无法计算密码的摘要，请稍后再试。");
-    if (!platform::mysql::execute(connection, QStringLiteral("call change_own_password(%1, %2, %3)")
-                                                  .arg(literal(connection, QString::fromLatin1(token)),
-                                                       literal(connection, QString::fromLatin1(*old_hash)),
-                                                       literal(connection, QString::fromLatin1(*new_hash)))))
+    if (!call(connection, QStringLiteral("change_own_password"),
+              {QString::fromLatin1(token), QString::fromLatin1(*old_hash), QString::fromLatin1(*new_hash)}))
         return platform::mysql::error(connection);
     return QString();
 }
 
 QString administer(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments) {
     if (connection <= 0) return QStringLiteral("没有数据库连接。");
-    if (!platform::mysql::execute(connection, procedure_call(connection, procedure, token, arguments)))
+    if (!call(connection, procedure, QStringList{QString::fromLatin1(token)} + arguments))
         return platform::mysql::error(connection);
     return QString();
 }
@@ -130,7 +127,7 @@ std::optional<QList<QStringList>> administer_rows(int32_t connection, const QStr
         error = QStringLiteral("没有数据库连接。");
         return std::nullopt;
     }
-    if (!platform::mysql::execute(connection, procedure_call(connection, procedure, token, arguments))) {
+    if (!call(connection, procedure, QStringList{QString::fromLatin1(token)} + arguments)) {
         error = platform::mysql::error(connection);
         return std::nullopt;
     }
@@ -152,9 +149,7 @@ std::optional<QList<QStringList>> administer_rows(int32_t connection, const QStr
 
 QString bootstrap_administrator(int32_t connection, const QString& account, const QByteArray& hash) {
     if (connection <= 0) return QStringLiteral("没有数据库连接。");
-    if (!platform::mysql::execute(connection, QStringLiteral("call bootstrap_administrator(%1, %2)")
-                                                  .arg(literal(connection, account),
-                                                       literal(connection, QString::fromLatin1(hash)))))
+    if (!call(connection, QStringLiteral("bootstrap_administrator"), {account, QString::fromLatin1(hash)}))
         return platform::mysql::error(connection);
     return QString();
 }

@@ -3,15 +3,9 @@
 #include <orvanta_sdk.h>
 
 #include "platform/mysql/mysql_client.h"
-#include "platform/text/gbk.h"
 
 std::optional<QString> sql_literal(int32_t connection, const QString& value) {
-    const QByteArray bytes = platform::to_gbk(value);
-    QByteArray escaped(2 * bytes.size() + 1, '\0');
-    const int32_t length = orv_mysql_escape(connection, bytes.constData(), escaped.data(), int32_t(escaped.size()));
-    if (length < 0) return std::nullopt;
-    escaped.truncate(length);
-    return QLatin1Char('\'') + platform::from_gbk(escaped) + QLatin1Char('\'');
+    return platform::mysql::literal(connection, value);
 }
 
 bool run_statement(int32_t connection, const QString& sql) { return platform::mysql::execute(connection, sql); }

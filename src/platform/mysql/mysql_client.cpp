@@ -29,13 +29,18 @@ bool read_int64(int32_t recordset, const QString& column, int64_t& value) {
     return orv_mysql_read_int64(recordset, to_gbk(column).constData(), &value) == 1;
 }
 
-QString escape(int32_t connection, const QString& value) {
+std::optional<QString> literal(int32_t connection, const QString& value) {
     const QByteArray bytes = to_gbk(value);
     QByteArray escaped(bytes.size() * 2 + 1, '\0');
     const int32_t length = orv_mysql_escape(connection, bytes.constData(), escaped.data(), int32_t(escaped.size()));
-    if (length < 0) return QString();
+    if (length < 0) return std::nullopt;
     escaped.truncate(length);
-    return from_gbk(escaped);
+    return QLatin1Char('\'') + from_gbk(escaped) + QLatin1Char('\'');
+}
+
+QString escape(int32_t connection, const QString& value) {
+    const std::optional<QString> quoted = literal(connection, value);
+    return quoted ? quoted->mid(1, quoted->size() - 2) : QString();
 }
 
 QString error(int32_t connection) { return from_gbk(orv_mysql_error(connection)); }

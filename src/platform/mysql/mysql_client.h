@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform::mysql {
 
@@ -15,6 +16,8 @@ bool read_int(int32_t recordset, const QString& column, int32_t& value);
 bool read_int64(int32_t recordset, const QString& column, int64_t& value);
 // The value escaped for a single-quoted SQL literal on the connection (GBK-safe).
 QString escape(int32_t connection, const QString& value);
+// The value as that literal, quotes included; nullopt when the connection cannot escape.
+std::optional<QString> literal(int32_t connection, const QString& value);
 // The connection's last error text.
 QString error(int32_t connection);
 
