@@ -15,6 +15,7 @@
 #include "common/skin_plugin.h"
 #include "menu_entry.h"
 #include "platform/files/files.h"
+#include "platform/text/work_path.h"
 #include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_events.h"
@@ -159,7 +160,7 @@ void AssistantWindow::open_shortcut(int row) {
     if (stop_refresh) SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, shell_stop_refresh, 0);
     hide();
     const QPointer<AssistantWindow> alive(this);
-    run_internal_function(connection_, internal_function_number(*work_path), employee_);
+    run_internal_function(connection_, platform::internal_function_number(*work_path), employee_);
     if (alive.isNull()) return;  // closed by the Shell meanwhile
     show();
     if (stop_refresh) SendMessageA(shell_callback_label_, ORVANTA_WM_NOTIFY, shell_restart_refresh, 0);

@@ -2,8 +2,6 @@
 
 #include <orvanta_sdk.h>
 
-#include <limits>
-
 #include "platform/files/files.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
@@ -15,14 +13,6 @@ std::optional<QString> menu_entry_work_path(int32_t connection, int32_t menu_id)
 }
 
 bool names_internal_function(const QString& work_path) { return work_path.startsWith(QLatin1Char('@')); }
-
-int32_t internal_function_number(QString work_path) {
-    bool ok = false;
-    const double value = work_path.remove(QLatin1Char('@')).trimmed().toDouble(&ok);
-    const bool in_range = value > double(std::numeric_limits<int32_t>::min()) - 1 &&
-                          value < double(std::numeric_limits<int32_t>::max()) + 1;
-    return ok && in_range ? int32_t(value) : 0;
-}
 
 bool run_internal_function(int32_t connection, int32_t number, const QString& employee) {
     using EventDrive = int32_t(int32_t, const char*, const char*);

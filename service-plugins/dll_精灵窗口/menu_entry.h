@@ -13,10 +13,6 @@ std::optional<QString> menu_entry_work_path(int32_t connection, int32_t menu_id)
 // True for a work path naming an internal function.
 bool names_internal_function(const QString& work_path);
 
-// The internal function's number: every "@" removed, the rest as a number truncated toward zero; 0 for
-// text that is no number or lies outside the integer range.
-int32_t internal_function_number(QString work_path);
-
 // Runs the internal function through 外部接口_精灵_事件驱动 of dll_精灵.dll and returns when it has
 // finished; false when the plug-in or its export is missing.
 bool run_internal_function(int32_t connection, int32_t number, const QString& employee);

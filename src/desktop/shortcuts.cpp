@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <limits>
-
 #include "app/global_state.h"
 #include "app/main_window.h"
 #include "db/recordset.h"
@@ -14,6 +12,7 @@
 #include "platform/files/files.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
+#include "platform/text/work_path.h"
 #include "platform/units/canvas.h"
 #include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
@@ -29,16 +28,6 @@ namespace shell {
 namespace {
 
 platform::ListView* shortcuts_list() { return unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")); }
-
-// The internal function number of an "@" work path: every "@" removed, the rest as a number truncated
-// toward zero; 0 for text that is no number or lies outside the integer range.
-int32_t internal_function_number(QString work_path) {
-    bool ok = false;
-    const double value = work_path.remove(QLatin1Char('@')).trimmed().toDouble(&ok);
-    const bool in_range = value > double(std::numeric_limits<int32_t>::min()) - 1 &&
-                          value < double(std::numeric_limits<int32_t>::max()) + 1;
-    return ok && in_range ? int32_t(value) : 0;
-}
 
 void run_internal_function(int32_t function_number) {
     using EventDrive = int32_t(int32_t, const char*, const char*);
@@ -58,7 +47,7 @@ void open_work_path(const db::Recordset& row) {
     }
     selected_item_id = 0;
     if (!row.read(QStringLiteral("编号"), selected_item_id)) return;
-    selected_item_id = internal_function_number(work_path);
+    selected_item_id = platform::internal_function_number(work_path);
     const int32_t function_number = selected_item_id;
     run_in_modal_bracket(open_shortcut_bracket, [function_number] { run_internal_function(function_number); });
     plugins::trace(QStringLiteral("001_001_2001_018"));
