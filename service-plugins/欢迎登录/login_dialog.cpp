@@ -1,5 +1,6 @@
 #include "login_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -99,7 +100,10 @@ void LoginDialog::try_login() {
     const QString employee = employee_field_->text().trimmed();
     const QString password = password_field_->text();
     password_field_->clear();
+    // The database makes a refused login wait longer with every failure: the pointer says it is working.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const accounts::LoginAnswer answer = accounts::log_in(connection_, employee, password, client_address());
+    QApplication::restoreOverrideCursor();
 
     switch (answer.outcome) {
     case accounts::LoginOutcome::refused:
