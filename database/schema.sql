@@ -285,12 +285,14 @@ CREATE TABLE house_listings (
   district VARCHAR(32) NOT NULL DEFAULT '',
   address VARCHAR(200) NOT NULL DEFAULT '',
   layout VARCHAR(32) NOT NULL DEFAULT '',        -- e.g. 3室2厅
+  rooms TINYINT NOT NULL DEFAULT 0,              -- bedrooms (the 室 of the layout)
   area DECIMAL(8,2) NOT NULL DEFAULT 0,          -- square metres
   deal_type VARCHAR(8) NOT NULL DEFAULT '出售',  -- 出售 or 出租
   price DECIMAL(12,2) NOT NULL DEFAULT 0,        -- sale: 万元; rent: 元 per month
   status VARCHAR(16) NOT NULL DEFAULT '在售',
   agent VARCHAR(32) NOT NULL DEFAULT '',         -- employee number
   listed DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  version INT NOT NULL DEFAULT 0,                -- raised by every change; an edit names the one it read
   PRIMARY KEY (id),
   UNIQUE KEY house_listings_code (listing_code),
   KEY house_listings_listed (listed)

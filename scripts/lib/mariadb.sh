@@ -304,12 +304,14 @@ mariadb_load() {
   mariadb_sql <"$1"
 }
 
-# mariadb_load_schema <source directory>: the tables, the account procedures and the roles of qevk_oa.
+# mariadb_load_schema <source directory>: the files database/load-order lists (tables, procedures, roles
+# of qevk_oa), in that order.
 mariadb_load_schema() {
   local file
-  for file in schema.sql accounts.sql roles.sql; do
+  while read -r file; do
+    case $file in '' | '#'*) continue ;; esac
     mariadb_load "$1/database/$file" || return 1
-  done
+  done <"$1/database/load-order"
 }
 
 # mariadb_create_system_users <source directory>: the application credential the Shells share and the

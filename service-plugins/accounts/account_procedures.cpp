@@ -112,16 +112,17 @@ QString change_own_password(int32_t connection, const QByteArray& token, const Q
     return QString();
 }
 
-QString administer(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments) {
+QString call_procedure(int32_t connection, const QString& procedure, const QByteArray& token,
+                       const QStringList& arguments) {
     if (connection <= 0) return QStringLiteral("没有数据库连接。");
     if (!call(connection, procedure, QStringList{QString::fromLatin1(token)} + arguments))
         return platform::mysql::error(connection);
     return QString();
 }
 
-std::optional<QList<QStringList>> administer_rows(int32_t connection, const QString& procedure, const QByteArray& token,
-                                                  const QStringList& arguments, const QStringList& columns,
-                                                  QString& error) {
+std::optional<QList<QStringList>> call_procedure_rows(int32_t connection, const QString& procedure,
+                                                      const QByteArray& token, const QStringList& arguments,
+                                                      const QStringList& columns, QString& error) {
     error.clear();
     if (connection <= 0) {
         error = QStringLiteral("没有数据库连接。");

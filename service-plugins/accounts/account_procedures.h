@@ -39,16 +39,18 @@ int min_password_length(int32_t connection);
 QString change_own_password(int32_t connection, const QByteArray& token, const QString& account,
                             const QString& old_password, const QString& new_password);
 
-// An administrative procedure (create_account, reset_password, lock_account, unlock_account, grant_menu,
-// revoke_menu, end_account_sessions) called with the caller's token and the arguments as literals:
-// "" when done, else the database's refusal.
-QString administer(int32_t connection, const QString& procedure, const QByteArray& token, const QStringList& arguments);
+// A procedure that names the caller's session first (the administrative ones: create_account,
+// reset_password, lock_account, unlock_account, grant_menu, revoke_menu, end_account_sessions; and the
+// business procedures of the modules and office functions), called with the token and the arguments as
+// escaped literals: "" when done, else the database's refusal.
+QString call_procedure(int32_t connection, const QString& procedure, const QByteArray& token,
+                       const QStringList& arguments);
 
-// The rows of an administrative procedure that answers rows (list_sessions, read_audit), each as the
-// texts of `columns`; `error` gets the database's refusal when it fails.
-std::optional<QList<QStringList>> administer_rows(int32_t connection, const QString& procedure, const QByteArray& token,
-                                                  const QStringList& arguments, const QStringList& columns,
-                                                  QString& error);
+// The rows such a procedure answers (list_sessions, read_audit, ...), each as the texts of `columns`;
+// `error` gets the database's refusal when it fails.
+std::optional<QList<QStringList>> call_procedure_rows(int32_t connection, const QString& procedure,
+                                                      const QByteArray& token, const QStringList& arguments,
+                                                      const QStringList& columns, QString& error);
 
 // Creates or repairs an administrator account without a session (the database administrator's
 // credential only): "" when done, else the database's refusal.

@@ -222,7 +222,7 @@ void AccountAdminDialog::load_rights() {
 
 void AccountAdminDialog::load_audit() {
     QString refusal;
-    const std::optional<QList<QStringList>> rows = accounts::administer_rows(
+    const std::optional<QList<QStringList>> rows = accounts::call_procedure_rows(
         connection_, QStringLiteral("read_audit"), token_, {QStringLiteral("200")},
         {QStringLiteral("at"), QStringLiteral("actor"), QStringLiteral("action"), QStringLiteral("target"),
          QStringLiteral("detail"), QStringLiteral("address")},
@@ -330,7 +330,7 @@ void AccountAdminDialog::save_rights() {
 }
 
 bool AccountAdminDialog::administer(const QString& procedure, const QStringList& arguments) {
-    const QString refusal = accounts::administer(connection_, procedure, token_, arguments);
+    const QString refusal = accounts::call_procedure(connection_, procedure, token_, arguments);
     if (refusal.isEmpty()) return true;
     say(refusal, true);
     return false;

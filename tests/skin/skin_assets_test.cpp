@@ -94,7 +94,7 @@ TEST(SkinAssets, ImageListsHoldThePicturesTheShellAndTheMenuIndex) {
                                          std::pair{QStringLiteral("树型框大图片组.eil"), 32}}) {
             const platform::ImageList icons = image_list(folder, name);
             EXPECT_EQ(icons.picture_size(), QSize(side, side)) << name.toStdString();
-            ASSERT_GE(icons.count(), 41) << name.toStdString();
+            ASSERT_GE(icons.count(), 63) << name.toStdString();
             QSet<QByteArray> seen;
             for (int i = 0; i < icons.count(); ++i) {
                 const QImage icon = icons.picture(i);

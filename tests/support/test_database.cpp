@@ -53,6 +53,21 @@ QStringList split_statements(const QString& script) {
     return statements;
 }
 
+// The files database/load-order lists, in its order.
+QStringList schema_files() {
+    QFile list(QStringLiteral(ORVANTA_SOURCE_DIR "/database/load-order"));
+    if (!list.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read database/load-order";
+        return {};
+    }
+    QStringList files;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+        const QString file = line.trimmed();
+        if (!file.isEmpty() && !file.startsWith(QLatin1Char('#'))) files << file;
+    }
+    return files;
+}
+
 }  // namespace
 
 DatabaseServer database_server() {
@@ -76,8 +91,8 @@ TestDatabase::TestDatabase() {
     admin_connection_ = open_connection(database_server(), QString(), 0);
     if (admin_connection_ == 0) return;
     execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
-    for (const char* file : {"schema.sql", "accounts.sql", "roles.sql"})
-        load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/") + QString::fromLatin1(file));
+    for (const QString& file : schema_files())
+        load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/") + file);
 }
 
 TestDatabase::~TestDatabase() {

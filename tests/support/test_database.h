@@ -17,8 +17,8 @@ struct DatabaseServer {
 // Fails the calling test (and returns empty values) when the environment does not name a server.
 DatabaseServer database_server();
 
-// A database of its own (unique name), created with charset gbk and loaded with database/schema.sql,
-// accounts.sql and roles.sql (the roles gain the same grants on it), dropped again when the object dies. Connections come from the platform's MySQL facility.
+// A database of its own (unique name), created with charset gbk and loaded with the files
+// database/load-order lists (the roles gain the same grants on it), dropped again when the object dies. Connections come from the platform's MySQL facility.
 class TestDatabase {
 public:
     TestDatabase();

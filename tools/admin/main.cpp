@@ -130,7 +130,7 @@ int print_rows(int32_t connection, const QString& procedure, const QByteArray& t
                const QStringList& columns) {
     QString refusal;
     const std::optional<QList<QStringList>> rows =
-        accounts::administer_rows(connection, procedure, token, arguments, columns, refusal);
+        accounts::call_procedure_rows(connection, procedure, token, arguments, columns, refusal);
     if (!rows) return done(refusal, QString());
     say(columns.join(QLatin1Char('\t')));
     for (const QStringList& row : *rows) say(row.join(QLatin1Char('\t')));
@@ -144,23 +144,23 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
         const std::optional<QByteArray> hash = new_password_hash(connection, target);
         if (!hash) return exit_refused;
         const bool create = name == QLatin1String("create-account");
-        return done(accounts::administer(connection, create ? QStringLiteral("create_account") : QStringLiteral("reset_password"),
+        return done(accounts::call_procedure(connection, create ? QStringLiteral("create_account") : QStringLiteral("reset_password"),
                                          token, {target, QString::fromLatin1(*hash)}),
                     create ? QStringLiteral("账户 %1 已建立。").arg(target) : QStringLiteral("账户 %1 的密码已重置。").arg(target));
     }
     if (name == QLatin1String("lock"))
-        return done(accounts::administer(connection, QStringLiteral("lock_account"), token, {target}),
+        return done(accounts::call_procedure(connection, QStringLiteral("lock_account"), token, {target}),
                     QStringLiteral("账户 %1 已锁定。").arg(target));
     if (name == QLatin1String("unlock"))
-        return done(accounts::administer(connection, QStringLiteral("unlock_account"), token, {target}),
+        return done(accounts::call_procedure(connection, QStringLiteral("unlock_account"), token, {target}),
                     QStringLiteral("账户 %1 已解锁。").arg(target));
     if (name == QLatin1String("end-sessions"))
-        return done(accounts::administer(connection, QStringLiteral("end_account_sessions"), token, {target}),
+        return done(accounts::call_procedure(connection, QStringLiteral("end_account_sessions"), token, {target}),
                     QStringLiteral("账户 %1 的会话已结束。").arg(target));
     if (name == QLatin1String("grant") || name == QLatin1String("revoke")) {
         const bool grant = name == QLatin1String("grant");
         for (const QString& menu : command.arguments.mid(1)) {
-            const QString refusal = accounts::administer(
+            const QString refusal = accounts::call_procedure(
                 connection, grant ? QStringLiteral("grant_menu") : QStringLiteral("revoke_menu"), token, {target, menu});
             const int code = done(refusal, (grant ? QStringLiteral("已授予 %1 菜单项 %2。") : QStringLiteral("已收回 %1 的菜单项 %2。"))
                                                .arg(target, menu));

@@ -116,7 +116,8 @@ platform::ImageList button_group(const Theme& theme) {
 
 platform::ImageList list_icons(const Theme& theme, int side) {
     platform::ImageList icons(QSize(side, side));
-    for (int index = 0; index < 48; ++index) {
+    // Every glyph, then every glyph but the folder on a tile.
+    for (int index = 0; index < 2 * glyph_count - 1; ++index) {
         QImage picture = blank(QSize(side, side));
         QPainter painter(&picture);
         draw_list_icon(painter, QRectF(0, 0, side, side), index, theme);

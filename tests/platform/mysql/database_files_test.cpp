@@ -64,20 +64,22 @@ TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
     TestDatabase database;
     database.load_demo();
 
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from sys_menu where `上级`=0")), QStringLiteral("12"));
-    EXPECT_GE(database.single(QStringLiteral("select count(*) from sys_menu where `上级`<>0")).toInt(), 140);
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from sys_menu where `上级`=0")), QStringLiteral("8"));
+    EXPECT_GE(database.single(QStringLiteral("select count(*) from sys_menu where `上级`<>0")).toInt(), 30);
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from personnel_file")), QStringLiteral("30"));
     EXPECT_EQ(database.single(QStringLiteral("select `主界面刷新时间` from xtsz")), QStringLiteral("60000"));
 
-    // With an empty panel list every module with a usable refresh function is new; the one whose
-    // function name holds "[" never is.
+    // With an empty panel list every module with a refresh function is new.
     EXPECT_EQ(database.single(QStringLiteral(
                   "select group_concat(`编号` order by id) from (select DISTINCT * from `sys_menu` where "
                   "(LOCATE(CONCAT('|',`编号`,'|'),'|') = 0 and  LOCATE(CONCAT('|[',`编号`,']|'),'|') = 0) and "
                   "`最新刷新接口`<>'' and locate('[',`sys_menu`.`最新刷新接口`)=0 ) panels")),
               QStringLiteral("301,302,303"));
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from sys_menu where locate('[',`最新刷新接口`)>0")),
-              QStringLiteral("1"));
+    // Every "@" entry of the menu runs an installed internal function.
+    EXPECT_EQ(database.single(QStringLiteral(
+                  "select count(*) from sys_menu m left join internal_functions f on m.`工作路径`=concat('@', f.number) "
+                  "where m.`工作路径` like '@%' and m.`最新刷新接口`='' and f.number is null")),
+              QStringLiteral("0"));
 
     // Theme 0 carries the default skin; theme 1 has pictures of its own.
     EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|',`界面名称`,`背景颜色`,`边框颜色`,`图片路径`,"

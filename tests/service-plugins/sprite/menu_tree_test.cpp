@@ -46,8 +46,9 @@ protected:
     int32_t handle = platform::window_handle(&tree);
 };
 
-const QStringList top_level_menu = {"房源管理", "客户管理", "合同管理", "财务管理", "人事管理", "行政办公",
-                                    "日程安排", "消息与邮件", "统计报表", "公告通知", "系统设置", "常用工具"};
+const QStringList top_level_menu = {"房源管理", "客户管理", "人事管理", "日程安排",
+                                    "消息与邮件", "公告通知", "系统设置", "常用工具"};
+const QList<int32_t> top_level_ids = {1, 2, 5, 7, 8, 10, 11, 12};
 
 }  // namespace
 
@@ -57,25 +58,25 @@ TEST_F(MenuTree, AdministratorSeesTheWholeMenuAndFoldersFillWhenExpanding) {
     ASSERT_EQ(load(-1, whole_menu), 1);
     EXPECT_EQ(captions_below(-1), top_level_menu);
     for (int i = 0; i < tree.item_count(); ++i) {
-        EXPECT_EQ(tree.item_value(i), i + 1);
-        EXPECT_EQ(tree.item_image(i), i + 1);
+        EXPECT_EQ(tree.item_value(i), top_level_ids.at(i));
+        EXPECT_EQ(tree.item_image(i), top_level_ids.at(i));
         EXPECT_TRUE(tree.item_has_children(i));
     }
 
     expand(1);
     const int folder = index_of_value(1);
     const QStringList children = captions_below(folder);
-    ASSERT_EQ(children.size(), 14);
+    ASSERT_EQ(children.size(), 6);
     EXPECT_EQ(children.first(), "最新房源");  // `排序` 0 comes first
     EXPECT_EQ(children.at(1), "出售房源登记");
     const int leaf = index_of_value(101);
-    EXPECT_EQ(tree.item_image(leaf), 31);
+    EXPECT_EQ(tree.item_image(leaf), 32);
     EXPECT_FALSE(tree.item_has_children(leaf));
 
     // Expanding again replaces the children instead of adding a second set.
     expand(1);
-    EXPECT_EQ(captions_below(index_of_value(1)).size(), 14);
-    EXPECT_EQ(tree.item_count(), 12 + 14);
+    EXPECT_EQ(captions_below(index_of_value(1)).size(), 6);
+    EXPECT_EQ(tree.item_count(), 8 + 6);
 }
 
 TEST_F(MenuTree, RestrictedEmployeeSeesGrantedEntriesAndTheFoldersAboveThem) {
@@ -87,7 +88,7 @@ TEST_F(MenuTree, RestrictedEmployeeSeesGrantedEntriesAndTheFoldersAboveThem) {
     expand(11);
     EXPECT_EQ(captions_below(index_of_value(11)), QStringList({"个性设置", "密码修改"}));
     expand(2);
-    EXPECT_EQ(captions_below(index_of_value(2)).size(), 13);  // a granted folder brings all its entries
+    EXPECT_EQ(captions_below(index_of_value(2)).size(), 5);  // a granted folder brings all its entries
 
     // The sub-tree of a top-level entry shows its visible children as the top level.
     ASSERT_EQ(load(-1, 11), 1);
