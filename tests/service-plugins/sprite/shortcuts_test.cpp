@@ -43,9 +43,9 @@ protected:
 TEST_F(Shortcuts, ReadFillsTheListInSortOrderAndEscapesTheEmployee) {
     list.add_item("旧项目", 0, 7);
     ASSERT_EQ(read("1001"), 1);
-    EXPECT_EQ(list_values(), std::vector<int>({101, 114, 186, 301}));
+    EXPECT_EQ(list_values(), std::vector<int>({101, 114, 175, 301}));
     EXPECT_EQ(list.item_text(0, 0), "出售房源登记");
-    EXPECT_EQ(list.item_image(3), 38);
+    EXPECT_EQ(list.item_image(3), 40);
 
     // A quote in the employee number stays inside the literal: no other employee's rows appear.
     ASSERT_EQ(read("1001' or '1'='1"), 1);
@@ -56,20 +56,20 @@ TEST_F(Shortcuts, ReadFillsTheListInSortOrderAndEscapesTheEmployee) {
 TEST_F(Shortcuts, CreateAppendsOnceAndRefusesDuplicatesAndUnknownEntries) {
     ASSERT_EQ(read("1001"), 1);
     EXPECT_EQ(create(handle, "房源查询", 20, 103, "1001"), 1);
-    EXPECT_EQ(list_values(), std::vector<int>({101, 114, 186, 301, 103}));
+    EXPECT_EQ(list_values(), std::vector<int>({101, 114, 175, 301, 103}));
     EXPECT_EQ(list.item_text(4, 0), "房源查询");
     EXPECT_EQ(list.item_image(4), 20);
-    EXPECT_EQ(stored_menu_ids("1001"), "101,114,186,301,103");
+    EXPECT_EQ(stored_menu_ids("1001"), "101,114,175,301,103");
     EXPECT_EQ(database.single("select caption from shortcuts where employee='1001' and menu_id=103"), "房源查询");
 
     EXPECT_EQ(create(handle, "出售房源登记", 31, 101, "1001"), -1);  // exists already
     EXPECT_EQ(create(handle, "不存在", 1, 99999, "1001"), 0);         // no such menu entry
     EXPECT_EQ(create(0, "房源审核", 33, 104, "1001"), 0);             // no list
     EXPECT_EQ(list.count(), 5);
-    EXPECT_EQ(stored_menu_ids("1001"), "101,114,186,301,103");
+    EXPECT_EQ(stored_menu_ids("1001"), "101,114,175,301,103");
 
     // The first shortcut of an employee gets sort order 1; a quote in the caption is kept as text.
-    EXPECT_EQ(create(handle, "O'Neil 工具", 3, 235, "1030"), 1);
+    EXPECT_EQ(create(handle, "O'Neil 工具", 3, 240, "1030"), 1);
     EXPECT_EQ(database.single("select concat(sort_order, ':', caption) from shortcuts where employee='1030'"),
               "1:O'Neil 工具");
 }
@@ -77,8 +77,8 @@ TEST_F(Shortcuts, CreateAppendsOnceAndRefusesDuplicatesAndUnknownEntries) {
 TEST_F(Shortcuts, DeleteRemovesTheRowOfTheListItem) {
     ASSERT_EQ(read("1001"), 1);
     EXPECT_EQ(remove(1, "1001"), 1);
-    EXPECT_EQ(list_values(), std::vector<int>({101, 186, 301}));
-    EXPECT_EQ(stored_menu_ids("1001"), "101,186,301");
+    EXPECT_EQ(list_values(), std::vector<int>({101, 175, 301}));
+    EXPECT_EQ(stored_menu_ids("1001"), "101,175,301");
     EXPECT_EQ(stored_menu_ids("1003"), "101,103");  // another employee's shortcut to the same entry stays
 
     EXPECT_EQ(remove(3, "1001"), 0);
@@ -86,5 +86,5 @@ TEST_F(Shortcuts, DeleteRemovesTheRowOfTheListItem) {
     list.add_item("别人的", 0, 103);  // the employee has no shortcut to 103
     EXPECT_EQ(remove(3, "1001"), 0);
     EXPECT_EQ(list.count(), 4);
-    EXPECT_EQ(stored_menu_ids("1001"), "101,186,301");
+    EXPECT_EQ(stored_menu_ids("1001"), "101,175,301");
 }
