@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@ MonthScheduleDialog::MonthScheduleDialog(int32_t connection, const QString& empl
     setObjectName(QStringLiteral("我的日程"));
     setWindowTitle(QStringLiteral("我的日程"));
     calendar_->setObjectName(QStringLiteral("日历"));
+    calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     calendar_->setFirstDayOfWeek(Qt::Sunday);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
@@ -71,7 +73,7 @@ MonthScheduleDialog::MonthScheduleDialog(int32_t connection, const QString& empl
     calendar_->setSelectedDate(today);
     mark_month();
     show_chosen_day();
-    resize(820, 460);
+    resize(760, 460);
     apply_skin_colours(this);
     platform::frame_dialog(*this, parent);
 }

@@ -18,6 +18,8 @@ QLineEdit* field(const QString& name, const QString& text, int max_length, QWidg
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setMaxLength(max_length);
+    // Wide enough for a date's hint and a department's name.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("年-月-日，如 2020-03-01")) + 24);
     return edit;
 }
 
@@ -65,7 +67,6 @@ PersonnelRecordDialog::PersonnelRecordDialog(int32_t connection, QByteArray toke
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(360);
     apply_skin_colours(this);
     platform::frame_dialog(*this, parent);
     platform::fix_dialog_size(*this);

@@ -45,6 +45,8 @@ VersionInfoDialog::VersionInfoDialog(const QList<ProgramFile>& files, QWidget* p
             table->setItem(row, column, item);
         }
     }
+    // The Shell's plug-ins first, then the modules, until a column title is clicked.
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     table->resizeColumnsToContents();
     auto* count = new QLabel(faulty == 0 ? QStringLiteral("共 %1 个文件，全部正常。").arg(files.size())
