@@ -141,7 +141,11 @@ const ScheduleEntry* DayScheduleEditor::chosen_entry() const {
 void DayScheduleEditor::add() {
     const std::optional<ScheduleEntry> entry = form_entry();
     if (!entry) return;
-    if (!add_entry(connection_, employee_, date_text(day_), *entry)) say(QStringLiteral("日程读写失败，没有保存。"));
+    // A failed write keeps the form as typed.
+    if (!add_entry(connection_, employee_, date_text(day_), *entry)) {
+        say(QStringLiteral("日程读写失败，没有保存。"));
+        return;
+    }
     reload(0);
     clear_form();
     emit entries_changed();
@@ -156,7 +160,10 @@ void DayScheduleEditor::change() {
     std::optional<ScheduleEntry> entry = form_entry();
     if (!entry) return;
     entry->id = chosen->id;
-    if (!change_entry(connection_, employee_, *entry)) say(QStringLiteral("日程读写失败，没有保存。"));
+    if (!change_entry(connection_, employee_, *entry)) {
+        say(QStringLiteral("日程读写失败，没有保存。"));
+        return;
+    }
     reload(entry->id);
     emit entries_changed();
 }
@@ -171,7 +178,10 @@ void DayScheduleEditor::remove() {
                               platform::MessageIcon::question,
                               platform::MessageButtons::yes_no) != platform::MessageAnswer::yes)
         return;
-    if (!delete_entry(connection_, employee_, chosen->id)) say(QStringLiteral("日程读写失败，没有删除。"));
+    if (!delete_entry(connection_, employee_, chosen->id)) {
+        say(QStringLiteral("日程读写失败，没有删除。"));
+        return;
+    }
     reload(0);
     clear_form();
     emit entries_changed();
