@@ -51,6 +51,7 @@ CREATE TABLE personnel_file (
   `职务` VARCHAR(32) NOT NULL DEFAULT '',
   `电话` VARCHAR(32) NOT NULL DEFAULT '',
   `入职日期` DATE NULL,
+  version INT NOT NULL DEFAULT 0,  -- raised by every change; an edit names the one it read
   PRIMARY KEY (`员工编号`)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 

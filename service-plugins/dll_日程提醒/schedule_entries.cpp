@@ -1,5 +1,8 @@
 #include "schedule_entries.h"
 
+#include <algorithm>
+
+#include "date_text.h"
 #include "lists_common/database_rows.h"
 
 using lists_common::Rows;
@@ -12,14 +15,16 @@ const QString no = QStringLiteral("否");
 const QString today_date_text =
     QStringLiteral("CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日')");
 
+ScheduleEntry entry_of(const Rows& rows) {
+    return {rows.number(QStringLiteral("id")), rows.text(QStringLiteral("标题")), rows.text(QStringLiteral("内容")),
+            rows.text(QStringLiteral("开始时间")), rows.text(QStringLiteral("提醒")) == yes};
+}
+
 std::optional<std::vector<ScheduleEntry>> read_entries(int32_t connection, const QString& sql) {
     Rows rows(connection, sql);
     if (!rows.ok()) return std::nullopt;
     std::vector<ScheduleEntry> entries;
-    while (rows.next())
-        entries.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("标题")),
-                           rows.text(QStringLiteral("内容")), rows.text(QStringLiteral("开始时间")),
-                           rows.text(QStringLiteral("提醒")) == yes});
+    while (rows.next()) entries.push_back(entry_of(rows));
     return entries;
 }
 
@@ -30,6 +35,35 @@ std::optional<std::vector<ScheduleEntry>> entries_of_day(int32_t connection, con
     return read_entries(connection, QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期`=%2 "
                                                    "order by `开始时间`, `id`")
                                         .arg(sql_literal(connection, employee), sql_literal(connection, date_text)));
+}
+
+QString month_statement(const QString& employee_literal, int year, int month) {
+    // The prefix holds digits, 年 and 月 only: nothing in it needs escaping or acts as a wildcard.
+    return QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期` like '%2%' order by `开始时间`, `id`")
+        .arg(employee_literal, month_prefix(year, month));
+}
+
+std::optional<std::vector<DatedEntry>> entries_of_month(int32_t connection, const QString& employee, int year,
+                                                        int month) {
+    Rows rows(connection, month_statement(sql_literal(connection, employee), year, month));
+    if (!rows.ok()) return std::nullopt;
+    std::vector<DatedEntry> entries;
+    while (rows.next()) {
+        const std::optional<QDate> date = date_of_text(rows.text(QStringLiteral("日志日期")));
+        if (date && date->year() == year && date->month() == month) entries.push_back({*date, entry_of(rows)});
+    }
+    // The query gives start-time order; a stable sort by day keeps it within each day.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DatedEntry& a, const DatedEntry& b) { return a.date < b.date; });
+    return entries;
+}
+
+std::optional<QDate> server_today(int32_t connection) {
+    Rows rows(connection, QStringLiteral("select date_format(curdate(), '%Y-%m-%d') as today"));
+    if (!rows.next()) return std::nullopt;
+    const QDate today = QDate::fromString(rows.text(QStringLiteral("today")), Qt::ISODate);
+    if (!today.isValid()) return std::nullopt;
+    return today;
 }
 
 bool add_entry(int32_t connection, const QString& employee, const QString& date_text, const ScheduleEntry& entry) {

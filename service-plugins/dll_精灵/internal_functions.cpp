@@ -3,10 +3,14 @@
 
 #include <QHash>
 
+#include "about_system.h"
 #include "account_admin_dialog.h"
 #include "internal_function_table.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
+#include "personnel_file_dialog.h"
+#include "program_files.h"
+#include "version_info_dialog.h"
 #include "platform/library/library.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
@@ -50,12 +54,48 @@ void run_account_administration(int32_t connection, const QString& employee, Acc
     dialog.exec();
 }
 
+// The database decides who may see and change the personnel file; a refusal is said instead of the window.
+void run_personnel_file(int32_t connection) {
+    const QByteArray token = platform::login_session_token();
+    const QString refusal = personnel_refusal(connection, token);
+    if (!refusal.isEmpty()) {
+        platform::message_box(dialog_parent(), refusal, message_title, platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
+        return;
+    }
+    PersonnelFileDialog dialog(connection, token, dialog_parent());
+    dialog.exec();
+}
+
+void run_version_info(int32_t connection) {
+    const std::optional<QStringList> modules = menu_module_files(connection);
+    if (!modules) {
+        platform::message_box(dialog_parent(), QStringLiteral("无法读取菜单设置，请稍后再试。"), message_title,
+                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        return;
+    }
+    VersionInfoDialog dialog(inspect_program_files(shell_plugin_files(), *modules), dialog_parent());
+    dialog.exec();
+}
+
 // The functions built into this plug-in, by the names internal_functions gives them. Each answers
 // whether it ran.
 bool run_built_in(const QString& name, int32_t connection, const QString& employee) {
     if (name == QStringLiteral("个性设置")) return run_personal_settings(connection, employee);
     if (name == QStringLiteral("密码修改")) {
         run_change_password(connection, employee);
+        return true;
+    }
+    if (name == QStringLiteral("员工档案")) {
+        run_personnel_file(connection);
+        return true;
+    }
+    if (name == QStringLiteral("版本信息")) {
+        run_version_info(connection);
+        return true;
+    }
+    if (name == QStringLiteral("关于本系统")) {
+        show_about_system(connection, dialog_parent());
         return true;
     }
     static const QHash<QString, AccountAdminDialog::Page> administration{

@@ -16,3 +16,10 @@ if(TARGET svc_short_message)
 endif()
 # The column-width rule the list plug-in shares with the modules.
 target_link_libraries(lists_plugin_tests PRIVATE orvanta-plugin-common)
+# The schedule plug-in's month query and entry checks are tested as functions too.
+set(schedule_folder ${CMAKE_SOURCE_DIR}/service-plugins/dll_日程提醒)
+target_sources(lists_plugin_tests PRIVATE
+  ${schedule_folder}/date_text.cpp
+  ${schedule_folder}/entry_form.cpp
+  ${schedule_folder}/schedule_entries.cpp)
+target_include_directories(lists_plugin_tests PRIVATE ${schedule_folder})

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QTreeWidget>
 
 #include "../dialog_frame_check.h"
@@ -92,14 +91,14 @@ TEST_F(ScheduleReminder, DialogListsTheDayAndAddsChangesAndDeletesEntries) {
 
         child<QLineEdit>(dialog, "标题")->setText("签约 O'Neil");
         child<QLineEdit>(dialog, "内容")->setText("带上 \"合同\" 原件");
-        child<QTimeEdit>(dialog, "开始时间")->setTime(QTime(14, 5));
+        child<QLineEdit>(dialog, "开始时间")->setText("14:05");
         child<QCheckBox>(dialog, "提醒")->setChecked(true);
         child<QPushButton>(dialog, "新增")->click();
         after_add = entry_of("签约 O'Neil");
 
         list->setCurrentItem(list->topLevelItem(1));  // by start time: 08:30, then 14:05
         EXPECT_EQ(child<QLineEdit>(dialog, "标题")->text(), "签约 O'Neil");
-        child<QTimeEdit>(dialog, "开始时间")->setTime(QTime(15, 0));
+        child<QLineEdit>(dialog, "开始时间")->setText("15:00");
         child<QPushButton>(dialog, "修改")->click();
         after_change = entry_of("签约 O'Neil");
 

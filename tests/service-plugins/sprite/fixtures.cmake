@@ -35,3 +35,31 @@ set_target_properties(sprite_assistant_driver PROPERTIES
 add_dependencies(sprite_plugin_tests sprite_assistant_driver)
 target_compile_definitions(sprite_plugin_tests PRIVATE
   ORVANTA_ASSISTANT_DRIVER="$<TARGET_FILE:sprite_assistant_driver>")
+
+# 关于本系统 loads dll_关于.dll and asks dll_公共接口.dll for the title, and 版本信息 looks at the files
+# of the program directory (for the test binary, its own directory, which also holds the version
+# check's two fixture plug-ins).
+foreach(plugin svc_about svc_common_interface)
+  if(TARGET ${plugin})
+    add_dependencies(sprite_plugin_tests ${plugin})
+    add_custom_command(TARGET sprite_plugin_tests POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${plugin}>
+              $<TARGET_FILE_DIR:sprite_plugin_tests>/$<TARGET_FILE_NAME:${plugin}>)
+  endif()
+endforeach()
+foreach(fixture service_plugin_fixture_versioned service_plugin_fixture_unversioned)
+  if(TARGET ${fixture})
+    add_dependencies(sprite_plugin_tests ${fixture})
+  endif()
+endforeach()
+
+# The personnel file's statements and checks, and the list of program files, are tested as functions
+# too.
+set(sprite_folder ${CMAKE_SOURCE_DIR}/service-plugins/dll_精灵)
+target_sources(sprite_plugin_tests PRIVATE
+  ${sprite_folder}/sql_access.cpp
+  ${sprite_folder}/personnel_records.cpp
+  ${sprite_folder}/internal_function_table.cpp
+  ${sprite_folder}/program_files.cpp)
+target_include_directories(sprite_plugin_tests PRIVATE ${sprite_folder})
+target_link_libraries(sprite_plugin_tests PRIVATE orvanta-accounts orvanta-plugin-common)
