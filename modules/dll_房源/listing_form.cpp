@@ -56,6 +56,7 @@ ListingForm::ListingForm(const QStringList& districts, bool new_listing, QWidget
         code_edit_->setMaxLength(32);
         code_edit_->setPlaceholderText(QStringLiteral("如 FY2501，不可重复"));
         rows_->addRow(QStringLiteral("房源编号："), code_edit_);
+        setFocusProxy(code_edit_);
     } else {
         code_label_ = new QLabel(this);
         code_label_->setObjectName(QStringLiteral("房源编号"));

@@ -78,6 +78,10 @@ RecordDialog::RecordDialog(int32_t connection, QByteArray token, RecordKind kind
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(460, 300);
+    if (listing_ != nullptr)
+        listing_->setFocus();
+    else
+        text_->setFocus();
     dress_dialog(*this, parent);
 }
 

@@ -42,6 +42,7 @@ RegisterDialog::RegisterDialog(int32_t connection, QByteArray token, const QStri
     layout->addStretch();
     layout->addLayout(buttons);
     resize(440, sizeHint().height());
+    form_->setFocus();
     dress_dialog(*this, parent);
 }
 

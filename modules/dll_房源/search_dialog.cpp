@@ -1,13 +1,14 @@
 #include "search_dialog.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "listing_dialog.h"
 #include "listing_fields.h"
@@ -81,26 +82,26 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
     connect(table_, &QTableWidget::cellDoubleClicked, this, &SearchDialog::open_listing);
     connect(deal_type_, &QComboBox::currentIndexChanged, this, &SearchDialog::show_price_unit);
 
+    auto* choices = new QHBoxLayout;
+    for (const auto& [text, box] : {std::pair{QStringLiteral("区域"), district_}, std::pair{QStringLiteral("类型"), deal_type_},
+                                    std::pair{QStringLiteral("户型"), rooms_}, std::pair{QStringLiteral("状态"), status_}}) {
+        choices->addWidget(caption(text, this));
+        choices->addWidget(box);
+        choices->addSpacing(8);
+    }
+    choices->addStretch();
     auto* price = new QHBoxLayout;
+    price->addWidget(caption(QStringLiteral("价格"), this));
     price->addWidget(min_price_);
     price->addWidget(new QLabel(QStringLiteral("至"), this));
     price->addWidget(max_price_);
     price->addWidget(price_unit_);
-    price->addStretch();
-    auto* filters = new QGridLayout;
-    filters->addWidget(caption(QStringLiteral("区域"), this), 0, 0);
-    filters->addWidget(district_, 0, 1);
-    filters->addWidget(caption(QStringLiteral("类型"), this), 0, 2);
-    filters->addWidget(deal_type_, 0, 3);
-    filters->addWidget(caption(QStringLiteral("户型"), this), 0, 4);
-    filters->addWidget(rooms_, 0, 5);
-    filters->addWidget(caption(QStringLiteral("状态"), this), 0, 6);
-    filters->addWidget(status_, 0, 7);
-    filters->addWidget(caption(QStringLiteral("价格"), this), 1, 0);
-    filters->addLayout(price, 1, 1, 1, 3);
-    filters->addWidget(caption(QStringLiteral("关键字"), this), 1, 4);
-    filters->addWidget(text_, 1, 5, 1, 3);
-    filters->setColumnStretch(8, 1);
+    price->addSpacing(8);
+    price->addWidget(caption(QStringLiteral("关键字"), this));
+    price->addWidget(text_, 1);
+    auto* filters = new QVBoxLayout;
+    filters->addLayout(choices);
+    filters->addLayout(price);
     auto* filter_buttons = new QVBoxLayout;
     filter_buttons->addWidget(find);
     filter_buttons->addWidget(clear);

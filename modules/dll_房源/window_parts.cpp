@@ -3,13 +3,22 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
+
+#include "common/skin_plugin.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
-#include "common/skin_plugin.h"
 
 namespace house_listings {
+namespace {
+
+constexpr int column_padding = 12;
+constexpr int widest_column = 320;
+
+}  // namespace
 
 QTableWidget* record_table(const QString& name, const QStringList& headers, QWidget* parent) {
     auto* table = new QTableWidget(0, int(headers.size()), parent);
@@ -51,7 +60,12 @@ void fill_table(QTableWidget& table, const std::vector<std::vector<QTableWidgetI
             if (column == 0) item->setData(Qt::UserRole, values[row]);
             table.setItem(row, column, item);
         }
-    if (!rows.empty()) table.resizeColumnsToContents();
+    if (!rows.empty()) {
+        // As wide as the texts with room around them, up to a limit; the last column takes what is left.
+        table.resizeColumnsToContents();
+        for (int column = 0; column + 1 < table.columnCount(); ++column)
+            table.setColumnWidth(column, std::min(table.columnWidth(column) + column_padding, widest_column));
+    }
     table.setSortingEnabled(sorting);
     if (!rows.empty()) table.selectRow(0);
 }
@@ -71,9 +85,17 @@ QPushButton* named_button(const QString& text, const QString& name, QWidget* par
     return button;
 }
 
+QSize fitted_size(const QSize& wanted, const QSize& least, const QRect& available) {
+    const QSize room = available.size() - frame_allowance;
+    return wanted.boundedTo(room).expandedTo(least);
+}
+
 void dress_dialog(QDialog& dialog, QWidget* owner) {
     apply_skin_colours(&dialog);
     platform::frame_dialog(dialog, owner);
+    const QWidget* placed = dialog.parentWidget() != nullptr ? dialog.parentWidget() : &dialog;
+    if (const QScreen* screen = placed->screen())
+        dialog.resize(fitted_size(dialog.size(), dialog.minimumSize(), screen->availableGeometry()));
 }
 
 void warn(QWidget* window, const QString& text) {

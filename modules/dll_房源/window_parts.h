@@ -1,6 +1,8 @@
 #pragma once
 // What the listing windows share: sortable tables, their count line, buttons with names, and how a
 // window is dressed and framed like the Shell's other dialogs.
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTableWidgetItem>
@@ -36,7 +38,15 @@ QString count_text(int count);
 
 QPushButton* named_button(const QString& text, const QString& name, QWidget* parent);
 
-// The skin's colours and the frame of the program's dialogs (owner, modality, least size).
+// Room a window manager's frame takes around a window: borders and the title bar.
+inline const QSize frame_allowance{16, 48};
+
+// The size a window that would like `wanted` takes on a screen whose free area is `available`: within
+// the area, frame included, but never below `least` (its layout's needs).
+QSize fitted_size(const QSize& wanted, const QSize& least, const QRect& available);
+
+// The skin's colours and the frame of the program's dialogs (owner, modality, least size); a window
+// larger than its screen is made to fit it.
 void dress_dialog(QDialog& dialog, QWidget* owner);
 
 // Shows a warning or a notice over the window.
