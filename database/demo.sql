@@ -217,20 +217,30 @@ INSERT INTO house_listings (listing_code, district, address, layout, area, deal_
   ('FY2401', '西湖区', '锦绣城5-102', '2室2厅', 74.13, '出售', 198.14, '在售', '1004', NOW() - INTERVAL 7 HOUR),
   ('FY2402', '高新区', '翠湖小区9-2001', '3室1厅', 94.92, '出售', 233.95, '在售', '1005', NOW() - INTERVAL 14 HOUR),
   ('FY2403', '城东区', '阳光新城7-1301', '4室2厅', 99.14, '出售', 333.88, '已成交', '1006', NOW() - INTERVAL 21 HOUR),
-  ('FY2404', '城南区', '学府路18号2-704', '1室1厅', 101.93, '出租', 4300.0, '在租', '1009', NOW() - INTERVAL 28 HOUR),
+  ('FY2404', '城南区', '学府路18号2-704', '1室1厅', 101.93, '出租', 4300.0, '在售', '1009', NOW() - INTERVAL 28 HOUR),
   ('FY2405', '滨江区', '金色家园1-1902', '1室1厅', 66.18, '出售', 159.63, '在售', '1010', NOW() - INTERVAL 35 HOUR),
   ('FY2406', '西湖区', '御景湾4-2004', '1室1厅', 108.1, '出售', 379.23, '在售', '1014', NOW() - INTERVAL 42 HOUR),
   ('FY2407', '高新区', '绿城花苑8-401', '3室2厅', 64.64, '出售', 145.7, '在售', '1015', NOW() - INTERVAL 49 HOUR),
-  ('FY2408', '城东区', '滨江花园5-302', '4室2厅', 143.08, '出租', 4700.0, '在租', '1003', NOW() - INTERVAL 56 HOUR),
+  ('FY2408', '城东区', '滨江花园5-302', '4室2厅', 143.08, '出租', 4700.0, '在售', '1003', NOW() - INTERVAL 56 HOUR),
   ('FY2409', '城南区', '锦绣城3-1701', '3室2厅', 59.45, '出售', 143.68, '在售', '1004', NOW() - INTERVAL 63 HOUR),
   ('FY2410', '滨江区', '翠湖小区9-3001', '3室1厅', 70.98, '出售', 249.4, '在售', '1005', NOW() - INTERVAL 70 HOUR),
   ('FY2411', '西湖区', '阳光新城9-1202', '1室2厅', 132.91, '出售', 310.55, '已成交', '1006', NOW() - INTERVAL 77 HOUR),
-  ('FY2412', '高新区', '学府路18号4-2602', '3室1厅', 87.84, '出租', 3200.0, '在租', '1009', NOW() - INTERVAL 84 HOUR),
+  ('FY2412', '高新区', '学府路18号4-2602', '3室1厅', 87.84, '出租', 3200.0, '在售', '1009', NOW() - INTERVAL 84 HOUR),
   ('FY2413', '城东区', '金色家园9-1603', '2室1厅', 139.65, '出售', 437.35, '在售', '1010', NOW() - INTERVAL 91 HOUR),
   ('FY2414', '城南区', '御景湾5-703', '3室2厅', 129.87, '出售', 465.1, '在售', '1014', NOW() - INTERVAL 98 HOUR),
   ('FY2415', '滨江区', '绿城花苑2-801', '3室2厅', 98.09, '出售', 342.0, '在售', '1015', NOW() - INTERVAL 105 HOUR),
-  ('FY2416', '西湖区', '滨江花园8-2001', '3室1厅', 73.41, '出租', 3000.0, '在租', '1003', NOW() - INTERVAL 112 HOUR);
+  ('FY2416', '西湖区', '滨江花园8-2001', '3室1厅', 73.41, '出租', 3000.0, '在售', '1003', NOW() - INTERVAL 112 HOUR);
 UPDATE house_listings SET rooms = SUBSTRING_INDEX(layout, '室', 1) WHERE layout LIKE '_室%';
+UPDATE house_listings SET status = '已预订' WHERE listing_code IN ('FY2407', 'FY2412');
+-- What the agents did with some of them in the last days.
+INSERT INTO listing_follow_ups (listing_id, follow_date, employee, note)
+  SELECT h.id, CURDATE() - INTERVAL f.days DAY, f.employee, f.note FROM house_listings h JOIN (
+    SELECT 'FY2401' AS code, 1 AS days, '1004' AS employee, '业主同意价格可小幅议价，周末可看房。' AS note
+    UNION ALL SELECT 'FY2402', 2, '1005', '已拍摄实景照片，上传至房源相册。'
+    UNION ALL SELECT 'FY2404', 1, '1009', '租客询问可否带家具入住，业主同意。'
+    UNION ALL SELECT 'FY2407', 3, '1015', '买方交纳意向金，房源预订。'
+    UNION ALL SELECT 'FY2412', 2, '1009', '租客已签预订协议，下周一交房。'
+    UNION ALL SELECT 'FY2401', 4, '1004', '首次实勘，房屋保养良好。') f ON f.code = h.listing_code;
 INSERT INTO clients (name, phone, wish, budget, agent, created) VALUES
   ('陈先生', '13900002001', '滨江区三室，学区优先', '300万以内', '1003', NOW() - INTERVAL 5 HOUR),
   ('刘女士', '13900002002', '锦绣城两室', '200万左右', '1003', NOW() - INTERVAL 10 HOUR),
@@ -242,6 +252,15 @@ INSERT INTO clients (name, phone, wish, budget, agent, created) VALUES
   ('郑女士', '13900002008', '御景湾江景房', '600万', '1010', NOW() - INTERVAL 40 HOUR),
   ('钱先生', '13900002009', '城南区别墅', '1200万', '1008', NOW() - INTERVAL 45 HOUR),
   ('冯女士', '13900002010', '绿城花苑三室', '380万', '1006', NOW() - INTERVAL 50 HOUR);
+-- Viewings of listings, some with the registered clients above.
+INSERT INTO listing_viewings (listing_id, viewing_date, employee, client_id, feedback)
+  SELECT h.id, CURDATE() - INTERVAL v.days DAY, v.employee, c.id, v.feedback FROM house_listings h JOIN (
+    SELECT 'FY2401' AS code, 1 AS days, '1004' AS employee, '刘女士' AS client, '喜欢户型，嫌楼层低。' AS feedback
+    UNION ALL SELECT 'FY2410', 2, '1005', '陈先生', '学区合适，价格需再谈。'
+    UNION ALL SELECT 'FY2404', 1, '1009', '赵女士', '满意，考虑下周签约。'
+    UNION ALL SELECT 'FY2415', 3, '1015', '冯女士', '采光好，准备带家人二次看房。'
+    UNION ALL SELECT 'FY2402', 2, '1005', '', '路过客户，随便看看。') v ON v.code = h.listing_code
+  LEFT JOIN clients c ON c.name = CONVERT(v.client USING gbk);
 INSERT INTO notices (title, body, author, published) VALUES
   ('关于调整二手房交易流程的通知', '自下月起，所有买卖合同须经权证部复核后方可签署。', '1001', NOW() - INTERVAL 1 DAY),
   ('第三季度销售冠军表彰', '恭喜销售一部张伟团队获得第三季度销售冠军。', '1023', NOW() - INTERVAL 3 DAY),

@@ -28,6 +28,8 @@ GRANT SELECT, INSERT, DELETE ON qevk_oa.display_scheme_columns TO orvanta_applic
 GRANT SELECT, INSERT, UPDATE ON qevk_oa.short_messages TO orvanta_application;
 GRANT SELECT, INSERT ON qevk_oa.mail TO orvanta_application;
 GRANT SELECT ON qevk_oa.house_listings TO orvanta_application;
+GRANT SELECT ON qevk_oa.listing_follow_ups TO orvanta_application;
+GRANT SELECT ON qevk_oa.listing_viewings TO orvanta_application;
 GRANT SELECT ON qevk_oa.clients TO orvanta_application;
 GRANT SELECT ON qevk_oa.notices TO orvanta_application;
 GRANT SELECT ON qevk_oa.administrators TO orvanta_application;

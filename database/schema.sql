@@ -296,7 +296,38 @@ CREATE TABLE house_listings (
   version INT NOT NULL DEFAULT 0,                -- raised by every change; an edit names the one it read
   PRIMARY KEY (id),
   UNIQUE KEY house_listings_code (listing_code),
-  KEY house_listings_listed (listed)
+  KEY house_listings_listed (listed),
+  CONSTRAINT house_listings_deal_type CHECK (deal_type IN ('出售', '出租')),
+  CONSTRAINT house_listings_status CHECK (status IN ('在售', '已预订', '已成交', '下架')),
+  CONSTRAINT house_listings_figures CHECK (price >= 0 AND area >= 0 AND rooms >= 0)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- What happened with a listing, day by day: calls with the owner, price talks, status changes (the
+-- procedure that changes the status writes one itself).
+CREATE TABLE listing_follow_ups (
+  id INT NOT NULL AUTO_INCREMENT,
+  listing_id INT NOT NULL,                       -- house_listings.id
+  follow_date DATE NOT NULL,
+  employee VARCHAR(32) NOT NULL DEFAULT '',      -- employee number
+  note VARCHAR(500) NOT NULL DEFAULT '',
+  created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (id),
+  KEY listing_follow_ups_listing (listing_id, follow_date),
+  KEY listing_follow_ups_date (follow_date)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- Viewings (带看): an employee showed the listing, to a registered client or to someone else.
+CREATE TABLE listing_viewings (
+  id INT NOT NULL AUTO_INCREMENT,
+  listing_id INT NOT NULL,                       -- house_listings.id
+  viewing_date DATE NOT NULL,
+  employee VARCHAR(32) NOT NULL DEFAULT '',      -- employee number
+  client_id INT NULL,                            -- clients.id; NULL when the viewer is no registered client
+  feedback VARCHAR(500) NOT NULL DEFAULT '',
+  created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (id),
+  KEY listing_viewings_listing (listing_id, viewing_date),
+  KEY listing_viewings_date (viewing_date)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- Buyers and tenants.

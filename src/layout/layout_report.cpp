@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/global_state.h"
@@ -47,6 +48,19 @@ QString panel_line(const QString& title, const platform::ShapeBox* frame, const 
                               {QStringLiteral("title=") + title, QStringLiteral("frame=") + report_rect(in_window(frame)),
                                QStringLiteral("right_column=") + flag(right_column),
                                scroll_fields(list == nullptr ? nullptr : list->current_view())});
+}
+
+// The rows a panel's list shows, one line each with its texts joined by "|" (the last field, as texts
+// may hold spaces): what a user reads in the panel.
+void add_panel_rows(QStringList& lines, const QString& title, const platform::ListView* list) {
+    if (list == nullptr) return;
+    for (int row = 0; row < list->count(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < std::max(1, list->column_count()); ++column) texts << list->item_text(row, column);
+        lines << layout_report_line(QStringLiteral("panel_row"), {QStringLiteral("title=") + title,
+                                                                  QStringLiteral("row=%1").arg(row + 1),
+                                                                  QStringLiteral("texts=") + texts.join(QLatin1Char('|'))});
+    }
 }
 
 void write_report() {
@@ -128,7 +142,10 @@ QStringList layout_report_lines() {
                                      QStringLiteral("rect=") + report_rect(online_boxes.at(i))});
     // The visible desktop panels, the shortcuts panel among them.
     for (const std::shared_ptr<ModulePanel>& panel : panel_windows)
-        if (panel != nullptr) lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
+        if (panel != nullptr) {
+            lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
+            add_panel_rows(lines, panel->title(), panel->list_view());
+        }
     lines << panel_line(QStringLiteral("最新日程提醒"), unit<platform::ShapeBox>(QStringLiteral("外形框_日期")),
                         unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
     // The command buttons in screen coordinates, the ones popups must keep clear of.

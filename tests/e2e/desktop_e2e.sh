@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Shell end to end under its own Xvfb, driven with xdotool like a user: log in, open a menu entry,
-# open a module panel item, drag a panel, hide and show the menu column, move the splitter, resize the
+# open a module panel item, drag a panel, change a listing's status through 房源查询 and see the panel
+# show it, hide and show the menu column, move the splitter, resize the
 # window, close the window with each 主窗口关闭 setting, log out and log in
 # again. It runs a copy of the program directory against the private MariaDB and the message server of
 # scripts/test, on database qevk_oa with the demo data (loaded here when qevk_oa has no menu yet).
@@ -48,6 +49,9 @@ gxsz_get() { sql qevk_oa -e "SELECT \`$1\` FROM gxsz WHERE \`员工编号\` = '1
 
 step "program directory"
 session_program_directory "$build"
+# The layout report lists the rows the desktop panels show after each refresh.
+report=$session_work/layout.txt
+printf '[trace]\r\nlayout_report=%s\r\n' "$report" >>"$program_directory/sys_qe.ini"
 xsession_start "$session_work/x"
 
 # Positions inside the main window at its design size, from the design table and the layout: the menu
@@ -86,11 +90,11 @@ done
 
 step "menu entry: an internal function opens its dialog while the assistant window hides"
 assistant=$(xsession_wait_window '^精灵$' 5) || fail "no assistant window"
-# Third row: 出售房源登记 (@1001) below 房源管理 and 最新房源.
+# Third row: 出售房源登记 (@1001) below 房源管理 and 最新房源: the module's register window.
 click_in_main 116 $((tree_row_top + tree_row_height * 5 / 2))
-dialog=$(xsession_wait_window '^提示$' 15) || fail "the menu entry opened no dialog"
+dialog=$(xsession_wait_window '^出售房源登记$' 15) || fail "the menu entry opened no register window"
 shown "$assistant" && fail "the assistant window stayed shown while the dialog was open"
-xsession_key_to "$dialog" Return
+xsession_key_to "$dialog" Escape
 xsession_wait_window_gone "$dialog" 10 || fail "the dialog did not close"
 xsession_wait_window '^精灵$' 10 >/dev/null || fail "the assistant window did not come back"
 
@@ -191,11 +195,54 @@ xsession_key_to "$question" Return
 wait_for_exit "$shell_pid" 30 || fail "the Shell did not end after the confirmed close"
 shell_pid=""
 
-# ---- third run: no 主窗口关闭 setting; the exit button --------------------------------------------------
+# ---- third run: a listing's status changed through 房源查询; no 主窗口关闭 setting; the exit button ------
 gxsz_set '主窗口关闭' ''
+# The desktop refreshes every second in this run, so the panel shows a change soon after it is made.
+sql qevk_oa -e "UPDATE xtsz SET \`主界面刷新时间\` = '1000';
+                UPDATE house_listings SET status = '在售' WHERE listing_code = 'FY2405';"
+start_and_log_in 1001 demo1001
+
+# panel_status <code>: the status the 最新房源 panel shows for the listing in the layout report.
+panel_status() {
+  grep '^panel_row title=最新房源' "$report" 2>/dev/null | sed -n "s/.* texts=$1|.*|\([^|]*\)\$/\1/p" | head -n 1
+}
+
+step "房源查询 from the menu: search, open a listing, change its status; the panel shows it after the refresh"
+shown_status=""
+for _ in $(seq 1 50); do
+  shown_status=$(panel_status FY2405)
+  [ -n "$shown_status" ] && break
+  sleep 0.2
+done
+[ "$shown_status" = "在售" ] || fail "the panel shows FY2405 as '$shown_status' before the change"
+# Fifth row: 房源查询 (@1003) below 出售房源登记 and 出租房源登记.
+click_in_main 116 $((tree_row_top + tree_row_height * 9 / 2))
+search=$(xsession_wait_window '^房源查询$' 15) || fail "the menu entry opened no search window"
+# The keyword field has the focus; Return runs the search, Alt+O opens the first row found.
+xsession_key_to "$search" ctrl+a
+xdotool type --delay 30 FY2405
+xdotool key Return alt+o
+details=$(xsession_wait_window '^房源 FY2405$' 15) || fail "the search opened no details of FY2405"
+xsession_key_to "$details" alt+s
+status_window=$(xsession_wait_window '^变更状态 - FY2405$' 15) || fail "变更状态 opened no window"
+# The new status's list has the focus on the present one (在售); the next is 已预订.
+xsession_key_to "$status_window" Down Return
+xsession_wait_window_gone "$status_window" 10 || fail "the status window did not close"
+[ "$(sql qevk_oa -e "SELECT status FROM house_listings WHERE listing_code = 'FY2405'")" = "已预订" ] ||
+  fail "the status of FY2405 was not changed"
+xsession_key_to "$details" Escape
+xsession_wait_window_gone "$details" 10 || fail "the details did not close"
+xsession_key_to "$search" Escape
+xsession_wait_window_gone "$search" 10 || fail "the search window did not close"
+for _ in $(seq 1 50); do
+  shown_status=$(panel_status FY2405)
+  [ "$shown_status" = "已预订" ] && break
+  sleep 0.2
+done
+[ "$shown_status" = "已预订" ] || fail "after the refresh the panel shows FY2405 as '$shown_status'"
+sql qevk_oa -e "UPDATE xtsz SET \`主界面刷新时间\` = '60000'"
 
 step "close without a setting: the window minimises (nothing to see without a window manager), no question"
-start_and_log_in 1001 demo1001
 "$close_window" "$main_window"
 expect_no_other_window "$title" "$main_window" 2
 kill -0 "$shell_pid" 2>/dev/null || fail "the Shell ended on closing its window"

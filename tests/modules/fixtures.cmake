@@ -10,3 +10,7 @@ target_compile_definitions(modules_tests PRIVATE ORVANTA_MODULES_DIR="${ORVANTA_
 if(TARGET orvanta-module-kit)
   target_link_libraries(modules_tests PRIVATE orvanta-module-kit)
 endif()
+# The house listings' statements, procedure calls and windows, tested directly too.
+if(TARGET orvanta-house-listings)
+  target_link_libraries(modules_tests PRIVATE orvanta-house-listings)
+endif()
