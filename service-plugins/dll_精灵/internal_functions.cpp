@@ -5,6 +5,7 @@
 
 #include "account_admin_dialog.h"
 #include "internal_function_table.h"
+#include "online_users_dialog.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
 #include "platform/library/library.h"
@@ -56,6 +57,11 @@ bool run_built_in(const QString& name, int32_t connection, const QString& employ
     if (name == QStringLiteral("个性设置")) return run_personal_settings(connection, employee);
     if (name == QStringLiteral("密码修改")) {
         run_change_password(connection, employee);
+        return true;
+    }
+    if (name == QStringLiteral("在线用户")) {
+        OnlineUsersDialog dialog(connection, employee, dialog_parent());
+        dialog.exec();
         return true;
     }
     static const QHash<QString, AccountAdminDialog::Page> administration{
