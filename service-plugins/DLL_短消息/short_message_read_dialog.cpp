@@ -43,8 +43,9 @@ ShortMessageReadDialog::ShortMessageReadDialog(int32_t connection, const QString
     auto* text = new QPlainTextEdit(message.text, this);
     text->setObjectName(QStringLiteral("消息内容"));
     text->setReadOnly(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("按钮组"));
+    buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("关闭"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (message.recipient == reader) {
         QPushButton* answer = buttons->addButton(QStringLiteral("回复"), QDialogButtonBox::ActionRole);

@@ -45,7 +45,7 @@ ShortMessageRecordDialog::ShortMessageRecordDialog(int32_t connection, const QSt
                                           QStringLiteral("内容")},
                               2),
                   received_.title);
-    tabs_->addTab(page_widget(sent_, {QStringLiteral("收信人"), QStringLiteral("时间"), QStringLiteral("对方"),
+    tabs_->addTab(page_widget(sent_, {QStringLiteral("收信人"), QStringLiteral("时间"), QStringLiteral("状态"),
                                       QStringLiteral("内容")},
                               1),
                   sent_.title);
@@ -108,12 +108,15 @@ void ShortMessageRecordDialog::reload_page(Page& page) {
     int unread = 0;
     for (const ShortMessageSummary& message : *messages) {
         const QString who = person(message.other_name, message.other);
-        const QString state = message.read ? QStringLiteral("已读") : QStringLiteral("未读");
         if (received) {
-            rows.append({{state, who, message.sent, one_line(message.text)}, message.id, !message.read});
+            rows.append({{message.read ? QStringLiteral("已读") : QStringLiteral("未读"), who, message.sent,
+                          one_line(message.text)},
+                         message.id, !message.read});
             if (!message.read) ++unread;
         } else {
-            rows.append({{who, message.sent, state, one_line(message.text)}, message.id, false});
+            rows.append({{who, message.sent, message.read ? QStringLiteral("对方已读") : QStringLiteral("对方未读"),
+                          one_line(message.text)},
+                         message.id, false});
         }
     }
     fill_message_table(*page.table, rows);

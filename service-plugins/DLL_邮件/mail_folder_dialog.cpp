@@ -37,7 +37,7 @@ MailFolderDialog::MailFolderDialog(int32_t connection, const QString& employee, 
                                     QStringLiteral("主题")},
                                    2, this)
                    : message_table(QStringLiteral("邮件列表"),
-                                   {QStringLiteral("收件人"), QStringLiteral("时间"), QStringLiteral("对方"),
+                                   {QStringLiteral("收件人"), QStringLiteral("时间"), QStringLiteral("状态"),
                                     QStringLiteral("主题")},
                                    1, this);
     open_button_ = button(QStringLiteral("打开"), this);
@@ -91,7 +91,7 @@ void MailFolderDialog::reload() {
                          mail.id, !mail.read});
             if (!mail.read) ++unread;
         } else {
-            rows.append({{who, mail.sent, mail.read ? QStringLiteral("已读") : QStringLiteral("未读"), mail.subject},
+            rows.append({{who, mail.sent, mail.read ? QStringLiteral("对方已读") : QStringLiteral("对方未读"), mail.subject},
                          mail.id, false});
         }
     }

@@ -45,8 +45,9 @@ MailReadDialog::MailReadDialog(int32_t connection, const QString& reader, const 
     auto* body = new QPlainTextEdit(mail.body, this);
     body->setObjectName(QStringLiteral("正文"));
     body->setReadOnly(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("按钮组"));
+    buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("关闭"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (mail.recipient == reader) {
         QPushButton* answer = buttons->addButton(QStringLiteral("回复"), QDialogButtonBox::ActionRole);
