@@ -2,6 +2,7 @@
 // The short messages of one employee in table `short_messages`: the statements that list the received
 // or the sent ones and read one, and marking a received one read, which the database does for the
 // employee's own session only.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The mail of one employee in table `mail`: the statements that list a folder and read one mail, and
 // the changes, which the database makes for the employee's own session only.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
