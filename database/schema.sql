@@ -273,6 +273,7 @@ CREATE TABLE mail (
   body TEXT NOT NULL,
   sent DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   is_read TINYINT NOT NULL DEFAULT 0,
+  recipient_deleted TINYINT NOT NULL DEFAULT 0,  -- taken out of the recipient's inbox; the sender keeps it
   PRIMARY KEY (id),
   KEY mail_inbox (recipient, is_read)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;

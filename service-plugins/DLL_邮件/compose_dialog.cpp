@@ -1,13 +1,16 @@
 #include "compose_dialog.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "common/skin_plugin.h"
 #include "lists_common/database_rows.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
@@ -15,22 +18,44 @@
 using lists_common::sql_literal;
 
 namespace {
+
 constexpr int subject_length = 200;  // `mail`.`subject`
+
+QLabel* addressee_label(const QString& recipient, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("%1（%2）").arg(name, recipient), parent);
+    label->setObjectName(QStringLiteral("收件人"));
+    return label;
 }
+
+QComboBox* addressee_choice(const QList<Colleague>& colleagues, QWidget* parent) {
+    QComboBox* choice = recipient_choice(colleagues, parent);
+    choice->setObjectName(QStringLiteral("收件人"));
+    return choice;
+}
+
+}  // namespace
 
 ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QString& recipient,
                              const QString& recipient_name, QWidget* parent)
+    : ComposeDialog(connection, sender, recipient, addressee_label(recipient, recipient_name, nullptr), parent) {}
+
+ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QList<Colleague>& colleagues,
+                             QWidget* parent)
+    : ComposeDialog(connection, sender, QString(), addressee_choice(colleagues, nullptr), parent) {}
+
+ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QString& recipient, QWidget* addressee,
+                             QWidget* parent)
     : QDialog(parent),
       connection_(connection),
       sender_(sender),
       recipient_(recipient),
+      recipient_choice_(qobject_cast<QComboBox*>(addressee)),
       subject_(new QLineEdit(this)),
       body_(new QPlainTextEdit(this)),
       send_button_(new QPushButton(QStringLiteral("发送"), this)) {
     setObjectName(QStringLiteral("发送邮件"));
     setWindowTitle(QStringLiteral("发送邮件"));
-    auto* addressee = new QLabel(QStringLiteral("%1（%2）").arg(recipient_name, recipient), this);
-    addressee->setObjectName(QStringLiteral("收件人"));
+    addressee->setParent(this);
     subject_->setObjectName(QStringLiteral("主题"));
     subject_->setMaxLength(subject_length);
     body_->setObjectName(QStringLiteral("正文"));
@@ -56,13 +81,27 @@ ComposeDialog::ComposeDialog(int32_t connection, const QString& sender, const QS
     layout->addWidget(body_);
     layout->addLayout(buttons);
     resize(460, 360);
+    apply_skin_colours(this);
     platform::frame_dialog(*this, parent);
 }
 
+void ComposeDialog::set_text(const QString& subject, const QString& body) {
+    subject_->setText(subject);
+    body_->setPlainText(body);
+    body_->moveCursor(QTextCursor::Start);
+    body_->setFocus();
+}
+
 void ComposeDialog::send() {
+    const QString recipient = recipient_choice_ != nullptr ? chosen_recipient(*recipient_choice_) : recipient_;
+    if (recipient.isEmpty()) {
+        platform::message_box(this, QStringLiteral("请选择收件人。"), windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
+        return;
+    }
     const QString sql =
         QStringLiteral("insert into `mail` (`sender`,`recipient`,`subject`,`body`) values (%1,%2,%3,%4)")
-            .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient_),
+            .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient),
                  sql_literal(connection_, subject_->text()), sql_literal(connection_, body_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
         platform::message_box(this, QStringLiteral("邮件发送失败。"), windowTitle(),

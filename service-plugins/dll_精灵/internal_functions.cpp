@@ -6,6 +6,7 @@
 #include "about_system.h"
 #include "account_admin_dialog.h"
 #include "internal_function_table.h"
+#include "online_users_dialog.h"
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
 #include "personnel_file_dialog.h"
@@ -96,6 +97,11 @@ bool run_built_in(const QString& name, int32_t connection, const QString& employ
     }
     if (name == QStringLiteral("关于本系统")) {
         show_about_system(connection, dialog_parent());
+        return true;
+    }
+    if (name == QStringLiteral("在线用户")) {
+        OnlineUsersDialog dialog(connection, employee, dialog_parent());
+        dialog.exec();
         return true;
     }
     static const QHash<QString, AccountAdminDialog::Page> administration{

@@ -26,3 +26,14 @@ add_dependencies(service_plugins_tests
   service_plugin_fixture_versioned service_plugin_fixture_unversioned service_plugin_trace_driver)
 target_compile_definitions(service_plugins_tests PRIVATE
   ORVANTA_TRACE_DRIVER="$<TARGET_FILE:service_plugin_trace_driver>")
+
+# DLL_短消息.dll and DLL_邮件.dll beside the test binaries: the plug-ins that answer or write through
+# them (the short-message reminder, the assistant's 在线用户) find them in the program directory.
+if(TARGET svc_short_message AND TARGET svc_mail)
+  add_custom_target(service_plugin_office_links
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:svc_short_message>
+            ${service_plugin_fixture_dir}/$<TARGET_FILE_NAME:svc_short_message>
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:svc_mail>
+            ${service_plugin_fixture_dir}/$<TARGET_FILE_NAME:svc_mail>)
+  add_dependencies(service_plugin_office_links svc_short_message svc_mail)
+endif()

@@ -3,7 +3,8 @@
 if(NOT TARGET sprite_plugin_tests)
   return()
 endif()
-foreach(plugin svc_sprite svc_sprite_window)
+# 在线用户 also writes through DLL_短消息.dll and DLL_邮件.dll, which it finds beside the test binary.
+foreach(plugin svc_sprite svc_sprite_window service_plugin_office_links)
   if(TARGET ${plugin})
     add_dependencies(sprite_plugin_tests ${plugin})
   endif()
