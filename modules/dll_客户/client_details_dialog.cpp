@@ -28,7 +28,9 @@ ClientDetailsDialog::ClientDetailsDialog(const module_kit::ModuleContext& contex
     tabs_->setObjectName(QStringLiteral("选择夹_客户"));
     tabs_->addTab(details_page(), QStringLiteral("客户资料"));
     tabs_->addTab(follow_ups_page(), QStringLiteral("跟进记录"));
-    tabs_->addTab(matches_, QStringLiteral("意向匹配"));
+    auto* matches_page = new QWidget(this);
+    (new QVBoxLayout(matches_page))->addWidget(matches_);
+    tabs_->addTab(matches_page, QStringLiteral("意向匹配"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
