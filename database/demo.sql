@@ -241,17 +241,23 @@ INSERT INTO listing_follow_ups (listing_id, follow_date, employee, note)
     UNION ALL SELECT 'FY2407', 3, '1015', '买方交纳意向金，房源预订。'
     UNION ALL SELECT 'FY2412', 2, '1009', '租客已签预订协议，下周一交房。'
     UNION ALL SELECT 'FY2401', 4, '1004', '首次实勘，房屋保养良好。') f ON f.code = h.listing_code;
-INSERT INTO clients (name, phone, wish, budget, agent, created) VALUES
-  ('陈先生', '13900002001', '滨江区三室，学区优先', '300万以内', '1003', NOW() - INTERVAL 5 HOUR),
-  ('刘女士', '13900002002', '锦绣城两室', '200万左右', '1003', NOW() - INTERVAL 10 HOUR),
-  ('王先生', '13900002003', '城东区改善型住房', '450万', '1005', NOW() - INTERVAL 15 HOUR),
-  ('赵女士', '13900002004', '高新区整租一室', '3000元/月', '1014', NOW() - INTERVAL 20 HOUR),
-  ('孙先生', '13900002005', '投资商铺', '800万', '1008', NOW() - INTERVAL 25 HOUR),
-  ('周女士', '13900002006', '西湖区老房翻新', '150万', '1009', NOW() - INTERVAL 30 HOUR),
-  ('吴先生', '13900002007', '近地铁两室合租', '2500元/月', '1015', NOW() - INTERVAL 35 HOUR),
-  ('郑女士', '13900002008', '御景湾江景房', '600万', '1010', NOW() - INTERVAL 40 HOUR),
-  ('钱先生', '13900002009', '城南区别墅', '1200万', '1008', NOW() - INTERVAL 45 HOUR),
-  ('冯女士', '13900002010', '绿城花苑三室', '380万', '1006', NOW() - INTERVAL 50 HOUR);
+INSERT INTO clients (name, phone, deal_type, district, rooms, budget_min, budget_max, wish, agent, created) VALUES
+  ('陈先生', '13900002001', '买', '滨江区', 3, 0, 300, '学区优先', '1003', NOW() - INTERVAL 5 HOUR),
+  ('刘女士', '13900002002', '买', '', 2, 180, 220, '想要锦绣城的两室', '1003', NOW() - INTERVAL 10 HOUR),
+  ('王先生', '13900002003', '买', '城东区', 0, 0, 450, '改善型住房', '1005', NOW() - INTERVAL 15 HOUR),
+  ('赵女士', '13900002004', '租', '高新区', 1, 0, 3000, '整租', '1014', NOW() - INTERVAL 20 HOUR),
+  ('孙先生', '13900002005', '买', '', 0, 0, 800, '投资商铺', '1008', NOW() - INTERVAL 25 HOUR),
+  ('周女士', '13900002006', '买', '西湖区', 0, 0, 150, '老房翻新', '1009', NOW() - INTERVAL 30 HOUR),
+  ('吴先生', '13900002007', '租', '', 2, 0, 2500, '近地铁，可合租', '1015', NOW() - INTERVAL 35 HOUR),
+  ('郑女士', '13900002008', '买', '', 0, 0, 600, '御景湾江景房', '1010', NOW() - INTERVAL 40 HOUR),
+  ('钱先生', '13900002009', '买', '城南区', 0, 0, 1200, '别墅', '1008', NOW() - INTERVAL 45 HOUR),
+  ('冯女士', '13900002010', '买', '', 3, 0, 380, '想要绿城花苑的三室', '1006', NOW() - INTERVAL 50 HOUR);
+INSERT INTO client_follow_ups (client_id, follow_date, employee, note)
+  SELECT id, CURDATE() - INTERVAL 1 DAY, '1003', '电话沟通，约本周六看翠湖小区9-3001。' FROM clients WHERE name = '陈先生'
+  UNION ALL
+  SELECT id, CURDATE(), '1003', '带看锦绣城5-102，客户满意，考虑中。' FROM clients WHERE name = '刘女士'
+  UNION ALL
+  SELECT id, CURDATE() - INTERVAL 2 DAY, '1005', '客户希望预算内有电梯房。' FROM clients WHERE name = '王先生';
 -- Viewings of listings, some with the registered clients above.
 INSERT INTO listing_viewings (listing_id, viewing_date, employee, client_id, feedback)
   SELECT h.id, CURDATE() - INTERVAL v.days DAY, v.employee, c.id, v.feedback FROM house_listings h JOIN (
@@ -267,6 +273,10 @@ INSERT INTO notices (title, body, author, published) VALUES
   ('国庆假期值班安排', '假期期间各门店轮流值班，具体安排见附件。', '1023', NOW() - INTERVAL 6 DAY),
   ('新版办公系统上线', '新版办公系统已上线，使用中的问题请联系信息部。', '1026', NOW() - INTERVAL 9 DAY),
   ('消防安全检查通知', '本周五下午进行消防安全检查，请各部门配合。', '1002', NOW() - INTERVAL 12 DAY);
+INSERT INTO notice_reads (notice_id, employee, read_at)
+  SELECT id, '1001', published + INTERVAL 1 HOUR FROM notices
+  UNION ALL
+  SELECT id, '1003', published + INTERVAL 3 HOUR FROM notices WHERE title <> '关于调整二手房交易流程的通知';
 
 -- choose.dll: sources and default statements of the display schemes.
 UPDATE display_schemes SET source_table = 'zg_rc',

@@ -331,17 +331,37 @@ CREATE TABLE listing_viewings (
   KEY listing_viewings_date (viewing_date)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
--- Buyers and tenants.
+-- Buyers and tenants, with what they look for: the listings that match a client have the deal type
+-- that answers the client's (买: 出售, 租: 出租), the district and bedrooms when given, and a price
+-- within the budget, in the listings' unit (万元 to buy, 元 per month to rent).
 CREATE TABLE clients (
   id INT NOT NULL AUTO_INCREMENT,
   name VARCHAR(32) NOT NULL,
   phone VARCHAR(32) NOT NULL DEFAULT '',
-  wish VARCHAR(200) NOT NULL DEFAULT '',          -- what the client looks for
-  budget VARCHAR(32) NOT NULL DEFAULT '',
+  deal_type VARCHAR(4) NOT NULL DEFAULT '买',     -- 买 or 租
+  district VARCHAR(32) NOT NULL DEFAULT '',       -- '' for any
+  rooms TINYINT NOT NULL DEFAULT 0,               -- bedrooms; 0 for any
+  budget_min DECIMAL(12,2) NOT NULL DEFAULT 0,    -- 0: no lower limit
+  budget_max DECIMAL(12,2) NOT NULL DEFAULT 0,    -- 0: no upper limit
+  wish VARCHAR(200) NOT NULL DEFAULT '',          -- anything else the client wishes, in words
   agent VARCHAR(32) NOT NULL DEFAULT '',          -- employee number
   created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  version INT NOT NULL DEFAULT 0,                 -- raised by every change; an edit names the one it read
   PRIMARY KEY (id),
   KEY clients_created (created)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- Contacts with a client: when, by whom, what came of it.
+CREATE TABLE client_follow_ups (
+  id INT NOT NULL AUTO_INCREMENT,
+  client_id INT NOT NULL,
+  follow_date DATE NOT NULL,
+  employee VARCHAR(32) NOT NULL,                  -- employee number
+  note VARCHAR(500) NOT NULL,
+  created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (id),
+  KEY client_follow_ups_client (client_id, follow_date),
+  KEY client_follow_ups_date (follow_date)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- Office notices.
@@ -353,6 +373,14 @@ CREATE TABLE notices (
   published DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   PRIMARY KEY (id),
   KEY notices_published (published)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
+-- Who has read which notice, and when first: one row per notice and employee.
+CREATE TABLE notice_reads (
+  notice_id INT NOT NULL,
+  employee VARCHAR(32) NOT NULL,                  -- employee number
+  read_at DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (notice_id, employee)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- ---- choose.dll: what a display scheme reads ---------------------------------------------------

@@ -6,11 +6,9 @@ if(TARGET orvanta-modules)
   add_dependencies(modules_tests orvanta-modules)
 endif()
 target_compile_definitions(modules_tests PRIVATE ORVANTA_MODULES_DIR="${ORVANTA_PROGRAM_DIR}")
-# The module kit's pure parts are tested directly.
-if(TARGET orvanta-module-kit)
-  target_link_libraries(modules_tests PRIVATE orvanta-module-kit)
-endif()
-# The house listings' statements, procedure calls and windows, tested directly too.
-if(TARGET orvanta-house-listings)
-  target_link_libraries(modules_tests PRIVATE orvanta-house-listings)
-endif()
+# The module kit's pure parts, and the modules' statements and windows, are tested directly.
+foreach(library orvanta-module-kit orvanta-house-listings orvanta-module-clients orvanta-module-notices)
+  if(TARGET ${library})
+    target_link_libraries(modules_tests PRIVATE ${library})
+  endif()
+endforeach()

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <memory>
@@ -84,7 +84,8 @@ TEST_F(ShellModulePanelsTest, ADoubleClickOpensTheRowInTheModuleWithTheRefreshSt
         timer_during_dialog = timer->interval();
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
-        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("客户"))) shown = label->text();
+        // The client's details window, with the name in its form.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("姓名"))) shown = name->text();
         dialog->reject();
     });
     fakes::reset();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QTimer>
 #include <QTreeView>
@@ -28,7 +29,7 @@ struct ModuleCase {
     const char* table;
     const char* order;          // newest first
     const char* caption_column;  // shown as the row's caption and in the details dialog
-    const char* caption_label;   // the dialog's label of that value
+    const char* caption_label;   // the dialog's label or field of that value
 };
 
 using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
@@ -143,7 +144,9 @@ TEST_P(SampleModuleTest, OpenShowsTheRowInAModalDialog) {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
         modal = dialog->isModal();
-        if (auto* label = dialog->findChild<QLabel*>(QString::fromUtf8(GetParam().caption_label))) shown = label->text();
+        const QString name = QString::fromUtf8(GetParam().caption_label);
+        if (auto* label = dialog->findChild<QLabel*>(name)) shown = label->text();
+        else if (auto* field = dialog->findChild<QLineEdit*>(name)) shown = field->text();
         dialog->reject();
     });
     EXPECT_EQ(call(GetParam().open_function, newest("id")), 1);
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"dll_房源.dll", "外部接口_房源_最新", "外部接口_房源_打开", "house_listings", "`listed` desc, `id` desc",
                    "listing_code", "房源编号"},
         ModuleCase{"dll_客户.dll", "外部接口_客户_最新", "外部接口_客户_打开", "clients", "`created` desc, `id` desc", "name",
-                   "客户"},
+                   "姓名"},
         ModuleCase{"dll_公告.dll", "外部接口_公告_最新", "外部接口_公告_打开", "notices", "`published` desc, `id` desc", "title",
                    "标题"}));
 
