@@ -9,7 +9,7 @@
 #include "module_kit/latest_list.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
-#include "register_dialog.h"
+#include "client_register_dialog.h"
 
 using lists_common::Rows;
 

@@ -16,7 +16,7 @@
 #include "client_details_dialog.h"
 #include "client_search_dialog.h"
 #include "client_store.h"
-#include "register_dialog.h"
+#include "client_register_dialog.h"
 #include "service-plugins/message_box_answerer.h"
 #include "support/test_database.h"
 

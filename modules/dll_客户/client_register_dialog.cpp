@@ -1,4 +1,4 @@
-#include "register_dialog.h"
+#include "client_register_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
