@@ -64,3 +64,14 @@ target_sources(sprite_plugin_tests PRIVATE
   ${sprite_folder}/program_files.cpp)
 target_include_directories(sprite_plugin_tests PRIVATE ${sprite_folder})
 target_link_libraries(sprite_plugin_tests PRIVATE orvanta-accounts orvanta-plugin-common)
+
+# The whole demo menu is opened through dll_精灵.dll, which finds the modules and the schedule plug-in
+# in the program directory.
+foreach(plugin module_house_listings module_clients module_notices svc_schedule_reminder)
+  if(TARGET ${plugin})
+    add_dependencies(sprite_plugin_tests ${plugin})
+    add_custom_command(TARGET sprite_plugin_tests POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${plugin}>
+              $<TARGET_FILE_DIR:sprite_plugin_tests>/$<TARGET_FILE_NAME:${plugin}>)
+  endif()
+endforeach()
