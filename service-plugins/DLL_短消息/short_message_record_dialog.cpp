@@ -157,8 +157,7 @@ void ShortMessageRecordDialog::open_selected() {
         else
             say(refusal);
     }
-    ShortMessageReadDialog reader(connection_, employee_, *message, this);
-    reader.exec();
+    read_short_message(connection_, employee_, *message, this);
     reload();
 }
 

@@ -128,8 +128,7 @@ void MailFolderDialog::open_selected() {
         else
             say(refusal);
     }
-    MailReadDialog reader(connection_, employee_, *mail, this);
-    reader.exec();
+    read_mail(connection_, employee_, *mail, this);
     reload();
 }
 
