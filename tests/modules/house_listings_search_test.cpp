@@ -199,7 +199,6 @@ TEST(ListingForms, PriceRangesLayoutsAndNumbersAsShown) {
     EXPECT_EQ(price_text(QStringLiteral("4300.00"), QStringLiteral("出租")), QStringLiteral("4300元/月"));
     EXPECT_EQ(price_text(QStringLiteral("198.10"), QStringLiteral("出售")), QStringLiteral("198.1万元"));
     EXPECT_EQ(plain_number(QStringLiteral("120")), QStringLiteral("120"));
-    EXPECT_EQ(contains_pattern(QStringLiteral("a%b_c\\")), QStringLiteral("%a\\%b\\_c\\\\%"));
 }
 
 TEST(ListingWindowSizes, AWindowFitsItsScreenButNotBelowItsLayoutsNeeds) {

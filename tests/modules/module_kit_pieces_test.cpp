@@ -31,6 +31,7 @@ TEST(SqlText, APatternFindsTheTextAsTyped) {
         {"50%", "<%50\\%%>"},
         {"a_b", "<%a\\_b%>"},
         {"C:\\", "<%C:\\\\%>"},
+        {"a%b_c\\", "<%a\\%b\\_c\\\\%>"},  // the escapes' own backslashes stay single
         {"O'Neil", "<%O'Neil%>"},  // quotes are the quoting function's
     };
     for (const auto& c : cases)
