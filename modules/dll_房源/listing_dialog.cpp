@@ -5,14 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "listing_form.h"
+#include "module_kit/module_window.h"
+#include "module_kit/record_table.h"
 #include "platform/window/message_box.h"
 #include "record_dialog.h"
 #include "status_dialog.h"
 #include "window_parts.h"
+
+using module_kit::Cell;
 
 namespace house_listings {
 namespace {
@@ -48,8 +51,7 @@ ListingDialog::ListingDialog(int32_t connection, QByteArray token, const Listing
     show_listing();
     load_records(RecordKind::follow_ups);
     load_records(RecordKind::viewings);
-    resize(560, 440);
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(560, 440), parent);
 }
 
 QWidget* ListingDialog::fields_page() {
@@ -82,20 +84,19 @@ QWidget* ListingDialog::records_page(RecordKind kind) {
     QStringList headers{QStringLiteral("日期"), QStringLiteral("员工")};
     if (!follow_ups) headers << QStringLiteral("客户");
     headers << record_text_label(kind);
-    auto* table = record_table(follow_ups ? QStringLiteral("表格_跟进记录") : QStringLiteral("表格_带看记录"), headers, page);
-    auto* count = new QLabel(page);
-    count->setObjectName(follow_ups ? QStringLiteral("跟进条数") : QStringLiteral("带看条数"));
+    auto* table = new module_kit::RecordTable(follow_ups ? QStringLiteral("表格_跟进记录") : QStringLiteral("表格_带看记录"),
+                                              headers, page, module_kit::CountPlace::window_layout);
+    table->count_label()->setObjectName(follow_ups ? QStringLiteral("跟进条数") : QStringLiteral("带看条数"));
     auto* add = named_button(add_record_title(kind) + QStringLiteral("…"), add_record_title(kind), page);
     connect(add, &QPushButton::clicked, this, [this, kind] { add_record(kind); });
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(count);
+    bottom->addWidget(table->count_label());
     bottom->addStretch();
     bottom->addWidget(add);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(table, 1);
     layout->addLayout(bottom);
     (follow_ups ? follow_ups_ : viewings_) = table;
-    (follow_ups ? follow_up_count_ : viewing_count_) = count;
     return page;
 }
 
@@ -116,26 +117,20 @@ bool ListingDialog::reload() {
 
 void ListingDialog::load_records(RecordKind kind) {
     const bool follow_ups = kind == RecordKind::follow_ups;
-    QTableWidget* table = follow_ups ? follow_ups_ : viewings_;
-    QLabel* count = follow_ups ? follow_up_count_ : viewing_count_;
+    module_kit::RecordTable* table = follow_ups ? follow_ups_ : viewings_;
     const auto records = read_listing_records(connection_, kind, listing_.id);
     if (!records) {
-        count->setText(QStringLiteral("无法读取记录。"));
+        table->count_label()->setText(QStringLiteral("无法读取记录。"));
         return;
     }
-    std::vector<std::vector<QTableWidgetItem*>> rows;
-    std::vector<int> values;
+    std::vector<module_kit::Record> rows;
     for (const RecordRow& record : *records) {
-        std::vector<QTableWidgetItem*> row{new QTableWidgetItem(record.date),
-                                           new QTableWidgetItem(employee_text(record.employee_name, record.employee))};
-        if (!follow_ups) row.push_back(new QTableWidgetItem(record.client_name));
-        row.push_back(new QTableWidgetItem(record.text));
-        row.back()->setToolTip(record.text);
-        rows.push_back(std::move(row));
-        values.push_back(record.id);
+        std::vector<Cell> cells{Cell{record.date}, Cell{employee_text(record.employee_name, record.employee)}};
+        if (!follow_ups) cells.push_back(Cell{record.client_name});
+        cells.push_back(Cell{.text = record.text, .tip = record.text});
+        rows.push_back({record.id, std::move(cells)});
     }
-    fill_table(*table, rows, values);
-    count->setText(count_text(int(records->size())));
+    table->set_records(rows);
 }
 
 void ListingDialog::save() {

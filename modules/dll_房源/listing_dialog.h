@@ -11,8 +11,11 @@
 #include "listing_store.h"
 
 class QLabel;
-class QTableWidget;
 class QTabWidget;
+
+namespace module_kit {
+class RecordTable;
+}
 
 namespace house_listings {
 
@@ -47,10 +50,8 @@ private:
     QLabel* status_ = nullptr;
     QLabel* agent_ = nullptr;
     QLabel* listed_ = nullptr;
-    QTableWidget* follow_ups_ = nullptr;
-    QLabel* follow_up_count_ = nullptr;
-    QTableWidget* viewings_ = nullptr;
-    QLabel* viewing_count_ = nullptr;
+    module_kit::RecordTable* follow_ups_ = nullptr;
+    module_kit::RecordTable* viewings_ = nullptr;
 };
 
 // The window's title for a listing: "房源 " and its code.

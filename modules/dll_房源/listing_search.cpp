@@ -18,14 +18,14 @@ QString number(double value) { return QString::number(value, 'f', 2); }
 
 QString date_text(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
-struct RecordTable {
+struct RecordSource {
     QString table;
     QString date_column;
     QString extra_columns;
     QString extra_join;
 };
 
-RecordTable record_table(RecordKind kind) {
+RecordSource record_source(RecordKind kind) {
     if (kind == RecordKind::follow_ups)
         return {QStringLiteral("listing_follow_ups"), QStringLiteral("follow_date"), QStringLiteral(", r.`note`"),
                 QString()};
@@ -34,7 +34,7 @@ RecordTable record_table(RecordKind kind) {
             QStringLiteral(" left join `clients` c on c.`id`=r.`client_id`")};
 }
 
-QString records_select(const RecordTable& records) {
+QString records_select(const RecordSource& records) {
     return QStringLiteral("select r.`id`, r.`listing_id`, r.`%1` as `record_date`, r.`employee`, "
                           "ifnull(p.`姓名`, '') as `employee_name`%2, h.`listing_code`, h.`address` "
                           "from `%3` r join `house_listings` h on h.`id`=r.`listing_id` "
@@ -42,21 +42,13 @@ QString records_select(const RecordTable& records) {
         .arg(records.date_column, records.extra_columns, records.table, records.extra_join);
 }
 
-QString records_order(const RecordTable& records) {
+QString records_order(const RecordSource& records) {
     return QStringLiteral(" order by r.`%1` desc, r.`id` desc").arg(records.date_column);
 }
 
 }  // namespace
 
-QString contains_pattern(const QString& text) {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-QString listing_search_sql(const ListingFilter& filter, const Literal& literal) {
+QString listing_search_sql(const ListingFilter& filter, const module_kit::Quote& literal) {
     QStringList conditions;
     if (!filter.district.isEmpty()) conditions << QStringLiteral("h.`district`=") + literal(filter.district);
     if (!filter.deal_type.isEmpty()) conditions << QStringLiteral("h.`deal_type`=") + literal(filter.deal_type);
@@ -69,7 +61,7 @@ QString listing_search_sql(const ListingFilter& filter, const Literal& literal) 
     if (!filter.status.isEmpty()) conditions << QStringLiteral("h.`status`=") + literal(filter.status);
     const QString text = filter.text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = literal(contains_pattern(text));
+        const QString pattern = module_kit::contains_pattern(text, literal);
         conditions << QStringLiteral("(h.`address` like %1 or h.`listing_code` like %1)").arg(pattern);
     }
     return listing_columns + where(conditions) + QStringLiteral(" order by h.`listed` desc, h.`id` desc");
@@ -79,15 +71,15 @@ QString listing_sql(int id) {
     return listing_columns + QStringLiteral(" where h.`id`=") + QString::number(id);
 }
 
-QString records_sql(RecordKind kind, const RecordFilter& filter, const Literal& literal) {
-    const RecordTable records = record_table(kind);
+QString records_sql(RecordKind kind, const RecordFilter& filter, const module_kit::Quote& literal) {
+    const RecordSource records = record_source(kind);
     QStringList conditions;
     const QString date = QStringLiteral("r.`%1`").arg(records.date_column);
     if (filter.from) conditions << date + QStringLiteral(">=") + literal(date_text(*filter.from));
     if (filter.to) conditions << date + QStringLiteral("<=") + literal(date_text(*filter.to));
     const QString text = filter.listing_text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = literal(contains_pattern(text));
+        const QString pattern = module_kit::contains_pattern(text, literal);
         conditions << QStringLiteral("(h.`address` like %1 or h.`listing_code` like %1)").arg(pattern);
     }
     if (!filter.employee.isEmpty()) conditions << QStringLiteral("r.`employee`=") + literal(filter.employee);
@@ -95,7 +87,7 @@ QString records_sql(RecordKind kind, const RecordFilter& filter, const Literal& 
 }
 
 QString listing_records_sql(RecordKind kind, int listing_id) {
-    const RecordTable records = record_table(kind);
+    const RecordSource records = record_source(kind);
     return records_select(records) + QStringLiteral(" where r.`listing_id`=") + QString::number(listing_id) +
            records_order(records);
 }

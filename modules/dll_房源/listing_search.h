@@ -1,16 +1,15 @@
 #pragma once
 // The statements that find house listings and their follow-up and viewing records for the search and
 // record windows. Pure: every value reaches the statement through `literal`, which quotes it as a
-// single-quoted SQL literal escaped on the connection (lists_common::sql_literal).
+// single-quoted SQL literal escaped on the connection (module_kit::connection_quote).
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
-namespace house_listings {
+#include "module_kit/sql_text.h"
 
-using Literal = std::function<QString(const QString&)>;
+namespace house_listings {
 
 // The fewest rooms the filter's "or more" choice stands for.
 constexpr int rooms_or_more = 5;
@@ -28,7 +27,7 @@ struct ListingFilter {
 
 // The listings the filter names, newest first, with the agent's name (agent_name) and every column
 // the search window and the details window show.
-QString listing_search_sql(const ListingFilter& filter, const Literal& literal);
+QString listing_search_sql(const ListingFilter& filter, const module_kit::Quote& literal);
 
 // One listing by id, with its agent's name.
 QString listing_sql(int id);
@@ -46,12 +45,9 @@ enum class RecordKind { follow_ups, viewings };
 
 // The records of the kind the filter names, newest first, each with its listing's code and address
 // and the employee's name (and the client's name for viewings).
-QString records_sql(RecordKind kind, const RecordFilter& filter, const Literal& literal);
+QString records_sql(RecordKind kind, const RecordFilter& filter, const module_kit::Quote& literal);
 
 // The records of the kind for one listing, newest first.
 QString listing_records_sql(RecordKind kind, int listing_id);
-
-// A LIKE pattern that finds `text` anywhere: its own % _ and \ match only themselves.
-QString contains_pattern(const QString& text);
 
 }  // namespace house_listings

@@ -6,10 +6,6 @@
 namespace house_listings {
 namespace {
 
-Literal literal_on(int32_t connection) {
-    return [connection](const QString& value) { return lists_common::sql_literal(connection, value); };
-}
-
 Listing listing_from(const lists_common::Rows& rows) {
     const auto text = [&rows](const char* column) { return rows.text(QString::fromUtf8(column)); };
     Listing listing;
@@ -49,7 +45,7 @@ QString date_argument(const QDate& date) { return date.isValid() ? date.toString
 }  // namespace
 
 std::optional<std::vector<Listing>> find_listings(int32_t connection, const ListingFilter& filter) {
-    lists_common::Rows rows(connection, listing_search_sql(filter, literal_on(connection)));
+    lists_common::Rows rows(connection, listing_search_sql(filter, module_kit::connection_quote(connection)));
     if (!rows.ok()) return std::nullopt;
     std::vector<Listing> listings;
     while (rows.next()) listings.push_back(listing_from(rows));
@@ -63,7 +59,7 @@ std::optional<Listing> read_listing(int32_t connection, int id) {
 }
 
 std::optional<std::vector<RecordRow>> read_records(int32_t connection, RecordKind kind, const RecordFilter& filter) {
-    return records_of(connection, kind, records_sql(kind, filter, literal_on(connection)));
+    return records_of(connection, kind, records_sql(kind, filter, module_kit::connection_quote(connection)));
 }
 
 std::optional<std::vector<RecordRow>> read_listing_records(int32_t connection, RecordKind kind, int listing_id) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "listing_store.h"
+#include "module_kit/module_window.h"
 #include "window_parts.h"
 
 namespace house_listings {
@@ -77,12 +78,11 @@ RecordDialog::RecordDialog(int32_t connection, QByteArray token, RecordKind kind
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    resize(460, 300);
     if (listing_ != nullptr)
         listing_->setFocus();
     else
         text_->setFocus();
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(460, 300), parent);
 }
 
 void RecordDialog::save() {

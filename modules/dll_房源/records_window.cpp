@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "listing_dialog.h"
 #include "listing_store.h"
+#include "module_kit/module_window.h"
+#include "module_kit/record_table.h"
 #include "record_dialog.h"
 #include "window_parts.h"
+
+using module_kit::Cell;
 
 namespace house_listings {
 namespace {
@@ -48,18 +51,18 @@ RecordsWindow::RecordsWindow(int32_t connection, QByteArray token, QString emplo
       from_(date_edit(QStringLiteral("起始日期"), QDate::currentDate().addDays(-days_shown), this)),
       to_(date_edit(QStringLiteral("截止日期"), QDate::currentDate(), this)),
       listing_(new QLineEdit(this)),
-      own_(new QCheckBox(QStringLiteral("只看我的"), this)),
-      count_(new QLabel(this)) {
+      own_(new QCheckBox(QStringLiteral("只看我的"), this)) {
     setObjectName(records_title(kind));
     setWindowTitle(records_title(kind));
     QStringList headers{QStringLiteral("日期"), QStringLiteral("房源编号"), QStringLiteral("地址"), QStringLiteral("员工")};
     if (kind == RecordKind::viewings) headers << QStringLiteral("客户");
     headers << record_text_label(kind);
-    table_ = record_table(QStringLiteral("表格_记录"), headers, this);
+    records_ =
+        new module_kit::RecordTable(QStringLiteral("表格_记录"), headers, this, module_kit::CountPlace::window_layout);
     listing_->setObjectName(QStringLiteral("房源"));
     listing_->setPlaceholderText(QStringLiteral("房源编号或地址"));
     own_->setObjectName(QStringLiteral("只看我的"));
-    count_->setObjectName(QStringLiteral("条数"));
+    records_->count_label()->setObjectName(QStringLiteral("条数"));
 
     auto* find = named_button(QStringLiteral("查询(&F)"), QStringLiteral("查询"), this);
     find->setDefault(true);
@@ -69,9 +72,9 @@ RecordsWindow::RecordsWindow(int32_t connection, QByteArray token, QString emplo
     auto* close = named_button(QStringLiteral("关闭"), QStringLiteral("关闭"), this);
     connect(find, &QPushButton::clicked, this, &RecordsWindow::search);
     connect(add, &QPushButton::clicked, this, &RecordsWindow::add_record);
-    connect(open, &QPushButton::clicked, this, &RecordsWindow::open_listing);
+    connect(open, &QPushButton::clicked, this, [this] { open_listing(records_->selected_id()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &RecordsWindow::open_listing);
+    records_->on_open([this](int id) { open_listing(id); });
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("日期："), this));
@@ -84,19 +87,18 @@ RecordsWindow::RecordsWindow(int32_t connection, QByteArray token, QString emplo
     filters->addWidget(own_);
     filters->addWidget(find);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(count_);
+    bottom->addWidget(records_->count_label());
     bottom->addStretch();
     bottom->addWidget(add);
     bottom->addWidget(open);
     bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(table_, 1);
+    layout->addWidget(records_, 1);
     layout->addLayout(bottom);
 
     search();
-    resize(820, 460);
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(820, 460), parent);
 }
 
 bool RecordsWindow::search() {
@@ -110,19 +112,16 @@ bool RecordsWindow::search() {
         warn(this, QStringLiteral("无法读取%1，请稍后再试。").arg(records_title(kind_)));
         return false;
     }
-    std::vector<std::vector<QTableWidgetItem*>> rows;
-    std::vector<int> listing_ids;
+    std::vector<module_kit::Record> rows;
     for (const RecordRow& record : *records) {
-        std::vector<QTableWidgetItem*> row{new QTableWidgetItem(record.date), new QTableWidgetItem(record.listing_code),
-                                           new QTableWidgetItem(record.address), new QTableWidgetItem(employee_text(record))};
-        if (kind_ == RecordKind::viewings) row.push_back(new QTableWidgetItem(record.client_name));
-        row.push_back(new QTableWidgetItem(record.text));
-        row.back()->setToolTip(record.text);
-        rows.push_back(std::move(row));
-        listing_ids.push_back(record.listing_id);
+        std::vector<Cell> cells{Cell{record.date}, Cell{record.listing_code}, Cell{record.address},
+                                Cell{employee_text(record)}};
+        if (kind_ == RecordKind::viewings) cells.push_back(Cell{record.client_name});
+        cells.push_back(Cell{.text = record.text, .tip = record.text});
+        // A row keeps its listing's id: opening it opens the listing.
+        rows.push_back({record.listing_id, std::move(cells)});
     }
-    fill_table(*table_, rows, listing_ids);
-    count_->setText(count_text(int(records->size())));
+    records_->set_records(rows);
     return true;
 }
 
@@ -134,8 +133,7 @@ void RecordsWindow::add_record() {
     search();
 }
 
-void RecordsWindow::open_listing() {
-    const int id = current_value(*table_);
+void RecordsWindow::open_listing(int id) {
     if (id <= 0) {
         inform(this, QStringLiteral("请先在列表中选择一条记录。"));
         return;

@@ -11,9 +11,11 @@
 
 class QCheckBox;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QTableWidget;
+
+namespace module_kit {
+class RecordTable;
+}
 
 namespace house_listings {
 
@@ -26,7 +28,7 @@ public:
 
 private:
     void add_record();
-    void open_listing();
+    void open_listing(int id);
 
     int32_t connection_;
     QByteArray token_;
@@ -36,8 +38,7 @@ private:
     QDateEdit* to_;
     QLineEdit* listing_;
     QCheckBox* own_;
-    QTableWidget* table_;
-    QLabel* count_;
+    module_kit::RecordTable* records_ = nullptr;
 };
 
 // The window's title: 房源跟进记录 or 带看记录, as the menu names them.

@@ -9,6 +9,7 @@
 #include "listing_form.h"
 #include "listing_store.h"
 #include "lists_common/employee_name.h"
+#include "module_kit/module_window.h"
 #include "window_parts.h"
 
 namespace house_listings {
@@ -41,9 +42,8 @@ RegisterDialog::RegisterDialog(int32_t connection, QByteArray token, const QStri
     layout->addWidget(form_);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(440, sizeHint().height());
     form_->setFocus();
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(440, sizeHint().height()), parent);
 }
 
 void RegisterDialog::register_listing() {

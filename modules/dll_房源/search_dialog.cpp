@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -13,10 +12,16 @@
 #include "listing_dialog.h"
 #include "listing_fields.h"
 #include "listing_store.h"
+#include "module_kit/module_window.h"
+#include "module_kit/record_table.h"
 #include "window_parts.h"
+
+using module_kit::Cell;
 
 namespace house_listings {
 namespace {
+
+constexpr Qt::Alignment number_alignment = Qt::AlignRight | Qt::AlignVCenter;
 
 const QString any = QStringLiteral("不限");
 
@@ -52,12 +57,12 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
       price_unit_(new QLabel(this)),
       status_(choice(QStringLiteral("状态"), statuses, this)),
       text_(new QLineEdit(this)),
-      table_(record_table(QStringLiteral("表格_房源"),
-                          {QStringLiteral("房源编号"), QStringLiteral("区域"), QStringLiteral("地址"), QStringLiteral("户型"),
-                           QStringLiteral("面积(㎡)"), QStringLiteral("类型"), QStringLiteral("价格"),
-                           QStringLiteral("状态"), QStringLiteral("经纪人"), QStringLiteral("登记时间")},
-                          this)),
-      count_(new QLabel(this)) {
+      listings_(new module_kit::RecordTable(
+          QStringLiteral("表格_房源"),
+          {QStringLiteral("房源编号"), QStringLiteral("区域"), QStringLiteral("地址"), QStringLiteral("户型"),
+           QStringLiteral("面积(㎡)"), QStringLiteral("类型"), QStringLiteral("价格"), QStringLiteral("状态"),
+           QStringLiteral("经纪人"), QStringLiteral("登记时间")},
+          this, module_kit::CountPlace::window_layout)) {
     setObjectName(QStringLiteral("房源查询"));
     setWindowTitle(QStringLiteral("房源查询"));
     rooms_->setObjectName(QStringLiteral("户型"));
@@ -67,7 +72,7 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
     text_->setObjectName(QStringLiteral("关键字"));
     text_->setPlaceholderText(QStringLiteral("地址或房源编号的一部分"));
     price_unit_->setObjectName(QStringLiteral("价格单位"));
-    count_->setObjectName(QStringLiteral("条数"));
+    listings_->count_label()->setObjectName(QStringLiteral("条数"));
 
     auto* find = named_button(QStringLiteral("查询(&F)"), QStringLiteral("查询"), this);
     find->setDefault(true);
@@ -77,9 +82,9 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
     auto* close = named_button(QStringLiteral("关闭"), QStringLiteral("关闭"), this);
     connect(find, &QPushButton::clicked, this, &SearchDialog::search);
     connect(clear, &QPushButton::clicked, this, &SearchDialog::reset);
-    connect(open, &QPushButton::clicked, this, &SearchDialog::open_listing);
+    connect(open, &QPushButton::clicked, this, [this] { open_listing(listings_->selected_id()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &SearchDialog::open_listing);
+    listings_->on_open([this](int id) { open_listing(id); });
     connect(deal_type_, &QComboBox::currentIndexChanged, this, &SearchDialog::show_price_unit);
 
     auto* choices = new QHBoxLayout;
@@ -109,20 +114,19 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
     top->addLayout(filters, 1);
     top->addLayout(filter_buttons);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(count_);
+    bottom->addWidget(listings_->count_label());
     bottom->addStretch();
     bottom->addWidget(open);
     bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(table_, 1);
+    layout->addWidget(listings_, 1);
     layout->addLayout(bottom);
 
     show_price_unit();
     search();
-    resize(900, 520);
     text_->setFocus();
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(900, 520), parent);
 }
 
 void SearchDialog::show_price_unit() {
@@ -157,20 +161,15 @@ bool SearchDialog::search() {
         warn(this, QStringLiteral("无法查询房源，请稍后再试。"));
         return false;
     }
-    std::vector<std::vector<QTableWidgetItem*>> rows;
-    std::vector<int> ids;
-    for (const Listing& listing : *listings) {
-        rows.push_back({new QTableWidgetItem(listing.code), new QTableWidgetItem(listing.district),
-                        new QTableWidgetItem(listing.address), new QTableWidgetItem(listing.layout),
-                        new NumberItem(plain_number(listing.area), listing.area.toDouble()),
-                        new QTableWidgetItem(listing.deal_type),
-                        new NumberItem(price_text(listing.price, listing.deal_type), listing.price.toDouble()),
-                        new QTableWidgetItem(listing.status), new QTableWidgetItem(listing.agent_name),
-                        new QTableWidgetItem(listing.listed)});
-        ids.push_back(listing.id);
-    }
-    fill_table(*table_, rows, ids);
-    count_->setText(count_text(int(listings->size())));
+    std::vector<module_kit::Record> records;
+    for (const Listing& listing : *listings)
+        records.push_back(
+            {listing.id,
+             {Cell{listing.code}, Cell{listing.district}, Cell{listing.address}, Cell{listing.layout},
+              Cell{plain_number(listing.area), listing.area.toDouble(), number_alignment}, Cell{listing.deal_type},
+              Cell{price_text(listing.price, listing.deal_type), listing.price.toDouble(), number_alignment},
+              Cell{listing.status}, Cell{listing.agent_name}, Cell{listing.listed}}});
+    listings_->set_records(records);
     return true;
 }
 
@@ -180,8 +179,7 @@ void SearchDialog::reset() {
     search();
 }
 
-void SearchDialog::open_listing() {
-    const int id = current_value(*table_);
+void SearchDialog::open_listing(int id) {
     if (id <= 0) {
         inform(this, QStringLiteral("请先在列表中选择一条房源。"));
         return;

@@ -11,7 +11,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+
+namespace module_kit {
+class RecordTable;
+}
 
 namespace house_listings {
 
@@ -25,7 +28,7 @@ public:
 private:
     void show_price_unit();
     void reset();
-    void open_listing();
+    void open_listing(int id);
 
     int32_t connection_;
     QByteArray token_;
@@ -37,8 +40,7 @@ private:
     QLabel* price_unit_;
     QComboBox* status_;
     QLineEdit* text_;
-    QTableWidget* table_;
-    QLabel* count_;
+    module_kit::RecordTable* listings_;
 };
 
 }  // namespace house_listings

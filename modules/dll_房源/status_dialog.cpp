@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "listing_store.h"
+#include "module_kit/module_window.h"
 #include "window_parts.h"
 
 namespace house_listings {
@@ -37,9 +38,8 @@ StatusDialog::StatusDialog(const QString& code, const QString& current, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    resize(360, sizeHint().height());
     status_->setFocus();
-    dress_dialog(*this, parent);
+    module_kit::dress_dialog(*this, QSize(360, sizeHint().height()), parent);
 }
 
 QString StatusDialog::status() const { return status_->currentText(); }

@@ -6,18 +6,25 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "lists_common/column_widths.h"
+
 namespace module_kit {
 namespace {
 
 constexpr int id_role = Qt::UserRole + 1;
 constexpr int key_role = Qt::UserRole + 2;
-// The most a column takes when fitted to its texts; the last one stretches over what is left.
+// The most a column takes when fitted to its texts (with room around them); the last one stretches
+// over what is left.
 constexpr int widest_column = 260;
 
 class SortableItem : public QTableWidgetItem {
 public:
     explicit SortableItem(const Cell& cell) : QTableWidgetItem(cell.text) {
         if (cell.sort_key.isValid()) setData(key_role, cell.sort_key);
+        if (cell.alignment != Qt::Alignment()) setTextAlignment(cell.alignment);
+        if (!cell.tip.isEmpty()) setToolTip(cell.tip);
     }
 
     bool operator<(const QTableWidgetItem& other) const override {
@@ -51,7 +58,7 @@ private:
 
 QString count_text(qsizetype count) { return QStringLiteral("共 %1 条").arg(count); }
 
-RecordTable::RecordTable(const QString& name, const QStringList& headers, QWidget* parent)
+RecordTable::RecordTable(const QString& name, const QStringList& headers, QWidget* parent, CountPlace count_place)
     : QWidget(parent),
       table_(new Table(int(headers.size()), this,
                        [this] {
@@ -78,7 +85,7 @@ RecordTable::RecordTable(const QString& name, const QStringList& headers, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_, 1);
-    layout->addWidget(count_);
+    if (count_place == CountPlace::below_table) layout->addWidget(count_);
 }
 
 void RecordTable::set_records(const std::vector<Record>& records) {
@@ -97,7 +104,8 @@ void RecordTable::set_records(const std::vector<Record>& records) {
     }
     table_->resizeColumnsToContents();
     for (int column = 0; column + 1 < table_->columnCount(); ++column)
-        table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest_column));
+        table_->setColumnWidth(column,
+                               std::min(table_->columnWidth(column) + lists_common::cell_padding, widest_column));
     table_->setSortingEnabled(true);
     if (sort_column >= 0 && sort_column < table_->columnCount()) table_->sortItems(sort_column, order);
     count_->setText(count_text(records.size()));

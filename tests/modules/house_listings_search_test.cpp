@@ -9,7 +9,6 @@
 #include "listing_fields.h"
 #include "listing_search.h"
 #include "listing_store.h"
-#include "window_parts.h"
 
 using namespace house_listings;
 
@@ -199,16 +198,6 @@ TEST(ListingForms, PriceRangesLayoutsAndNumbersAsShown) {
     EXPECT_EQ(price_text(QStringLiteral("4300.00"), QStringLiteral("出租")), QStringLiteral("4300元/月"));
     EXPECT_EQ(price_text(QStringLiteral("198.10"), QStringLiteral("出售")), QStringLiteral("198.1万元"));
     EXPECT_EQ(plain_number(QStringLiteral("120")), QStringLiteral("120"));
-    EXPECT_EQ(contains_pattern(QStringLiteral("a%b_c\\")), QStringLiteral("%a\\%b\\_c\\\\%"));
-}
-
-TEST(ListingWindowSizes, AWindowFitsItsScreenButNotBelowItsLayoutsNeeds) {
-    const QRect small(0, 0, 800, 570);  // 800x600 less a panel
-    const QRect large(0, 0, 1280, 1024);
-    EXPECT_EQ(fitted_size({900, 520}, {600, 300}, small), QSize(800 - frame_allowance.width(), 520));
-    EXPECT_EQ(fitted_size({900, 600}, {600, 300}, small), QSize(800, 570) - frame_allowance);
-    EXPECT_EQ(fitted_size({900, 520}, {600, 300}, large), QSize(900, 520));
-    EXPECT_EQ(fitted_size({900, 520}, {820, 560}, small), QSize(820, 560));  // the layout wins: scrolled, not cut
 }
 
 }  // namespace

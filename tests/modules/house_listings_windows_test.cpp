@@ -235,6 +235,7 @@ TEST_F(ListingWindows, ARecordsWindowListsFiltersAndAddsWithThePickedListing) {
                                                        auto* table = named<QTableWidget>(dialog, "表格_记录");
                                                        EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("FY2405"));
                                                        EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("王先生"));
+                                                       EXPECT_EQ(table->item(0, 5)->toolTip(), QStringLiteral("户型偏小"));
                                                        dialog.reject();
                                                    }});
     EXPECT_EQ(run("外部接口_房源_带看记录"), 1);

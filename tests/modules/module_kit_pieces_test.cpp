@@ -1,5 +1,5 @@
-// Pure pieces of the module kit: how large a module window may be on a screen, and the LIKE pattern
-// that finds a text as typed.
+// Pure pieces of the module kit: how large a module window may be on a screen and beside its layout's
+// needs, and the LIKE pattern that finds a text as typed.
 #include <gtest/gtest.h>
 
 #include "module_kit/module_window.h"
@@ -7,18 +7,28 @@
 
 namespace {
 
-TEST(ModuleWindow, AWindowNeverOutgrowsTheScreensFreeArea) {
+TEST(ModuleWindow, AWindowFitsItsScreenButNotBelowItsLayoutsNeeds) {
+    const QRect small(0, 24, 800, 576);  // 800x600 less a panel
+    const QRect large(0, 0, 1280, 1024);
     const struct {
         QSize wanted;
+        QSize least;
         QRect available;
         QSize size;
     } cases[] = {
-        {{760, 480}, {0, 0, 1280, 1024}, {760, 480}},
-        {{860, 520}, {0, 0, 800, 600}, {784, 520}},  // room for the window's frame
-        {{760, 580}, {0, 24, 800, 576}, {760, 528}},
-        {{760, 480}, {}, {760, 480}},                // no screen known
+        {{760, 480}, {400, 300}, large, {760, 480}},
+        {{860, 520}, {400, 300}, small, {784, 520}},  // room for the window's frame
+        {{760, 580}, {400, 300}, small, {760, 528}},
+        {{900, 600}, {600, 300}, small, {784, 528}},
+        {{900, 520}, {820, 560}, small, {820, 560}},  // the layout wins: the window sticks out, nothing is cut
+        {{300, 200}, {400, 250}, large, {400, 250}},
+        {{760, 480}, {400, 300}, {}, {760, 480}},     // no screen known
+        {{300, 200}, {400, 250}, {}, {400, 250}},
     };
-    for (const auto& c : cases) EXPECT_EQ(module_kit::bounded_size(c.wanted, c.available), c.size);
+    for (const auto& c : cases)
+        EXPECT_EQ(module_kit::fitted_size(c.wanted, c.least, c.available), c.size)
+            << c.wanted.width() << "x" << c.wanted.height() << " at least " << c.least.width() << "x"
+            << c.least.height();
 }
 
 TEST(SqlText, APatternFindsTheTextAsTyped) {
@@ -31,6 +41,7 @@ TEST(SqlText, APatternFindsTheTextAsTyped) {
         {"50%", "<%50\\%%>"},
         {"a_b", "<%a\\_b%>"},
         {"C:\\", "<%C:\\\\%>"},
+        {"a%b_c\\", "<%a\\%b\\_c\\\\%>"},  // the escapes' own backslashes stay single
         {"O'Neil", "<%O'Neil%>"},  // quotes are the quoting function's
     };
     for (const auto& c : cases)
