@@ -1,7 +1,7 @@
 #include "layout/layout_report.h"
 
 #include <QAbstractItemView>
-#include <QFile>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -63,11 +63,13 @@ void add_panel_rows(QStringList& lines, const QString& title, const platform::Li
     }
 }
 
+// Replaces the report in one step, so that a reader never sees it half written.
 void write_report() {
     if (report_file.isEmpty()) return;
-    QFile file(report_file);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    QSaveFile file(report_file);
+    if (!file.open(QIODevice::WriteOnly)) return;
     file.write(layout_report_lines().join(QLatin1Char('\n')).toUtf8() + '\n');
+    file.commit();
 }
 
 }  // namespace

@@ -200,11 +200,14 @@ gxsz_set '主窗口关闭' ''
 # The desktop refreshes every second in this run, so the panel shows a change soon after it is made.
 sql qevk_oa -e "UPDATE xtsz SET \`主界面刷新时间\` = '1000';
                 UPDATE house_listings SET status = '在售' WHERE listing_code = 'FY2405';"
+# Only what this run's Shell reports counts.
+rm -f "$report"
 start_and_log_in 1001 demo1001
 
-# panel_status <code>: the status the 最新房源 panel shows for the listing in the layout report.
+# panel_status <code>: the status the 最新房源 panel shows for the listing in the layout report; empty
+# while the report does not list it yet.
 panel_status() {
-  grep '^panel_row title=最新房源' "$report" 2>/dev/null | sed -n "s/.* texts=$1|.*|\([^|]*\)\$/\1/p" | head -n 1
+  sed -n "/^panel_row title=最新房源/s/.* texts=$1|.*|\([^|]*\)\$/\1/p" "$report" 2>/dev/null | head -n 1 || true
 }
 
 step "房源查询 from the menu: search, open a listing, change its status; the panel shows it after the refresh"
