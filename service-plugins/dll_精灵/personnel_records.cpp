@@ -1,5 +1,7 @@
 #include "personnel_records.h"
 
+#include "lists_common/like_pattern.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -19,15 +21,6 @@ QStringList fields(const PersonnelRecord& record) {
 
 }  // namespace
 
-QString contains_pattern(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 QString personnel_statement(const std::optional<QString>& pattern_literal) {
     QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from personnel_file");
     if (pattern_literal)
@@ -40,7 +33,7 @@ QString personnel_statement(const std::optional<QString>& pattern_literal) {
 std::optional<QList<PersonnelRecord>> read_personnel(int32_t connection, const QString& search) {
     std::optional<QString> pattern;
     if (!search.trimmed().isEmpty()) {
-        pattern = sql_literal(connection, contains_pattern(search.trimmed()));
+        pattern = sql_literal(connection, lists_common::contains_pattern(search.trimmed()));
         if (!pattern) return std::nullopt;
     }
     QueryRows rows(connection, personnel_statement(pattern));

@@ -19,12 +19,9 @@ struct PersonnelRecord {
     int32_t version = 0;
 };
 
-// The LIKE pattern that finds `text` anywhere in a column: its \, % and _ escaped, % on both sides.
-QString contains_pattern(const QString& text);
-
-// The statement that lists the records, by number; with a pattern literal (contains_pattern of the
-// search text as an escaped SQL literal) only those whose number, name, department, post or phone
-// contains it.
+// The statement that lists the records, by number; with a pattern literal (the search text's
+// lists_common::contains_pattern as an escaped SQL literal) only those whose number, name, department,
+// post or phone contains it.
 QString personnel_statement(const std::optional<QString>& pattern_literal);
 
 // The records whose fields contain `search` (all for an empty one); nullopt when the read fails.
