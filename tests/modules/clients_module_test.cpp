@@ -374,7 +374,7 @@ TEST_F(ClientsModule, TheSearchWindowFiltersCountsAndSortsByValue) {
     EXPECT_EQ(named<QLabel>(dialog, "客户列表_条数")->text(), QStringLiteral("共 10 条"));
     // The budget column sorts by amount, not by its text (where "800万以内" would come last).
     table->sortItems(5, Qt::DescendingOrder);
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("赵女士"));  // 3000元/月
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("赵女士"));  // 5000元/月
     table->sortItems(5, Qt::AscendingOrder);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("周女士"));  // 150万
     QComboBox* deal = named<QComboBox>(dialog, "交易类型");
