@@ -4,19 +4,25 @@
 
 #include "app/global_state.h"
 #include "orvanta_sdk.h"
+#include "platform/library/library.h"
 #include "platform/text/gbk.h"
+#include "plugins/plugin_log.h"
 
 namespace shell {
 
 int32_t load_module(const QString& module_file) {
-    // Keyed by the full path: one LoadLibraryA per module file for the whole run.
+    // Keyed by the full path: one load per module file for the whole run.
     static QHash<QString, int32_t> loaded;
     const QString path = run_directory + module_file;
     const auto found = loaded.constFind(path);
     if (found != loaded.constEnd()) return found.value();
-    const int32_t module = LoadLibraryA(platform::to_gbk(path).constData());
-    if (module > 0) loaded.insert(path, module);
-    return module;
+    const platform::LoadedLibrary module = platform::load_library(path);
+    if (module.handle <= 0) {
+        qCWarning(plugin_log).noquote() << QStringLiteral("cannot load the module %1: %2").arg(path, module.error.detail);
+        return 0;
+    }
+    loaded.insert(path, module.handle);
+    return module.handle;
 }
 
 void* module_export(int32_t module, const QString& name) {

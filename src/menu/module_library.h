@@ -1,5 +1,5 @@
 #pragma once
-// Module DLLs of the desktop panels, loaded with LoadLibraryA from the program directory. A module stays
+// Module DLLs of the desktop panels, loaded from the program directory. A module stays
 // loaded once loaded: its dialogs and list contents may outlive any call into it, so unloading it could
 // leave code behind that Qt still runs.
 #include <QString>

@@ -20,6 +20,7 @@
 #include "platform/units/picture_label.h"
 #include "platform/units/shape_box.h"
 #include "plugins/common_interface.h"
+#include "plugins/plugin_log.h"
 #include "plugins/plugin_text.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
@@ -73,11 +74,15 @@ void create_panel_of_row(const db::Recordset& row, int32_t visible) {
     create_module_panel(module_file, number, exec_function, refresh_function, visible);
 }
 
-// True when the module exports everything a panel needs.
-bool module_complete(int32_t module, const QString& exec_function, const QString& refresh_function) {
+// True when the module exports everything a panel needs; else the log says which export is missing.
+bool module_complete(int32_t module, const QString& module_file, const QString& exec_function,
+                     const QString& refresh_function) {
     for (const QString& name : {QStringLiteral("系统接口_取版本信息"), QStringLiteral("系统接口_取接口信息"), exec_function,
-                                refresh_function})
-        if (module_export(module, name) == nullptr) return false;
+                                refresh_function}) {
+        if (module_export(module, name) != nullptr) continue;
+        qCWarning(plugin_log).noquote() << QStringLiteral("no desktop panel for %1: it has no export %2").arg(module_file, name);
+        return false;
+    }
     return true;
 }
 
@@ -129,8 +134,13 @@ void build_desktop_panels() {
 void create_module_panel(const QString& module_file, const QString& number, const QString& exec_function,
                          const QString& refresh_function, int32_t visible) {
     const int32_t module = load_module(module_file);
-    if (module <= 0 || !module_complete(module, exec_function, refresh_function)) return;
-    if (!version_text_accepted(module_version_text(module))) return;
+    if (module <= 0 || !module_complete(module, module_file, exec_function, refresh_function)) return;
+    const QString version = module_version_text(module);
+    if (!version_text_accepted(version)) {
+        qCWarning(plugin_log).noquote()
+            << QStringLiteral("no desktop panel for %1: its version text \"%2\" is refused").arg(module_file, version);
+        return;
+    }
 
     ModulePanel panel;
     panel.set_module_file(module_file);

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "platform/library/library.h"
+#include "plugins/plugin_log.h"
 
 namespace shell::plugins {
 
@@ -15,14 +16,20 @@ void* PluginLibrary::function(const char* export_name) {
         const platform::LoadedLibrary loaded = platform::load_library(path_);
         module_ = loaded.handle;
         state_ = module_ > 0 ? State::loaded : State::failed;
-        if (state_ == State::failed) error_ = QStringLiteral("cannot load %1: %2").arg(path_, loaded.error.detail);
+        if (state_ == State::failed) {
+            error_ = QStringLiteral("cannot load %1: %2").arg(path_, loaded.error.detail);
+            qCWarning(plugin_log).noquote() << error_;
+        }
     }
     if (state_ != State::loaded) return nullptr;
     const QByteArray name(export_name);
     auto cached = functions_.constFind(name);
     if (cached != functions_.constEnd()) return cached.value();
     const platform::LibrarySymbol symbol = platform::library_symbol(module_, QString::fromUtf8(name));
-    if (symbol.address == nullptr) error_ = QStringLiteral("%1 has no export %2").arg(path_, QString::fromUtf8(name));
+    if (symbol.address == nullptr) {
+        error_ = QStringLiteral("%1 has no export %2").arg(path_, QString::fromUtf8(name));
+        qCWarning(plugin_log).noquote() << error_;
+    }
     functions_.insert(name, symbol.address);
     return symbol.address;
 }

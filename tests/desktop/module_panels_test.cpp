@@ -2,6 +2,8 @@
 // which order and with which visible flag, and saving the list back.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "desktop_fixture.h"
 #include "menu/module_panels.h"
 #include "menu/panel_list.h"
@@ -10,6 +12,25 @@
 namespace {
 
 const QString sample_module = QStringLiteral("dll_样例模块.dll");
+
+// The messages of the log category orvanta.plugins while the object lives.
+class PluginLogCapture {
+public:
+    PluginLogCapture() {
+        captured().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QString::fromUtf8(context.category) == QStringLiteral("orvanta.plugins")) captured() << message;
+        });
+    }
+    ~PluginLogCapture() { qInstallMessageHandler(previous_); }
+    static QStringList& captured() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
 
 class ModulePanelsTest : public DesktopFixture {
 protected:
@@ -77,15 +98,26 @@ TEST_F(ModulePanelsTest, ModulesWithoutAUsablePanelAreLeftOut) {
     add_module(305, QStringLiteral("dll_不存在.dll"));
     add_module(306, sample_module, QStringLiteral("没有的函数"));
     set_panel_list(QStringLiteral("|304|305|306|-1|"));
+    const PluginLogCapture log;
     shell::build_desktop_panels();
     EXPECT_EQ(slot_summary(), (QStringList{"-1 1", "301 1", "302 1", "303 1"}));
+    // The log says why each usable-looking module got no panel.
+    const QString said = log.captured().join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot load the module")) && said.contains(QStringLiteral("dll_不存在.dll")))
+        << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("no desktop panel for dll_样例模块.dll: it has no export 没有的函数")))
+        << qPrintable(said);
 }
 
 TEST_F(ModulePanelsTest, AShortVersionTextGetsNoPanel) {
     fakes::set_answer(QStringLiteral("系统接口_取版本信息"), QStringLiteral("模块名称：样例\r\n1.0"));
     set_panel_list(QStringLiteral("|-1|301|"));
+    const PluginLogCapture log;
     shell::build_desktop_panels();
     EXPECT_EQ(slot_summary(), (QStringList{"-1 1"}));
+    EXPECT_TRUE(log.captured().contains(
+        QStringLiteral("no desktop panel for dll_样例模块.dll: its version text \"模块名称：样例\r\n1.0\" is refused")))
+        << qPrintable(log.captured().join(QLatin1Char('\n')));
 }
 
 TEST_F(ModulePanelsTest, APanelIsACopyOfTheTemplateUnitsWithTheSkinApplied) {

@@ -1,0 +1,3 @@
+#include "plugins/plugin_log.h"
+
+Q_LOGGING_CATEGORY(plugin_log, "orvanta.plugins")
