@@ -1,19 +1,14 @@
 #pragma once
-// Module DLLs of the desktop panels, loaded from the program directory. A module stays
-// loaded once loaded: its dialogs and list contents may outlive any call into it, so unloading it could
-// leave code behind that Qt still runs.
+// Module DLLs of the desktop panels, loaded from the program directory through the plug-in call layer
+// (plugins/plugin_library.h): a module stays loaded once loaded, since its dialogs and list contents
+// may outlive any call into it, and the log says why a module or an export was not found.
 #include <QString>
-
-#include <cstdint>
 
 namespace shell {
 
-// The module handle of run_directory + module_file (> 0), loading it on first use; 0 when it cannot be
-// loaded.
-int32_t load_module(const QString& module_file);
-
-// The export of a loaded module, or nullptr.
-void* module_export(int32_t module, const QString& name);
+// The export `name` of run_directory + module_file, loading the module on first use; nullptr when the
+// module cannot be loaded or lacks the export.
+void* module_export(const QString& module_file, const QString& name);
 
 // 外部接口_调用dll(connection, employee, number, function, argument, mode) of the module file. False when
 // the module or its dispatcher is missing (nothing is called then).

@@ -9,7 +9,7 @@ namespace shell {
 
 void ModulePanel::refresh() {
     if (number_.isEmpty() || refresh_function_.isEmpty() || module_file_.isEmpty()) return;
-    if (module_export(load_module(module_file_), refresh_function_) == nullptr) return;
+    if (module_export(module_file_, refresh_function_) == nullptr) return;
     progress_step(QStringLiteral("正在刷新 ") + title_ + QStringLiteral(" ……"), 0);
     call_module(module_file_, number_, refresh_function_, QString::number(platform::window_handle(list_view_)));
 }

@@ -74,21 +74,21 @@ void create_panel_of_row(const db::Recordset& row, int32_t visible) {
     create_module_panel(module_file, number, exec_function, refresh_function, visible);
 }
 
-// True when the module exports everything a panel needs; else the log says which export is missing.
-bool module_complete(int32_t module, const QString& module_file, const QString& exec_function,
-                     const QString& refresh_function) {
+// True when the module exports everything a panel needs; else the log says what is missing.
+bool module_complete(const QString& module_file, const QString& exec_function, const QString& refresh_function) {
     for (const QString& name : {QStringLiteral("系统接口_取版本信息"), QStringLiteral("系统接口_取接口信息"), exec_function,
                                 refresh_function}) {
-        if (module_export(module, name) != nullptr) continue;
-        qCWarning(plugin_log).noquote() << QStringLiteral("no desktop panel for %1: it has no export %2").arg(module_file, name);
+        if (module_export(module_file, name) != nullptr) continue;
+        qCWarning(plugin_log).noquote() << QStringLiteral("no desktop panel for %1: it has no export %2 or cannot be loaded")
+                                               .arg(module_file, name);
         return false;
     }
     return true;
 }
 
-QString module_version_text(int32_t module) {
+QString module_version_text(const QString& module_file) {
     using VersionText = const char*();
-    auto* version = reinterpret_cast<VersionText*>(module_export(module, QStringLiteral("系统接口_取版本信息")));
+    auto* version = reinterpret_cast<VersionText*>(module_export(module_file, QStringLiteral("系统接口_取版本信息")));
     return version == nullptr ? QString() : plugins::copied_text(version());
 }
 
@@ -133,9 +133,8 @@ void build_desktop_panels() {
 
 void create_module_panel(const QString& module_file, const QString& number, const QString& exec_function,
                          const QString& refresh_function, int32_t visible) {
-    const int32_t module = load_module(module_file);
-    if (module <= 0 || !module_complete(module, module_file, exec_function, refresh_function)) return;
-    const QString version = module_version_text(module);
+    if (!module_complete(module_file, exec_function, refresh_function)) return;
+    const QString version = module_version_text(module_file);
     if (!version_text_accepted(version)) {
         qCWarning(plugin_log).noquote()
             << QStringLiteral("no desktop panel for %1: its version text \"%2\" is refused").arg(module_file, version);

@@ -103,10 +103,10 @@ TEST_F(ModulePanelsTest, ModulesWithoutAUsablePanelAreLeftOut) {
     EXPECT_EQ(slot_summary(), (QStringList{"-1 1", "301 1", "302 1", "303 1"}));
     // The log says why each usable-looking module got no panel.
     const QString said = log.captured().join(QLatin1Char('\n'));
-    EXPECT_TRUE(said.contains(QStringLiteral("cannot load the module")) && said.contains(QStringLiteral("dll_不存在.dll")))
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot load")) && said.contains(QStringLiteral("dll_不存在.dll")))
         << qPrintable(said);
-    EXPECT_TRUE(said.contains(QStringLiteral("no desktop panel for dll_样例模块.dll: it has no export 没有的函数")))
-        << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("has no export 没有的函数"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("no desktop panel for dll_不存在.dll"))) << qPrintable(said);
 }
 
 TEST_F(ModulePanelsTest, AShortVersionTextGetsNoPanel) {
