@@ -23,7 +23,9 @@ xsession_start() {
   local number_file="$xsession_home/display"
   rm -f "$number_file"
   # -displayfd: the server takes the first free display number and writes it once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" </dev/null >"$xsession_home/xvfb.log" 2>&1 &
+  # -noreset: the server does not reset when its last client leaves, so a program that restarts itself
+  # (the Shell after a logout) finds the display there when it connects again.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" </dev/null >"$xsession_home/xvfb.log" 2>&1 &
   xsession_pid=$!
   local number=""
   for _ in $(seq 1 40); do
