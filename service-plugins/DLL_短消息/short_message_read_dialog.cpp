@@ -1,6 +1,7 @@
 #include "short_message_read_dialog.h"
 
 #include "common/message_read_dialog.h"
+#include "common/recipient_choice.h"
 #include "send_dialog.h"
 
 bool answer_short_message(int32_t connection, const QString& reader, const ShortMessage& message, QWidget* parent) {
@@ -8,7 +9,7 @@ bool answer_short_message(int32_t connection, const QString& reader, const Short
     return dialog.exec() == QDialog::Accepted;
 }
 
-void read_short_message(int32_t connection, const QString& reader, const ShortMessage& message, QWidget* parent) {
+void show_short_message(int32_t connection, const QString& reader, const ShortMessage& message, QWidget* parent) {
     const MessageView view{
         QStringLiteral("阅读短消息"),
         {{QStringLiteral("发信人"), person_text(message.sender_name, message.sender), QStringLiteral("发信人")},

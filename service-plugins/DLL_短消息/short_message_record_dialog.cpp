@@ -24,7 +24,6 @@ QPushButton* button(const QString& text, QWidget* parent) {
     return widget;
 }
 
-QString person(const QString& name, const QString& number) { return QStringLiteral("%1（%2）").arg(name, number); }
 
 // A message's text on one line of the list.
 QString one_line(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')); }
@@ -107,7 +106,7 @@ void ShortMessageRecordDialog::reload_page(Page& page) {
     QList<MessageRow> rows;
     int unread = 0;
     for (const ShortMessageSummary& message : *messages) {
-        const QString who = person(message.other_name, message.other);
+        const QString who = person_text(message.other_name, message.other);
         if (received) {
             rows.append({{message.read ? QStringLiteral("已读") : QStringLiteral("未读"), who, message.sent,
                           one_line(message.text)},
@@ -157,7 +156,7 @@ void ShortMessageRecordDialog::open_selected() {
         else
             say(refusal);
     }
-    read_short_message(connection_, employee_, *message, this);
+    show_short_message(connection_, employee_, *message, this);
     reload();
 }
 

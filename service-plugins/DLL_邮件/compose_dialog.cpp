@@ -22,7 +22,7 @@ namespace {
 constexpr int subject_length = 200;  // `mail`.`subject`
 
 QLabel* addressee_label(const QString& recipient, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("%1（%2）").arg(name, recipient), parent);
+    auto* label = new QLabel(person_text(name, recipient), parent);
     label->setObjectName(QStringLiteral("收件人"));
     return label;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/message_table.h"
+#include "common/recipient_choice.h"
 #include "common/skin_plugin.h"
 #include "mail_read_dialog.h"
 #include "platform/system/login_session_token.h"
@@ -21,7 +22,6 @@ QPushButton* button(const QString& text, QWidget* parent) {
     return widget;
 }
 
-QString person(const QString& name, const QString& number) { return QStringLiteral("%1（%2）").arg(name, number); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void MailFolderDialog::reload() {
     QList<MessageRow> rows;
     int unread = 0;
     for (const MailSummary& mail : *mails) {
-        const QString who = person(mail.other_name, mail.other);
+        const QString who = person_text(mail.other_name, mail.other);
         if (inbox) {
             rows.append({{mail.read ? QStringLiteral("已读") : QStringLiteral("未读"), who, mail.sent, mail.subject},
                          mail.id, !mail.read});
@@ -128,7 +128,7 @@ void MailFolderDialog::open_selected() {
         else
             say(refusal);
     }
-    read_mail(connection_, employee_, *mail, this);
+    show_mail(connection_, employee_, *mail, this);
     reload();
 }
 

@@ -1,6 +1,7 @@
 #include "mail_read_dialog.h"
 
 #include "common/message_read_dialog.h"
+#include "common/recipient_choice.h"
 #include "compose_dialog.h"
 
 bool write_reply(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent) {
@@ -10,7 +11,7 @@ bool write_reply(int32_t connection, const QString& reader, const Mail& mail, QW
     return compose.exec() == QDialog::Accepted;
 }
 
-void read_mail(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent) {
+void show_mail(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent) {
     const MessageView view{QStringLiteral("阅读邮件"),
                            {{QStringLiteral("发件人"), person_text(mail.sender_name, mail.sender), QStringLiteral("发件人")},
                             {QStringLiteral("收件人"), person_text(mail.recipient_name, mail.recipient),

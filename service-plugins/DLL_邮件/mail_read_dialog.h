@@ -10,7 +10,7 @@ class QWidget;
 
 // Shows the mail in a modal window; a mail to `reader` offers 回复 (write_reply), which closes the
 // window once the answer is sent.
-void read_mail(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent);
+void show_mail(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent);
 
 // Opens a ComposeDialog that answers `mail` (to its sender, "回复：" + its subject, the mail quoted
 // below); true when the answer was sent.

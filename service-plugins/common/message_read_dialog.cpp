@@ -44,5 +44,3 @@ MessageReadDialog::MessageReadDialog(const MessageView& view, std::function<bool
     apply_skin_colours(this);
     platform::frame_dialog(*this, parent);
 }
-
-QString person_text(const QString& name, const QString& number) { return QStringLiteral("%1（%2）").arg(name, number); }

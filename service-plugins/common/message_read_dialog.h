@@ -30,6 +30,3 @@ public:
     // answer was sent; the window closes once it was.
     MessageReadDialog(const MessageView& view, std::function<bool(QWidget*)> reply, QWidget* parent = nullptr);
 };
-
-// "姓名（编号）".
-QString person_text(const QString& name, const QString& number);

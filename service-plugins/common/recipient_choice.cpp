@@ -18,9 +18,11 @@ QComboBox* recipient_choice(const QList<Colleague>& colleagues, QWidget* parent)
     auto* choice = new QComboBox(parent);
     choice->setPlaceholderText(QStringLiteral("请选择"));
     for (const Colleague& colleague : colleagues)
-        choice->addItem(QStringLiteral("%1（%2）").arg(colleague.name, colleague.number), colleague.number);
+        choice->addItem(person_text(colleague.name, colleague.number), colleague.number);
     choice->setCurrentIndex(-1);
     return choice;
 }
+
+QString person_text(const QString& name, const QString& number) { return QStringLiteral("%1（%2）").arg(name, number); }
 
 QString chosen_recipient(const QComboBox& choice) { return choice.currentData().toString(); }

@@ -22,3 +22,6 @@ QComboBox* recipient_choice(const QList<Colleague>& colleagues, QWidget* parent)
 
 // The chosen colleague's number; "" when none is chosen.
 QString chosen_recipient(const QComboBox& choice);
+
+// How a colleague is named in lists and headers: "姓名（编号）".
+QString person_text(const QString& name, const QString& number);
