@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/idle_watch.h"
-#include "app/main_window.h"
-#include "app/program.h"
+#include "session/main_window_units.h"
+#include "session/program_exit.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "layout/tray_icon.h"
-#include "menu/module_panels.h"
+#include "desktop/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
@@ -28,22 +28,22 @@ const QString hide_window = QStringLiteral("隐藏窗口");
 // First parameter of the notification that tells the assistant window the program ends.
 constexpr int assistant_program_ends = 19;
 
-bool assistant_installed() { return platform::file_exists(run_directory + plugins::sprite_window_dll); }
+bool assistant_installed() { return platform::file_exists(session().run_directory + plugins::sprite_window_dll); }
 
 void notify_assistant_of_end() {
     SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, assistant_program_ends, 0);
 }
 
 void release_instance_mutex() {
-    if (instance_mutex == 0) return;
-    CloseHandle(instance_mutex);
-    instance_mutex = 0;
+    if (session().instance_mutex == 0) return;
+    CloseHandle(session().instance_mutex);
+    session().instance_mutex = 0;
 }
 
 // The token of this login stops being a session: nobody can announce it to the message server again.
 void end_login_session() {
     const QString token = user_record_element(2);
-    if (!token.isEmpty()) plugins::execute_statement(connection_handle, db::statements::end_login_session(token));
+    if (!token.isEmpty()) plugins::execute_statement(session().connection_handle, db::statements::end_login_session(token));
 }
 
 [[noreturn]] void closing_actions_and_exit() {
@@ -56,7 +56,7 @@ void end_login_session() {
 void exit_button_action() {
     const QString code = QStringLiteral("001_001_2001_044");
     plugins::trace(code);
-    exit_requested = 1;
+    session().exit_requested = true;
     if (close_logic()) end_with_main_window();
     plugins::trace(code);
 }
@@ -77,7 +77,7 @@ void logout_button_action() {
     end_login_session();
     const QString program_file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     // A restart that fails to start still ends this program.
-    platform::start_program(run_directory + program_file, {}, run_directory);
+    platform::start_program(session().run_directory + program_file, {}, session().run_directory);
     exit_program();
 }
 
@@ -86,17 +86,17 @@ bool close_logic() {
     plugins::trace(code, employee_number());
     // A refresh inside a plug-in's message loop finishes first.
     // An unfinished refresh stops blocking after enough idle passes, which this wait keeps counting.
-    while (refresh_busy != 0) {
+    while (session().refresh_busy) {
         if (IdleWatch* watch = main_window_idle_watch()) watch->resume();
         QCoreApplication::processEvents();
     }
-    refresh_busy = 1;
+    session().refresh_busy = true;
 
     QString closing, minimise_to_hidden;
     bool has_settings = false;
     {
         const db::Recordset settings(
-            plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
+            plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
         plugins::trace(code);
         has_settings = settings.valid() && settings.first_row();
         if (has_settings) {
@@ -113,18 +113,18 @@ bool close_logic() {
     if (closing.isEmpty()) closing = hide_window;
 
     if (closing == hide_window) {
-        if (exit_requested != 0) closing_actions_and_exit();
+        if (session().exit_requested) closing_actions_and_exit();
         // Hidden only while the tray icon can bring it back; otherwise a hidden window would be lost.
         if (minimise_to_hidden == QStringLiteral("是") && tray_icon_shown()) main_window()->setVisible(false);
         else main_window()->set_window_state(platform::WindowState::minimised);
-        refresh_busy = 0;
+        session().refresh_busy = false;
         return false;
     }
     if (plugins::message_box(QStringLiteral("001_001_00013")) == plugins::answer_ok) {
         plugins::trace(code);
         closing_actions_and_exit();
     }
-    refresh_busy = 0;
+    session().refresh_busy = false;
     return false;
 }
 
@@ -142,8 +142,8 @@ void end_with_main_window() {
 }
 
 void on_main_window_idle(int idle_count) {
-    plugins::trace(QStringLiteral("001_001_2001_063"), current_employee);
-    if (idle_count > 16) refresh_busy = 0;
+    plugins::trace(QStringLiteral("001_001_2001_063"), session().current_employee);
+    if (idle_count > 16) session().refresh_busy = false;
 }
 
 }  // namespace shell

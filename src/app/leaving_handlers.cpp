@@ -1,10 +1,10 @@
 // The leaving handlers: the logout and exit buttons, the main window's close query on WM_CLOSE and its
 // idle notification.
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/idle_watch.h"
 #include "app/leaving.h"
-#include "app/main_window.h"
-#include "app/window_handlers.h"
+#include "session/main_window_units.h"
+#include "app/leaving_handlers.h"
 #include "orvanta_sdk.h"
 #include "platform/units/image_button.h"
 #include "platform/window/window_registry.h"
@@ -29,9 +29,9 @@ intptr_t close_query_procedure(int32_t window, uint32_t message, intptr_t wparam
 }  // namespace
 
 void connect_leaving_handlers() {
-    if (auto* logout = unit<platform::ImageButton>(QStringLiteral("超级按钮_注销")))
+    if (auto* logout = units().超级按钮_注销)
         QObject::connect(logout, &platform::ImageButton::clicked, logout, [] { logout_button_action(); });
-    if (auto* exit = unit<platform::ImageButton>(QStringLiteral("超级按钮_退出")))
+    if (auto* exit = units().超级按钮_退出)
         QObject::connect(exit, &platform::ImageButton::clicked, exit, [] { exit_button_action(); });
     platform::Window* window = main_window();
     if (window == nullptr) return;

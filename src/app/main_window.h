@@ -1,30 +1,18 @@
 #pragma once
-// The loaded main window and its units by design name.
-#include <QString>
+// Making a window the program's main window, and loading the main window at start-up.
+#include <QStringList>
 
-#include "platform/units/window.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 
-// The main window; nullptr until it is loaded.
-platform::Window* main_window();
-
-// The main window's unit (or timer, or menu) of that name and kind; nullptr when there is none.
-template <typename Kind>
-Kind* unit(const QString& name) {
-    platform::Window* window = main_window();
-    return window == nullptr ? nullptr : window->findChild<Kind*>(name);
-}
-
-// Brings the main window back to the user: shown again if hidden (its shown handler restores the saved
-// window state), out of minimised, raised and activated. The tray icon's click and a second start.
-void bring_main_window_to_front();
-
-// Makes window the main window (the program does this when it loads it).
-void set_main_window(platform::Window* window);
+// Makes window the main window (the program does this when it loads it): binds it and its units, and
+// makes it the owner of the program's and the plug-ins' dialogs. Answers the names of the units it
+// lacks. nullptr unbinds.
+QStringList set_main_window(platform::Window* window);
 
 // Builds the main window from its design and runs its created notification (the start-up sequence)
-// before returning it.
+// before returning it. A design that lacks a unit the handlers use ends the program with its names.
 platform::Window* load_main_window();
 
 }  // namespace shell

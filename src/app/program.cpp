@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
 #include "server/server_channel.h"
 
@@ -10,7 +10,7 @@ namespace shell {
 namespace {
 
 void end_of_program_clean_up() {
-    release_global_state();
+    release_session();
     destroy_server_channel();
 }
 
@@ -21,7 +21,5 @@ void start_program() {
     std::atexit(end_of_program_clean_up);
     load_main_window();
 }
-
-void exit_program() { std::exit(0); }
 
 }  // namespace shell

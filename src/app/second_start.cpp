@@ -6,7 +6,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {

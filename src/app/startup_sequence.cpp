@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/login_answer.h"
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "app/minimum_versions.h"
 #include "app/personal_window_settings.h"
-#include "app/program.h"
-#include "app/progress_window.h"
+#include "session/program_exit.h"
+#include "desktop/progress_window.h"
 #include "app/second_start.h"
-#include "app/startup_support.h"
+#include "plugins/startup_support.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/date_label.h"
@@ -19,7 +19,7 @@
 #include "desktop/status_bar_texts.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
-#include "menu/module_panels.h"
+#include "desktop/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
@@ -31,7 +31,7 @@
 #include "platform/units/tree_view.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
-#include "plugins/callback_label.h"
+#include "app/callback_label.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_files.h"
 #include "plugins/startup_plugins.h"
@@ -62,9 +62,9 @@ void trace_login() { plugins::trace(login_code); }
     trace_and_exit();
 }
 
-platform::Timer* refresh_timer() { return unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间")); }
+platform::Timer* refresh_timer() { return units().时钟_主界面刷新时间; }
 
-int32_t handle_of(const QString& unit_name) { return platform::window_handle(unit<QWidget>(unit_name)); }
+int32_t handle_of(QWidget* unit) { return platform::window_handle(unit); }
 
 // A settings text as an integer: the number truncated toward zero, 0 for anything that is not one or
 // lies outside the 32-bit range.
@@ -77,22 +77,22 @@ int32_t settings_number(const QString& text) {
 
 // Before the database: the drag frame's sides, the tree flag, the program directory and the skin file.
 void prepare_window() {
-    if (auto* dash = unit<platform::Canvas>(QStringLiteral("画板_虚线"))) {
-        for (QPointer<platform::Canvas>& side : dash_frame_sides) {
+    if (auto* dash = units().画板_虚线) {
+        for (QPointer<platform::Canvas>& side : session().dash_frame_sides) {
             side = platform::copy_unit(dash);
             side->raise();
         }
     }
-    tree_load_flag = 1;
-    run_directory = platform::program_directory();
-    if (!run_directory.endsWith(QLatin1Char('/'))) run_directory += QLatin1Char('/');
-    write_default_skin_file_if_missing(run_directory + QStringLiteral("css.ini"));
+    session().tree_load_flag = 1;
+    session().run_directory = platform::program_directory();
+    if (!session().run_directory.endsWith(QLatin1Char('/'))) session().run_directory += QLatin1Char('/');
+    write_default_skin_file_if_missing(session().run_directory + QStringLiteral("css.ini"));
 }
 
 // The database, a single instance, the plug-in versions.
 void connect_and_check() {
-    connection_handle = plugins::connect_database(run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
-    if (connection_handle <= 0) {
+    session().connection_handle = plugins::connect_database(session().run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
+    if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
         plugins::network_settings();
@@ -104,24 +104,24 @@ void connect_and_check() {
         plugins::message_box(QStringLiteral("001_001_00018"));
         exit_program();
     }
-    if (plugins::check_versions(connection_handle, minimum_plugin_versions()) == 0) exit_program();
-    instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
+    if (plugins::check_versions(session().connection_handle, minimum_plugin_versions()) == 0) exit_program();
+    session().instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
     listen_for_second_start();
 }
 
 // The login dialog and the user record.
 void log_in() {
     if (!require_plugin_file(plugins::login_dll, false)) {
-        plugins::trace(login_code, current_employee);
+        plugins::trace(login_code, session().current_employee);
         exit_program();
     }
-    const QByteArray picture = platform::read_file(run_directory + QStringLiteral("style/启动界面.gif"));
-    const QString title = plugins::main_title(connection_handle);
+    const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
+    const QString title = plugins::main_title(session().connection_handle);
     const QString answer =
-        plugins::welcome_login(connection_handle, picture, title, run_directory + QStringLiteral("sys_qe.ini"));
-    user_record = split_login_answer(answer);
+        plugins::welcome_login(session().connection_handle, picture, title, session().run_directory + QStringLiteral("sys_qe.ini"));
+    session().user_record = split_login_answer(answer);
     trace_login();
-    switch (classify_login(user_record)) {
+    switch (classify_login(session().user_record)) {
     case LoginOutcome::cancelled:
         exit_program();
     case LoginOutcome::too_few_fields:
@@ -131,7 +131,7 @@ void log_in() {
     case LoginOutcome::accepted:
         break;
     }
-    plugins::prepare_administrator_rights(connection_handle, employee_number());
+    plugins::prepare_administrator_rights(session().connection_handle, employee_number());
 }
 
 // The skin, the progress window and the caption.
@@ -145,7 +145,7 @@ void dress_window() {
     load_progress_window();
     progress_step(QStringLiteral("正在处理程序皮肤……"));
     trace_login();
-    main_window()->setWindowTitle(plugins::main_title(connection_handle));
+    main_window()->setWindowTitle(plugins::main_title(session().connection_handle));
     trace_login();
     progress_step(QStringLiteral("正在与服务器通讯……"));
     trace_login();
@@ -154,15 +154,15 @@ void dress_window() {
 // The server channel and the lock check. False when the sequence stops.
 bool announce_and_check_lock() {
     const QString use_server =
-        plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("使用服务器"));
+        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("使用服务器"));
     if (use_server == plugins::wrong) return false;
-    server_enabled = settings_number(use_server);
-    if (server_enabled != 0) {
+    session().server_enabled = settings_number(use_server) != 0;
+    if (session().server_enabled) {
         if (!open_server_channel()) message_and_exit(QStringLiteral("001_001_00012"));
         trace_login();
     }
     if (!require_plugin_file(plugins::basic_interface_dll, false)) trace_and_exit();
-    const QString locked = plugins::single_value(connection_handle, db::statements::gly_by_account(employee_number()),
+    const QString locked = plugins::single_value(session().connection_handle, db::statements::gly_by_account(employee_number()),
                                                  QStringLiteral("锁定用户"));
     trace_login();
     if (locked == plugins::wrong) return false;
@@ -171,7 +171,7 @@ bool announce_and_check_lock() {
         message_and_exit(QStringLiteral("001_001_00006"));
     }
     trace_login();
-    current_employee = employee_number();
+    session().current_employee = employee_number();
     show_employee_number();
     return true;
 }
@@ -186,8 +186,8 @@ void build_desktop() {
     progress_step(QStringLiteral("正在读入程序模块……"));
     trace_login();
     const QString small_icons = plugins::skin_file_path("外部接口_界面色_取树型框小图片图片组");
-    compose_tree_image_list(unit<platform::TreeView>(QStringLiteral("树型框_主菜单")), platform::read_file(small_icons),
-                            QColor(221, 240, 255), unit<platform::Canvas>(QStringLiteral("画板1")));
+    compose_tree_image_list(units().树型框_主菜单, platform::read_file(small_icons),
+                            QColor(221, 240, 255), units().画板1);
     trace_login();
     trace_login();
 
@@ -198,18 +198,18 @@ void build_desktop() {
     fill_schedule_grid();
     trace_login();
 
-    menu_hidden = 0;
-    refresh_interval = refresh_interval_from_setting(
-        plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
+    session().menu_hidden = false;
+    session().refresh_interval = refresh_interval_from_setting(
+        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
     trace_login();
     show_online_count_and_operator();
     trace_login();
 
     if (!require_plugin_file(plugins::sprite_dll, false)) trace_and_exit();
     trace_login();
-    const int32_t callback_label = handle_of(QStringLiteral("标签_复制_左"));
+    const int32_t callback_label = handle_of(units().标签_复制_左);
     connect_callback_label(callback_label);
-    plugins::assistant_initial_settings(connection_handle, platform::window_handle(main_window()), callback_label,
+    plugins::assistant_initial_settings(session().connection_handle, platform::window_handle(main_window()), callback_label,
                                         employee_number());
     trace_login();
 
@@ -219,9 +219,9 @@ void build_desktop() {
     trace_login();
     draw_menu_bar();
     trace_login();
-    if (platform::Timer* timer = refresh_timer()) timer->set_interval(refresh_interval);
+    if (platform::Timer* timer = refresh_timer()) timer->set_interval(session().refresh_interval);
 
-    plugins::read_shortcuts(connection_handle, handle_of(QStringLiteral("超级列表框_快捷方式")), employee_number());
+    plugins::read_shortcuts(session().connection_handle, handle_of(units().超级列表框_快捷方式), employee_number());
     trace_login();
 }
 
@@ -229,17 +229,17 @@ void build_desktop() {
 // which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
 // chose to survive ends the wait too: no answer can come any more.
 void wait_for_server() {
-    while (server_enabled != 0 && server_login_accepted == 0 && !server_channel_closed())
+    while (session().server_enabled && !session().server_login_accepted && !server_channel_closed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The assistant window, when its plug-in is installed.
 void start_assistant() {
-    if (!platform::file_exists(run_directory + plugins::sprite_window_dll)) return;
+    if (!platform::file_exists(session().run_directory + plugins::sprite_window_dll)) return;
     progress_step(QStringLiteral("正在启动精灵窗口……"));
     trace_login();
-    plugins::start_assistant_window(platform::window_handle(main_window()), handle_of(QStringLiteral("标签_复制_左")),
-                                    connection_handle, employee_number());
+    plugins::start_assistant_window(platform::window_handle(main_window()), handle_of(units().标签_复制_左),
+                                    session().connection_handle, employee_number());
     SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, 5, 21);
     trace_login();
 }
@@ -247,17 +247,17 @@ void start_assistant() {
 // The shortcut pictures, the view buttons, the grip and the layout.
 void finish_chrome() {
     const QString large_icons = plugins::skin_file_path("外部接口_界面色_取树型框大图片图片组");
-    if (auto* shortcuts = unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")))
+    if (auto* shortcuts = units().超级列表框_快捷方式)
         shortcuts->set_large_images(platform::ImageList::from_bytes(platform::read_file(large_icons)));
-    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标")), 287, 1);
-    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_小图标")), 290, 0);
-    draw_size_grip(unit<platform::Canvas>(QStringLiteral("画板_状态条")));
+    draw_view_button(units().画板_快捷方式_大图标, 287, 1);
+    draw_view_button(units().画板_快捷方式_小图标, 290, 0);
+    draw_size_grip(units().画板_状态条);
     arrange_main_window();
 }
 
 // How the window appears, from the personal settings; invisible when they cannot be read.
 WindowAppearance read_personal_settings() {
-    const db::Recordset settings(plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
+    const db::Recordset settings(plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
     plugins::trace(window_code);
     WindowAppearance appearance;
     if (!settings.valid()) return appearance;
@@ -289,7 +289,7 @@ void run_startup_sequence() {
     progress_step(QStringLiteral("开始载入主界面……"));
     plugins::trace(window_code);
     const WindowAppearance appearance = read_personal_settings();
-    if (platform::Timer* timer = refresh_timer()) timer->set_interval(refresh_interval);
+    if (platform::Timer* timer = refresh_timer()) timer->set_interval(session().refresh_interval);
     run_refresh();
     plugins::trace(window_code);
     destroy_progress_window();

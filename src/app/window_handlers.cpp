@@ -1,8 +1,13 @@
 #include "app/window_handlers.h"
 
+#include "app/leaving_handlers.h"
+#include "desktop/desktop_handlers.h"
 #include "desktop/online_users.h"
-#include "dialogs/commands.h"
 #include "desktop/other_login_clock.h"
+#include "dialogs/commands.h"
+#include "layout/layout_handlers.h"
+#include "menu/menu_handlers.h"
+#include "schedule/schedule_handlers.h"
 
 namespace shell {
 

@@ -11,7 +11,7 @@
 #include "db/statements.h"
 #include "platform/files/files.h"
 #include "platform/text/gbk.h"
-#include "app/global_state.h"
+#include "session/session.h"
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
 #include "plugins/plugin_files.h"
@@ -113,7 +113,7 @@ void load_schedule_list(int32_t connection, const QString& employee, int year, i
         return;
     }
     const QString date_text = schedule_date_text(year, month, day);
-    if (!platform::file_exists(run_directory + plugins::list_dll)) {
+    if (!platform::file_exists(session().run_directory + plugins::list_dll)) {
         plugins::trace(location);
         return;
     }

@@ -1,7 +1,7 @@
 #include "desktop/date_label.h"
 
-#include "app/main_window.h"
-#include "app/startup_support.h"
+#include "session/main_window_units.h"
+#include "plugins/startup_support.h"
 #include "platform/units/transparent_label.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ QString date_label_text(const QDate& date, const QDate& weekday_date) {
 }
 
 void show_date_label() {
-    auto* label = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"));
+    auto* label = units().透明标签_时间;
     if (label == nullptr) return;
     const QDate date = server_now().date();
     label->setText(date_label_text(date, server_now().date()));

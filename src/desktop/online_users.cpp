@@ -4,12 +4,12 @@
 #include <QCursor>
 #include <QTimer>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/online_geometry.h"
-#include "menu/modal_bracket.h"
+#include "desktop/modal_bracket.h"
 #include "platform/text/gbk.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
@@ -36,11 +36,11 @@ int32_t online_click_guard = 0;
 
 namespace {
 
-platform::Canvas* area_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_底画板")); }
-platform::Canvas* list_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_在线列表")); }
-platform::Bar* horizontal_bar() { return unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")); }
-platform::Bar* vertical_bar() { return unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")); }
-platform::PictureLabel* corner_label() { return unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")); }
+platform::Canvas* area_canvas() { return units().画板_底画板; }
+platform::Canvas* list_canvas() { return units().画板_在线列表; }
+platform::Bar* horizontal_bar() { return units().多功能条_横向滚动条_在线; }
+platform::Bar* vertical_bar() { return units().多功能条_纵向滚动条_在线; }
+platform::PictureLabel* corner_label() { return units().标签_遮盖标签; }
 
 // The column unit w and the text height h of the list canvas's font.
 QSize glyph_size(const platform::Canvas* list) {
@@ -60,14 +60,14 @@ void write_row_text(platform::Canvas* list, QPoint at, const QString& text) {
 QString online_text() {
     using OnlineList = const char*(int32_t, int32_t);
     auto* online = plugins::plugin_function<OnlineList>(plugins::sprite_dll, "外部接口_精灵_取在线员工列表");
-    return online == nullptr ? QString() : plugins::copied_text(online(connection_handle, 1));
+    return online == nullptr ? QString() : plugins::copied_text(online(session().connection_handle, 1));
 }
 
 QString employee_name(const QString& account) {
     using EmployeeName = const char*(int32_t, const char*);
     auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
     return name == nullptr ? QString()
-                           : plugins::copied_text(name(connection_handle, platform::to_gbk(account).constData()));
+                           : plugins::copied_text(name(session().connection_handle, platform::to_gbk(account).constData()));
 }
 
 void apply_horizontal_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
@@ -92,13 +92,13 @@ void send_to(const QString& recipient, OnlineLink link) {
     if (link == OnlineLink::mail) {
         using SendMail = int32_t(int32_t, const char*, const char*, const char*);
         if (auto* send = plugins::plugin_function<SendMail>(QStringLiteral("DLL_邮件.dll"), "外部接口_发送邮件"))
-            send(connection_handle, user.constData(), "1007", to.constData());
+            send(session().connection_handle, user.constData(), "1007", to.constData());
         return;
     }
     using SendShortMessage = int32_t(int32_t, const char*, const char*, const char*, int32_t, const char*, const char*,
                                      int32_t, const char*, const char*, const char*);
     if (auto* send = plugins::plugin_function<SendShortMessage>(QStringLiteral("DLL_短消息.dll"), "外部接口_发送短消息"))
-        send(connection_handle, user.constData(), "1004", to.constData(), 1, "", "", 0, "", "", "1004");
+        send(session().connection_handle, user.constData(), "1004", to.constData(), 1, "", "", 0, "", "", "1004");
 }
 
 // Set while a redraw for a new window size waits for the event loop; any draw before it supersedes it.
@@ -176,7 +176,7 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
 QList<QRect> online_text_boxes() { return drawn_text_boxes; }
 
 void redraw_online_list_for_refresh() {
-    draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
+    draw_online_list(session().connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
                      corner_label(), platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
                      online_rows);
 }
@@ -184,11 +184,11 @@ void redraw_online_list_for_refresh() {
 void on_online_button() {
     const QString code = QStringLiteral("001_001_2001_047");
     plugins::trace(code);
-    auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"));
+    auto* tabs = units().选择夹1;
     if (tabs != nullptr) tabs->select_page(1);
     const QString text = online_text();
     plugins::trace(code);
-    draw_online_list(connection_handle, text, area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
+    draw_online_list(session().connection_handle, text, area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
                      corner_label(), skin_background(), Qt::white, online_rows);
     plugins::trace(code);
     if (tabs != nullptr) tabs->repaint();
@@ -203,7 +203,7 @@ void redraw_online_list_after_resize() {
     QTimer::singleShot(0, qApp, [] {
         if (!resize_redraw_pending) return;
         QStringList scratch;
-        draw_online_list(connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(),
+        draw_online_list(session().connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(),
                          vertical_bar(), corner_label(), skin_background(), Qt::white, scratch);
     });
 }
@@ -211,8 +211,8 @@ void redraw_online_list_after_resize() {
 void on_ranking_button() {
     const QString code = QStringLiteral("001_001_2001_048");
     plugins::trace(code);
-    if (auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"))) tabs->select_page(2);
-    fill_online_ranking(unit<platform::ListView>(QStringLiteral("超级列表框_时长")));
+    if (auto* tabs = units().选择夹1) tabs->select_page(2);
+    fill_online_ranking(units().超级列表框_时长);
     plugins::trace(code);
 }
 
@@ -221,7 +221,7 @@ void fill_online_ranking(platform::ListView* list) {
     plugins::trace(code);
     if (list == nullptr) return;
     list->clear();
-    const db::Recordset ranking(plugins::multi_row(connection_handle, db::statements::gly_online_time_ranking()));
+    const db::Recordset ranking(plugins::multi_row(session().connection_handle, db::statements::gly_online_time_ranking()));
     plugins::trace(code);
     if (!ranking.valid()) return;
     const int64_t count = ranking.row_count();
@@ -290,9 +290,9 @@ void on_online_vertical_bar(int position) {
 }
 
 void connect_online_handlers() {
-    if (auto* button = unit<platform::ImageButton>(QStringLiteral("超级按钮_在线列表")))
+    if (auto* button = units().超级按钮_在线列表)
         QObject::connect(button, &platform::ImageButton::clicked, button, [] { on_online_button(); });
-    if (auto* button = unit<platform::ImageButton>(QStringLiteral("超级按钮_时长")))
+    if (auto* button = units().超级按钮_时长)
         QObject::connect(button, &platform::ImageButton::clicked, button, [] { on_ranking_button(); });
     if (platform::Canvas* list = list_canvas()) {
         list->setMouseTracking(true);

@@ -1,7 +1,7 @@
 #include "desktop/other_login_clock.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "orvanta_sdk.h"
 #include "platform/units/timer.h"
 #include "platform/window/message_box.h"
@@ -15,12 +15,12 @@ void on_other_login_clock_tick() {
     // overflow a 32-bit product, so each is tested on its own.
     const bool chord = GetAsyncKeyState('K') != 0 && GetAsyncKeyState('P') != 0 && GetAsyncKeyState('V') != 0;
     if (!chord) return;
-    platform::message_box(main_window(), QStringLiteral("另一登入ip客户地址：") + other_login_address,
+    platform::message_box(main_window(), QStringLiteral("另一登入ip客户地址：") + session().other_login_address,
                           QStringLiteral("信息："), platform::MessageIcon::information, platform::MessageButtons::ok);
 }
 
 void connect_other_login_clock() {
-    if (auto* clock = unit<platform::Timer>(QStringLiteral("时钟1")))
+    if (auto* clock = units().时钟1)
         QObject::connect(clock, &platform::Timer::tick, clock, [] { on_other_login_clock_tick(); });
 }
 

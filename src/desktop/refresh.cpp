@@ -4,18 +4,17 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
-#include "app/progress_window.h"
-#include "app/startup_support.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
+#include "desktop/progress_window.h"
+#include "plugins/startup_support.h"
 #include "db/query_access.h"
 #include "db/statements.h"
 #include "desktop/online_users.h"
 #include "desktop/refresh_interval.h"
 #include "desktop/status_bar_texts.h"
-#include "layout/layout_report.h"
-#include "menu/modal_bracket.h"
-#include "menu/module_panel.h"
+#include "desktop/modal_bracket.h"
+#include "desktop/module_panel.h"
 #include "orvanta_sdk.h"
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
@@ -40,31 +39,31 @@ void trace_refresh() { plugins::trace(refresh_code); }
 
 // The visible panels, in slot order, reload their lists.
 void refresh_module_panels() {
-    panel_windows.clear();
-    for (const auto& panel : panel_slots)
-        if (panel->visible() != 0) panel_windows.append(panel);
-    for (const auto& panel : panel_windows) panel->refresh();
+    session().panel_windows.clear();
+    for (const auto& panel : session().panel_slots)
+        if (panel->visible() != 0) session().panel_windows.append(panel);
+    for (const auto& panel : session().panel_windows) panel->refresh();
 }
 
 // The day's schedule list and the reminders due.
 void refresh_schedule() {
-    const int32_t list = platform::window_handle(unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
+    const int32_t list = platform::window_handle(units().超级列表框_日程);
     const QString employee = employee_number();
     if (require_plugin_file(schedule_reminder_dll, true)) {
         // The server's date is asked for each part, as the reminder plug-in's own callers do.
         const int year = server_now().date().year();
         const int month = server_now().date().month();
         const int day = server_now().date().day();
-        db::load_schedule_list(connection_handle, employee, year, month, day, list);
+        db::load_schedule_list(session().connection_handle, employee, year, month, day, list);
     } else {
-        const int32_t scheme = plugins::default_scheme_number(connection_handle, QStringLiteral("001_003"), employee);
-        plugins::refresh_list_view(connection_handle, list, scheme, QStringLiteral("select"), 0, 1, employee);
+        const int32_t scheme = plugins::default_scheme_number(session().connection_handle, QStringLiteral("001_003"), employee);
+        plugins::refresh_list_view(session().connection_handle, list, scheme, QStringLiteral("select"), 0, 1, employee);
     }
     trace_refresh();
     if (!require_plugin_file(schedule_reminder_dll, true)) return;
     using Remind = int32_t(int32_t, const char*, const char*);
     if (auto* remind = plugins::plugin_function<Remind>(schedule_reminder_dll, "外部接口_日程管理_提醒"))
-        remind(connection_handle, platform::to_gbk(employee).constData(), "1070");
+        remind(session().connection_handle, platform::to_gbk(employee).constData(), "1070");
     trace_refresh();
 }
 
@@ -72,7 +71,7 @@ void refresh_schedule() {
 // the employee's settings cannot be read (the refresh ends there).
 bool open_message_reminder() {
     if (IsWindow(message_reminder_window) != 0) return true;
-    const QString wanted = plugins::single_value(connection_handle, db::statements::gxsz_by_employee(employee_number()),
+    const QString wanted = plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee_number()),
                                                  QStringLiteral("短消息方式"));
     trace_refresh();
     if (wanted == plugins::wrong) return false;
@@ -81,7 +80,7 @@ bool open_message_reminder() {
         return true;
     using Remind = int32_t(int32_t, const char*);
     if (auto* remind = plugins::plugin_function<Remind>(QStringLiteral("dll_短消息提醒.dll"), "外部接口_提醒"))
-        message_reminder_window = remind(connection_handle, platform::to_gbk(employee_number()).constData());
+        message_reminder_window = remind(session().connection_handle, platform::to_gbk(employee_number()).constData());
     trace_refresh();
     return true;
 }
@@ -89,13 +88,13 @@ bool open_message_reminder() {
 // A changed interval restarts the timer with it. False when it cannot be read.
 bool reread_interval() {
     const QString text =
-        plugins::single_value(connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间"));
+        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间"));
     trace_refresh();
     if (text == plugins::wrong) return false;
     const int32_t interval = refresh_interval_from_setting(text);
-    if (interval == refresh_interval) return true;
-    refresh_interval = interval;
-    if (auto* timer = unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"))) timer->set_interval(interval);
+    if (interval == session().refresh_interval) return true;
+    session().refresh_interval = interval;
+    if (auto* timer = units().时钟_主界面刷新时间) timer->set_interval(interval);
     return true;
 }
 
@@ -127,7 +126,7 @@ private:
 
 // One refresh of the desktop, with refresh_busy held.
 void refresh_desktop() {
-    if (server_enabled != 0 && server_login_accepted == 0) {
+    if (session().server_enabled && !session().server_login_accepted) {
         stop_refresh_timer();
         plugins::message_box(QStringLiteral("001_001_00016"));
         trace_refresh();
@@ -144,19 +143,23 @@ void refresh_desktop() {
     reread_interval();
 }
 
+// What runs after every refresh; see set_after_refresh.
+void (*after_refresh_action)() = nullptr;
+
 }  // namespace
+
+void set_after_refresh(void (*action)()) { after_refresh_action = action; }
 
 void run_refresh() {
     trace_refresh();
-    if (refresh_busy == 1 || !db::connection_alive(connection_handle)) return;
-    refresh_busy = 1;
+    if (session().refresh_busy || !db::connection_alive(session().connection_handle)) return;
+    session().refresh_busy = true;
     {
         const BusyPointer busy;
         refresh_desktop();
     }
-    refresh_busy = 0;
-    // The lists may have grown scroll bars.
-    schedule_layout_report();
+    session().refresh_busy = false;
+    if (after_refresh_action != nullptr) after_refresh_action();
 }
 
 void refresh_command() {

@@ -11,4 +11,8 @@ void run_refresh();
 // ends with it too.
 void refresh_command();
 
+// Runs action after every refresh (nullptr: nothing). The window's arrangement uses it to report the
+// lists again, which may have grown scroll bars.
+void set_after_refresh(void (*action)());
+
 }  // namespace shell

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/refresh.h"
-#include "menu/modal_bracket.h"
+#include "desktop/modal_bracket.h"
 #include "platform/files/files.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
@@ -27,13 +27,13 @@
 namespace shell {
 namespace {
 
-platform::ListView* shortcuts_list() { return unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")); }
+platform::ListView* shortcuts_list() { return units().超级列表框_快捷方式; }
 
 void run_internal_function(int32_t function_number) {
     using EventDrive = int32_t(int32_t, const char*, const char*);
     auto* drive = plugins::plugin_function<EventDrive>(plugins::sprite_dll, "外部接口_精灵_事件驱动");
     if (drive == nullptr) return;
-    drive(connection_handle, QByteArray::number(function_number).constData(),
+    drive(session().connection_handle, QByteArray::number(function_number).constData(),
           platform::to_gbk(employee_number()).constData());
 }
 
@@ -42,13 +42,13 @@ void open_work_path(const db::Recordset& row) {
     QString work_path;
     if (!row.first_row() || !row.read(QStringLiteral("工作路径"), work_path)) return;
     if (!work_path.startsWith(QLatin1Char('@'))) {
-        platform::shell_open(work_path, run_directory);
+        platform::shell_open(work_path, session().run_directory);
         return;
     }
-    selected_item_id = 0;
-    if (!row.read(QStringLiteral("编号"), selected_item_id)) return;
-    selected_item_id = platform::internal_function_number(work_path);
-    const int32_t function_number = selected_item_id;
+    session().selected_item_id = 0;
+    if (!row.read(QStringLiteral("编号"), session().selected_item_id)) return;
+    session().selected_item_id = platform::internal_function_number(work_path);
+    const int32_t function_number = session().selected_item_id;
     run_in_modal_bracket(open_shortcut_bracket, [function_number] { run_internal_function(function_number); });
     plugins::trace(QStringLiteral("001_001_2001_018"));
 }
@@ -74,9 +74,9 @@ void show_icons(platform::ListView::View view) {
         list->set_small_images(images);
     }
     list->set_view(view);
-    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标")), 287, large ? 1 : 0);
-    draw_view_button(unit<platform::Canvas>(QStringLiteral("画板_快捷方式_小图标")), 290, large ? 0 : 1);
-    plugins::read_shortcuts(connection_handle, platform::window_handle(list), employee_number());
+    draw_view_button(units().画板_快捷方式_大图标, 287, large ? 1 : 0);
+    draw_view_button(units().画板_快捷方式_小图标, 290, large ? 0 : 1);
+    plugins::read_shortcuts(session().connection_handle, platform::window_handle(list), employee_number());
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void open_shortcut(platform::ListView* list) {
     if (list == nullptr || list->selected_row() < 0) return;
     const int32_t entry = list->item_value(list->selected_row());
     {
-        const db::Recordset row(plugins::multi_row(connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
+        const db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
         plugins::trace(code);
         if (!row.valid()) return;
         open_work_path(row);
@@ -98,7 +98,7 @@ void open_shortcut(platform::ListView* list) {
 
 void show_shortcut_menu(platform::ListView* list, QPoint global_position) {
     plugins::trace(QStringLiteral("001_001_2001_057"));
-    auto* menu = main_window() == nullptr ? nullptr : main_window()->findChild<QMenu*>(QStringLiteral("快捷"));
+    QMenu* menu = units().快捷;
     if (list == nullptr || list->selected_row() < 0 || menu == nullptr) return;
     set_action_visible(menu, "删除", true);
     for (const char* hidden : {"复制", "粘贴", "创建快捷方式", "分隔线1"}) set_action_visible(menu, hidden, false);
@@ -117,7 +117,7 @@ void delete_shortcut() {
     const int32_t result =
         remove == nullptr || list == nullptr
             ? 0
-            : remove(connection_handle, platform::window_handle(list), list->selected_row(),
+            : remove(session().connection_handle, platform::window_handle(list), list->selected_row(),
                      platform::to_gbk(employee_number()).constData());
     if (result == 0) {
         plugins::trace(code);

@@ -1,7 +1,7 @@
 #include "desktop/status_bar_texts.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "platform/text/gbk.h"
 #include "platform/units/status_bar.h"
 #include "plugins/plugin_files.h"
@@ -12,19 +12,19 @@
 namespace shell {
 namespace {
 
-platform::StatusBar* status_bar() { return unit<platform::StatusBar>(QStringLiteral("状态条1")); }
+platform::StatusBar* status_bar() { return units().状态条1; }
 
 int32_t online_count() {
     using OnlineCount = int32_t(int32_t);
     auto* count = plugins::plugin_function<OnlineCount>(plugins::sprite_dll, "外部接口_精灵_取在线人数");
-    return count == nullptr ? 0 : count(connection_handle);
+    return count == nullptr ? 0 : count(session().connection_handle);
 }
 
 QString employee_name(const QString& employee) {
     using EmployeeName = const char*(int32_t, const char*);
     auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
     return name == nullptr ? QString()
-                           : plugins::copied_text(name(connection_handle, platform::to_gbk(employee).constData()));
+                           : plugins::copied_text(name(session().connection_handle, platform::to_gbk(employee).constData()));
 }
 
 }  // namespace

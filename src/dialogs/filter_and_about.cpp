@@ -1,8 +1,8 @@
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "dialogs/commands.h"
-#include "menu/modal_bracket.h"
-#include "menu/module_panel.h"
+#include "desktop/modal_bracket.h"
+#include "desktop/module_panel.h"
 #include "platform/files/files.h"
 #include "platform/text/gbk.h"
 #include "platform/window/window_registry.h"
@@ -24,12 +24,12 @@ void on_filter_button() {
     install_close_guard(main);
     using Filter = int32_t(int32_t, const char*, const char*, const char*);
     if (auto* filter = plugins::plugin_function<Filter>(plugins::list_dll, "外部接口_筛选"))
-        filter(connection_handle, "001_001,001_002,001_003,001_004,001_005,001_006,001_007",
+        filter(session().connection_handle, "001_001,001_002,001_003,001_004,001_005,001_006,001_007",
                platform::to_gbk(employee_number()).constData(), "select|select|select|select|select|select|select");
     allow_close(main);
     show_assistant_window();
     // A panel may leave the desktop while another refreshes (its module's dialog runs a message loop).
-    const auto placed = panel_windows;
+    const auto placed = session().panel_windows;
     for (const auto& panel : placed) panel->refresh();
 }
 
@@ -37,14 +37,14 @@ void on_about_button() {
     const QString code = QStringLiteral("001_001_2001_046");
     plugins::trace(code);
     stop_refresh_timer();
-    if (platform::file_exists(run_directory + about_dll)) {
+    if (platform::file_exists(session().run_directory + about_dll)) {
         plugins::trace(code);
         hide_assistant_window();
         plugins::trace(code);
-        const QString title = plugins::main_title(connection_handle);
+        const QString title = plugins::main_title(session().connection_handle);
         using About = int32_t(int32_t, const char*, int32_t);
         if (auto* about = plugins::plugin_function<About>(about_dll, "外部接口_关于"))
-            about(connection_handle, platform::to_gbk(title).constData(), 0);
+            about(session().connection_handle, platform::to_gbk(title).constData(), 0);
         plugins::trace(code);
         show_assistant_window();
         plugins::trace(code);

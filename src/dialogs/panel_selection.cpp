@@ -2,13 +2,13 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "dialogs/commands.h"
 #include "layout/main_window_layout.h"
-#include "menu/modal_bracket.h"
-#include "menu/module_panel.h"
-#include "menu/module_panels.h"
+#include "desktop/modal_bracket.h"
+#include "desktop/module_panel.h"
+#include "desktop/module_panels.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
 #include "platform/units/check_list_box.h"
@@ -51,8 +51,8 @@ void on_selection_window_created(platform::Window* window, platform::CheckListBo
     ok->set_normal_picture(picture_bytes(buttons, 18));
     ok->set_hover_picture(picture_bytes(buttons, 19));
     ok->set_third_picture(picture_bytes(buttons, 20));
-    for (int i = 1; i <= panel_slots.size(); ++i) {
-        const auto& panel = panel_slots.at(i - 1);
+    for (int i = 1; i <= session().panel_slots.size(); ++i) {
+        const auto& panel = session().panel_slots.at(i - 1);
         const int line = lines->add_line(panel->title(), i);
         if (IsWindowVisible(panel->shape_box_window_handle()) != 0) lines->set_checked(line, true);
     }
@@ -89,15 +89,15 @@ bool confirm_panel_selection(platform::Window* window) {
         return false;
     }
     // Line i - 1 stands for panel i.
-    for (int i = 1; i <= lines->line_count() && i <= panel_slots.size(); ++i) {
-        const auto& panel = panel_slots.at(i - 1);
+    for (int i = 1; i <= lines->line_count() && i <= session().panel_slots.size(); ++i) {
+        const auto& panel = session().panel_slots.at(i - 1);
         const bool checked = lines->is_checked(i - 1);
         ShowWindow(panel->shape_box_window_handle(), checked ? SW_SHOW : SW_HIDE);
         panel->set_visible(checked ? 1 : 0);
     }
     save_panel_list();
     arrange_panel_area();
-    const auto placed = panel_windows;
+    const auto placed = session().panel_windows;
     for (const auto& panel : placed) panel->refresh();
     return true;
 }

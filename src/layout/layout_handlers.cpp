@@ -1,7 +1,8 @@
 #include <QObject>
 
-#include "app/main_window.h"
-#include "app/window_handlers.h"
+#include "session/main_window_units.h"
+#include "layout/layout_handlers.h"
+#include "desktop/refresh.h"
 #include "layout/main_window_events.h"
 #include "layout/layout_report.h"
 #include "layout/main_window_layout.h"
@@ -29,12 +30,12 @@ void connect_window(platform::Window* window) {
 }
 
 void connect_menu_column(platform::Window* window) {
-    if (auto* splitter = unit<platform::Splitter>(QStringLiteral("分隔条1")))
+    if (auto* splitter = units().分隔条1)
         QObject::connect(splitter, &platform::Splitter::moved, window,
                          [](platform::Splitter*, int old_left, int new_left) { on_splitter_moved(old_left, new_left); });
-    if (auto* hide_button = unit<platform::ImageButton>(QStringLiteral("超级按钮2")))
+    if (auto* hide_button = units().超级按钮2)
         QObject::connect(hide_button, &platform::ImageButton::clicked, window, [] { toggle_menu_column(); });
-    if (auto* scroll_bar = unit<platform::Bar>(QStringLiteral("多功能条_外形框")))
+    if (auto* scroll_bar = units().多功能条_外形框)
         QObject::connect(scroll_bar, &platform::Bar::changed, window,
                          [](platform::Bar*, int position) { on_panel_scroll_changed(position); });
 }
@@ -42,8 +43,7 @@ void connect_menu_column(platform::Window* window) {
 // The middle title labels of the shortcuts panel and of the module-panel template (its copies raise the
 // template's notifications), the drag timer and the dashed pen that the frame's sides copy.
 void connect_panel_drag(platform::Window* window) {
-    for (const QString& name : {QStringLiteral("标签_快捷方式_中"), QStringLiteral("标签_复制_中")}) {
-        auto* label = unit<platform::PictureLabel>(name);
+    for (platform::PictureLabel* label : {units().标签_快捷方式_中, units().标签_复制_中}) {
         if (label == nullptr) continue;
         QObject::connect(label, &platform::PictureLabel::mouse_pressed, window, &on_title_label_pressed);
         QObject::connect(label, &platform::PictureLabel::mouse_moved, window, &on_title_label_moved);
@@ -52,11 +52,11 @@ void connect_panel_drag(platform::Window* window) {
                              on_title_label_released(source, button);
                          });
     }
-    if (auto* timer = unit<platform::Timer>(QStringLiteral("时钟_虚线框")))
+    if (auto* timer = units().时钟_虚线框)
         QObject::connect(timer, &platform::Timer::tick, window, [] { track_drop_target(); });
     // The drag picture and the dashed-frame template show only through the drag.
-    if (auto* picture = unit<platform::Canvas>(QStringLiteral("画板_拖动"))) picture->hide();
-    if (auto* dash = unit<platform::Canvas>(QStringLiteral("画板_虚线"))) {
+    if (auto* picture = units().画板_拖动) picture->hide();
+    if (auto* dash = units().画板_虚线) {
         dash->hide();
         dash->set_pen_style(Qt::DashLine);
         dash->set_pen_colour(platform::colour_from_value(6316128));
@@ -65,12 +65,12 @@ void connect_panel_drag(platform::Window* window) {
 }
 
 void connect_chrome(platform::Window* window) {
-    if (auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条")))
+    if (auto* grip = units().画板_状态条)
         QObject::connect(grip, &platform::Canvas::mouse_pressed, window,
                          [](platform::Canvas* source, Qt::MouseButton button, QPoint position) {
                              if (button == Qt::LeftButton) on_grip_pressed(source->mapToGlobal(position));
                          });
-    if (auto* status_bar = unit<platform::StatusBar>(QStringLiteral("状态条1"))) {
+    if (auto* status_bar = units().状态条1) {
         QObject::connect(status_bar, &platform::StatusBar::mouse_moved, window,
                          [](platform::StatusBar*, QPoint position) { on_status_bar_pointer_moved(position); });
         QObject::connect(status_bar, &platform::StatusBar::mouse_released, window,
@@ -91,6 +91,7 @@ void connect_layout_handlers() {
     connect_chrome(window);
     install_tray_icon();
     enable_layout_report();
+    set_after_refresh(&schedule_layout_report);
 }
 
 }  // namespace shell

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "desktop/online_users.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "platform/files/ini_file.h"
 #include "platform/units/canvas.h"
 #include "platform/units/grid.h"
@@ -86,7 +86,7 @@ QString report_rect(const QRect& rect) {
 }
 
 void enable_layout_report() {
-    report_file = platform::read_ini_value(run_directory + QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
+    report_file = platform::read_ini_value(session().run_directory + QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
                                            QStringLiteral("layout_report"))
                       .trimmed();
 }
@@ -116,24 +116,24 @@ QStringList layout_report_lines() {
                                                             QStringLiteral("frame=") + report_rect(window->frameGeometry()),
                                                             QStringLiteral("screen=") + report_rect(screen)});
     lines << layout_report_line(QStringLiteral("banner"),
-                                {QStringLiteral("rect=") + report_rect(in_window(unit<QWidget>(QStringLiteral("标签_顶边"))))});
-    if (auto* date = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"))) {
+                                {QStringLiteral("rect=") + report_rect(in_window(units().标签_顶边))});
+    if (auto* date = units().透明标签_时间) {
         const QRect text = date->fontMetrics().boundingRect(date->text());
         lines << layout_report_line(QStringLiteral("date_label"), {QStringLiteral("rect=") + report_rect(in_window(date)),
                                                                    QStringLiteral("text_width=%1").arg(text.width())});
     }
     // The menu bar in its canvas's coordinates: where the entries must end, the overflow entry, the
     // entries drawn.
-    if (auto* bar = unit<platform::Canvas>(QStringLiteral("画板_菜单画板"))) {
+    if (auto* bar = units().画板_菜单画板) {
         const MenuBarDrawing& drawing = menu_bar_drawing();
         QStringList fields{QStringLiteral("room_right=%1").arg(drawing.room_right),
                            QStringLiteral("overflow=") + flag(drawing.overflow_shown)};
         if (drawing.overflow_shown) fields << QStringLiteral("overflow_rect=") + report_rect(drawing.overflow);
         lines << layout_report_line(QStringLiteral("menu_bar"), fields);
-        for (qsizetype i = 0; i < menu_bar_starts.size() && i < menu_bar_widths.size(); ++i)
+        for (qsizetype i = 0; i < session().menu_bar_starts.size() && i < session().menu_bar_widths.size(); ++i)
             lines << layout_report_line(
                 QStringLiteral("menu_bar_entry"),
-                {QStringLiteral("rect=") + report_rect(QRect(menu_bar_starts.at(i), 0, menu_bar_widths.at(i), bar->height()))});
+                {QStringLiteral("rect=") + report_rect(QRect(session().menu_bar_starts.at(i), 0, session().menu_bar_widths.at(i), bar->height()))});
     }
     // The online list's texts in its canvas's coordinates: a name, "短消息" and "邮件" per row.
     const QList<QRect> online_boxes = online_text_boxes();
@@ -143,17 +143,17 @@ QStringList layout_report_lines() {
                                     {QStringLiteral("row=%1").arg(i / 3 + 1), QStringLiteral("kind=") + kinds[i % 3],
                                      QStringLiteral("rect=") + report_rect(online_boxes.at(i))});
     // The visible desktop panels, the shortcuts panel among them.
-    for (const std::shared_ptr<ModulePanel>& panel : panel_windows)
+    for (const std::shared_ptr<ModulePanel>& panel : session().panel_windows)
         if (panel != nullptr) {
             lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
             add_panel_rows(lines, panel->title(), panel->list_view());
         }
-    lines << panel_line(QStringLiteral("最新日程提醒"), unit<platform::ShapeBox>(QStringLiteral("外形框_日期")),
-                        unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
+    lines << panel_line(QStringLiteral("最新日程提醒"), units().外形框_日期,
+                        units().超级列表框_日程);
     // The command buttons in screen coordinates, the ones popups must keep clear of.
     for (const QRect& button : command_button_frames())
         lines << layout_report_line(QStringLiteral("command_button"), {QStringLiteral("screen_rect=") + report_rect(button)});
-    if (auto* grid = unit<platform::Grid>(QStringLiteral("高级表格_日期")))
+    if (auto* grid = units().高级表格_日期)
         lines << layout_report_line(QStringLiteral("calendar"),
                                     {QStringLiteral("rect=") + report_rect(in_window(grid)), scroll_fields(grid)});
     return lines;

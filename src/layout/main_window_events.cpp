@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/statements.h"
 #include "desktop/date_label.h"
 #include "desktop/online_users.h"
@@ -46,7 +46,7 @@ void on_main_window_resized() {
     plugins::trace(code);
     plugins::trace(code);
     redraw_online_list_after_resize();
-    if (auto* time_label = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"))) {
+    if (auto* time_label = units().透明标签_时间) {
         time_label->move(time_label_left(window->width(), time_label->width()), time_label->y());
         time_label->resize(256, time_label->height());
         show_date_label();
@@ -62,7 +62,7 @@ void on_main_window_moved_or_state_changed() {
     main_window_geometry_changed();
     const platform::WindowState state = window->window_state();
     if (state == platform::WindowState::minimised) {
-        const QString answer = plugins::single_value(connection_handle, db::statements::gxsz_by_employee(employee_number()),
+        const QString answer = plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee_number()),
                                                      QStringLiteral("主窗口最小化"));
         plugins::trace(code);
         switch (minimise_response(answer, tray_icon_shown())) {
@@ -81,10 +81,10 @@ void on_main_window_moved_or_state_changed() {
         // A restore from maximised takes the geometry the window had before, which may not fit the
         // screen (a design size larger than the screen, a screen made smaller): checked once the
         // window system has applied it.
-        if (state == platform::WindowState::normal && saved_window_state != int32_t(state)) main_window_restored();
-        saved_window_state = int32_t(state);
+        if (state == platform::WindowState::normal && session().saved_window_state != int32_t(state)) main_window_restored();
+        session().saved_window_state = int32_t(state);
     }
-    if (auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条")))
+    if (auto* grip = units().画板_状态条)
         grip->setVisible(state != platform::WindowState::maximised);
     schedule_layout_report();
 }
@@ -93,26 +93,26 @@ void on_main_window_shown() {
     platform::Window* window = main_window();
     if (window == nullptr || minimising) return;
     plugins::trace(QStringLiteral("001_001_2001_062"));
-    window->set_window_state(platform::WindowState(saved_window_state));
+    window->set_window_state(platform::WindowState(session().saved_window_state));
     watch_main_window_screen();
     QTimer::singleShot(0, window, [] { keep_main_window_on_screen(); });
 }
 
 void on_splitter_moved(int old_left, int new_left) {
     platform::Window* window = main_window();
-    auto* splitter = unit<platform::Splitter>(QStringLiteral("分隔条1"));
+    auto* splitter = units().分隔条1;
     if (window == nullptr || splitter == nullptr) return;
     const QString code = QStringLiteral("001_001_2001_016");
     plugins::trace(code);
-    menu_hidden = 0;
+    session().menu_hidden = false;
     splitter->move(splitter_left_after_drag(splitter->x(), old_left, new_left, window->width()), splitter->y());
     on_main_window_resized();
     plugins::trace(code);
-    if (auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"))) tabs->repaint();
+    if (auto* tabs = units().选择夹1) tabs->repaint();
 }
 
 void on_panel_scroll_changed(int position) {
-    if (auto* content = unit<platform::Canvas>(QStringLiteral("画板_外形框_显示画板"))) content->move(content->x(), -position);
+    if (auto* content = units().画板_外形框_显示画板) content->move(content->x(), -position);
 }
 
 }  // namespace shell

@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "desktop/date_label.h"
 #include "layout/layout_report.h"
-#include "layout/panel_interior.h"
+#include "desktop/panel_interior.h"
 #include "layout/unit_placement.h"
 #include "layout/window_geometry.h"
 #include "menu/menu_bar.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
 #include "platform/units/list_view.h"
@@ -27,8 +27,6 @@
 namespace shell {
 namespace {
 
-QWidget* widget_unit(const char* name) { return unit<QWidget>(QString::fromUtf8(name)); }
-
 void resize_unit(QWidget* widget, QSize size) {
     if (widget != nullptr) widget->resize(size);
 }
@@ -37,11 +35,11 @@ void resize_unit(QWidget* widget, QSize size) {
 
 void arrange_main_window() {
     platform::Window* window = main_window();
-    auto* banner = widget_unit("标签_顶边");
-    auto* menu_frame = widget_unit("菜单外形框");
-    auto* splitter = unit<platform::Splitter>(QStringLiteral("分隔条1"));
-    auto* status_bar = unit<platform::StatusBar>(QStringLiteral("状态条1"));
-    auto* time_label = unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"));
+    auto* banner = units().标签_顶边;
+    auto* menu_frame = units().菜单外形框;
+    auto* splitter = units().分隔条1;
+    auto* status_bar = units().状态条1;
+    auto* time_label = units().透明标签_时间;
     if (window == nullptr || banner == nullptr || menu_frame == nullptr || splitter == nullptr ||
         status_bar == nullptr || time_label == nullptr)
         return;
@@ -53,23 +51,24 @@ void arrange_main_window() {
         .banner = banner->size(),
         .menu_frame = menu_frame->geometry(),
         .splitter = splitter->geometry(),
-        .menu_hidden = menu_hidden == 1,
+        .menu_hidden = session().menu_hidden,
         .status_bar_height = status_bar->height(),
         .status_bar_width = status_bar->width(),
         .status_part0_width = status_bar->part_width(0),
         .time_label_width = time_label->width(),
     });
     banner->setGeometry(p.banner);
-    place_unit(widget_unit("标签22"), p.filler);
-    auto* grip = unit<platform::Canvas>(QStringLiteral("画板_状态条"));
+    place_unit(units().标签22, p.filler);
+    auto* grip = units().画板_状态条;
     place_unit(grip, p.grip);
     draw_size_grip(grip);
 
     menu_frame->setGeometry(p.menu_frame);
     if (p.menu_contents_sized) {
-        resize_unit(widget_unit("选择夹1"), p.tab_control);
-        for (const char* page_unit : {"树型框_主菜单", "画板_底画板", "超级列表框_时长"})
-            resize_unit(widget_unit(page_unit), p.tab_pages);
+        resize_unit(units().选择夹1, p.tab_control);
+        const MainWindowUnits& u = units();
+        for (QWidget* page_unit : std::initializer_list<QWidget*>{u.树型框_主菜单, u.画板_底画板, u.超级列表框_时长})
+            resize_unit(page_unit, p.tab_pages);
     }
     plugins::trace(code);
     plugins::trace(code);
@@ -77,33 +76,33 @@ void arrange_main_window() {
     time_label->move(p.time_label_left, time_label->y());
     show_date_label();
     splitter->setGeometry(p.splitter);
-    move_unit(widget_unit("超级按钮2"), p.hide_button);
+    move_unit(units().超级按钮2, p.hide_button);
     for (int part = 1; part <= 4; ++part) status_bar->set_part_width(part, p.status_part_widths[part - 1]);
 
     arrange_panel_area();
 
-    if (auto* menu_bar = widget_unit("画板_菜单画板"))
+    if (auto* menu_bar = units().画板_菜单画板)
         menu_bar->setGeometry(menu_bar->x(), p.menu_bar_top, p.menu_bar_width, p.menu_bar_height);
     draw_menu_bar();
     schedule_layout_report();
 }
 
 void rebuild_visible_panels() {
-    panel_windows = panel_slots;
-    for (qsizetype i = panel_windows.size(); i-- > 0;)
-        if (panel_windows[i] == nullptr || panel_windows[i]->visible() != 1) panel_windows.removeAt(i);
+    session().panel_windows = session().panel_slots;
+    for (qsizetype i = session().panel_windows.size(); i-- > 0;)
+        if (session().panel_windows[i] == nullptr || session().panel_windows[i]->visible() != 1) session().panel_windows.removeAt(i);
 }
 
 void toggle_menu_column() {
     const QString code = QStringLiteral("001_001_2001_024");
     plugins::trace(code);
-    auto* splitter = unit<platform::Splitter>(QStringLiteral("分隔条1"));
-    if (menu_hidden == 1) {
-        menu_hidden = 0;
-        if (splitter != nullptr) splitter->move(saved_splitter_left, splitter->y());
+    auto* splitter = units().分隔条1;
+    if (session().menu_hidden) {
+        session().menu_hidden = false;
+        if (splitter != nullptr) splitter->move(session().saved_splitter_left, splitter->y());
     } else {
-        menu_hidden = 1;
-        if (splitter != nullptr) saved_splitter_left = splitter->x();
+        session().menu_hidden = true;
+        if (splitter != nullptr) session().saved_splitter_left = splitter->x();
     }
     arrange_main_window();
     plugins::trace(code);

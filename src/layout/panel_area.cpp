@@ -1,13 +1,13 @@
 #include <memory>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
+#include "session/main_window_design.h"
 #include "layout/main_window_layout.h"
-#include "layout/panel_area_geometry.h"
-#include "layout/panel_interior.h"
+#include "desktop/panel_area_geometry.h"
+#include "desktop/panel_interior.h"
 #include "layout/unit_placement.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
 #include "platform/units/grid.h"
@@ -21,16 +21,13 @@
 namespace shell {
 namespace {
 
-template <typename Kind>
-Kind* named(const char* name) {
-    return unit<Kind>(QString::fromUtf8(name));
-}
-
 // The command buttons at the top right of the desktop, left to right.
 std::vector<platform::ImageButton*> command_buttons() {
     std::vector<platform::ImageButton*> buttons;
-    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"})
-        if (auto* button = named<platform::ImageButton>(name)) buttons.push_back(button);
+    const MainWindowUnits& u = units();
+    for (platform::ImageButton* button :
+         {u.超级按钮_刷新, u.超级按钮_界面设置, u.超级按钮_筛选, u.超级按钮_关于, u.超级按钮_注销, u.超级按钮_退出})
+        if (button != nullptr) buttons.push_back(button);
     return buttons;
 }
 
@@ -50,9 +47,9 @@ int schedule_minimum_height(const QWidget* schedule) {
 
 // The frames' parents and places, the content canvas and its scroll bar.
 void place_frames(const PanelAreaPlacement& p, platform::Canvas* content, platform::Bar* scroll_bar) {
-    const int n = int(panel_windows.size());
+    const int n = int(session().panel_windows.size());
     for (int k = 1; k <= n; ++k) {
-        platform::ShapeBox* frame = panel_windows[k - 1]->shape_box();
+        platform::ShapeBox* frame = session().panel_windows[k - 1]->shape_box();
         const bool right_column = p.last_in_right_column && k == n;
         reparent_unit(frame, right_column ? static_cast<QWidget*>(main_window()) : content);
         place_unit(frame, p.frames[k - 1]);
@@ -70,18 +67,18 @@ void place_frames(const PanelAreaPlacement& p, platform::Canvas* content, platfo
 
 void arrange_panel_area() {
     platform::Window* window = main_window();
-    auto* splitter = named<platform::Splitter>("分隔条1");
-    auto* date_panel = named<platform::ShapeBox>("外形框_日期");
-    auto* grid = named<platform::Grid>("高级表格_日期");
-    auto* viewport = named<platform::Canvas>("画板_外形框_底画板");
-    auto* content = named<platform::Canvas>("画板_外形框_显示画板");
-    auto* scroll_bar = named<platform::Bar>("多功能条_外形框");
-    auto* date_left = named<platform::PictureLabel>("标签_日期_左");
-    auto* date_middle = named<platform::PictureLabel>("标签_日期_中");
-    auto* schedule = named<platform::ListView>("超级列表框_日程");
-    auto* previous_month = named<platform::ImageButton>("previous_month");
-    auto* month_caption = named<platform::PictureLabel>("month_caption");
-    auto* next_month = named<platform::ImageButton>("next_month");
+    auto* splitter = units().分隔条1;
+    auto* date_panel = units().外形框_日期;
+    auto* grid = units().高级表格_日期;
+    auto* viewport = units().画板_外形框_底画板;
+    auto* content = units().画板_外形框_显示画板;
+    auto* scroll_bar = units().多功能条_外形框;
+    auto* date_left = units().标签_日期_左;
+    auto* date_middle = units().标签_日期_中;
+    auto* schedule = units().超级列表框_日程;
+    auto* previous_month = units().previous_month;
+    auto* month_caption = units().month_caption;
+    auto* next_month = units().next_month;
     if (window == nullptr || splitter == nullptr || date_panel == nullptr || grid == nullptr || viewport == nullptr ||
         content == nullptr || scroll_bar == nullptr || date_left == nullptr || date_middle == nullptr ||
         schedule == nullptr || previous_month == nullptr || month_caption == nullptr || next_month == nullptr)
@@ -93,7 +90,7 @@ void arrange_panel_area() {
     const int schedule_least = schedule_minimum_height(schedule);
 
     const PanelAreaPlacement p = place_panel_area({
-        .visible_panels = int(panel_windows.size()),
+        .visible_panels = int(session().panel_windows.size()),
         .splitter = splitter->geometry(),
         .window_width = window->width(),
         .grid = grid_design,
@@ -109,13 +106,13 @@ void arrange_panel_area() {
     scroll_bar->setVisible(p.scroll_bar_visible);
     place_frames(p, content, scroll_bar);
 
-    for (const std::shared_ptr<ModulePanel>& panel : panel_windows) panel->lay_out();
-    arrange_panel_interior(named<platform::ShapeBox>("外形框_快捷方式"), named<platform::PictureLabel>("标签_快捷方式_左"),
-                           named<platform::PictureLabel>("标签_快捷方式_中"),
-                           named<platform::PictureLabel>("标签_快捷方式_右"),
-                           named<platform::ListView>("超级列表框_快捷方式"), QStringLiteral("快捷方式"));
+    for (const std::shared_ptr<ModulePanel>& panel : session().panel_windows) panel->lay_out();
+    arrange_panel_interior(units().外形框_快捷方式, units().标签_快捷方式_左,
+                           units().标签_快捷方式_中,
+                           units().标签_快捷方式_右,
+                           units().超级列表框_快捷方式, QStringLiteral("快捷方式"));
     schedule->hide();
-    arrange_panel_interior(date_panel, date_left, date_middle, named<platform::PictureLabel>("标签_日期_右"), schedule,
+    arrange_panel_interior(date_panel, date_left, date_middle, units().标签_日期_右, schedule,
                            QStringLiteral("最新日程提醒"));
     plugins::trace(code);
 
@@ -129,9 +126,9 @@ void arrange_panel_area() {
     schedule->setGeometry(schedule->x(), dates.schedule_top, schedule->width(), dates.schedule_height);
     schedule->show();
 
-    auto* shortcuts_middle = named<platform::PictureLabel>("标签_快捷方式_中");
-    auto* small_icons = named<platform::Canvas>("画板_快捷方式_小图标");
-    auto* large_icons = named<platform::Canvas>("画板_快捷方式_大图标");
+    auto* shortcuts_middle = units().标签_快捷方式_中;
+    auto* small_icons = units().画板_快捷方式_小图标;
+    auto* large_icons = units().画板_快捷方式_大图标;
     if (shortcuts_middle != nullptr && small_icons != nullptr && large_icons != nullptr) {
         const ViewButtonPlacement views =
             place_view_buttons(shortcuts_middle->geometry(), small_icons->width(), large_icons->width());

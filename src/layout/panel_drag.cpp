@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "layout/drag_geometry.h"
 #include "layout/main_window_layout.h"
 #include "layout/pointer_loop.h"
-#include "menu/module_panel.h"
-#include "menu/module_panels.h"
+#include "desktop/module_panel.h"
+#include "desktop/module_panels.h"
 #include "orvanta_sdk.h"
 #include "platform/units/canvas.h"
 #include "platform/units/picture_label.h"
@@ -28,11 +28,11 @@ int32_t dash_timer_guard = 0;
 
 namespace {
 
-platform::Timer* dash_timer() { return unit<platform::Timer>(QStringLiteral("时钟_虚线框")); }
-platform::Canvas* drag_picture() { return unit<platform::Canvas>(QStringLiteral("画板_拖动")); }
+platform::Timer* dash_timer() { return units().时钟_虚线框; }
+platform::Canvas* drag_picture() { return units().画板_拖动; }
 
 void hide_dash_frame() {
-    for (const QPointer<platform::Canvas>& side : dash_frame_sides)
+    for (const QPointer<platform::Canvas>& side : session().dash_frame_sides)
         if (side != nullptr) side->hide();
 }
 
@@ -43,7 +43,7 @@ std::optional<PanelHit> find_panel_under_pointer(QPoint screen_position) {
     POINT pointer{screen_position.x(), screen_position.y()};
     if (ScreenToClient(window, &pointer) == 0) return std::nullopt;
     std::vector<PanelFrameArea> frames;
-    for (const std::shared_ptr<ModulePanel>& panel : panel_slots) {
+    for (const std::shared_ptr<ModulePanel>& panel : session().panel_slots) {
         const int32_t frame = panel->shape_box_window_handle();
         RECT rect{};
         if (IsWindowVisible(frame) == 0 || GetWindowRect(frame, &rect) == 0) {
@@ -95,10 +95,10 @@ void drag_panel(QPoint screen_position) {
     platform::Timer* timer = dash_timer();
     if (!hit || picture == nullptr || timer == nullptr) return;
     drag_source_index = hit->index;
-    platform::ShapeBox* frame = panel_slots[hit->index - 1]->shape_box();
+    platform::ShapeBox* frame = session().panel_slots[hit->index - 1]->shape_box();
 
     picture->raise();
-    for (const QPointer<platform::Canvas>& side : dash_frame_sides)
+    for (const QPointer<platform::Canvas>& side : session().dash_frame_sides)
         if (side != nullptr) side->raise();
     drop_target_index = -1;
     picture->set_background_picture(frame->grab().toImage());
@@ -115,7 +115,7 @@ void drag_panel(QPoint screen_position) {
     picture->hide();
     hide_dash_frame();
     if (drop_target_index > 0 && drop_target_index != drag_source_index) {
-        std::swap(panel_slots[drag_source_index - 1], panel_slots[drop_target_index - 1]);
+        std::swap(session().panel_slots[drag_source_index - 1], session().panel_slots[drop_target_index - 1]);
         save_panel_list();
         plugins::trace(code);
         arrange_panel_area();
@@ -128,10 +128,10 @@ void track_drop_target() {
     dash_timer_guard = 1;
     const std::optional<PanelHit> hit = find_panel_under_pointer(pointer_position());
     if (hit) {
-        const QSize size = panel_slots[hit->index - 1]->shape_box()->size();
+        const QSize size = session().panel_slots[hit->index - 1]->shape_box()->size();
         const std::array<QRect, 4> sides = dash_frame_side_rects(QRect(hit->top_left, size));
         for (std::size_t i = 0; i < sides.size(); ++i) {
-            platform::Canvas* side = dash_frame_sides[i];
+            platform::Canvas* side = session().dash_frame_sides[i];
             if (side == nullptr) continue;
             side->setGeometry(sides[i]);
             side->clear();

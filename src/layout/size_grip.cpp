@@ -2,7 +2,7 @@
 
 #include <QWindow>
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "layout/main_window_layout.h"
 #include "layout/pointer_loop.h"
 #include "platform/units/canvas.h"
@@ -23,7 +23,7 @@ void on_grip_pressed(QPoint screen_position) {
             window->resize(start.width() + change.x(), start.height() + change.y());
         });
     }
-    draw_size_grip(unit<platform::Canvas>(QStringLiteral("画板_状态条")));
+    draw_size_grip(units().画板_状态条);
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "layout/status_bar_pointer.h"
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "desktop/online_users.h"
 #include "platform/units/status_bar.h"
 #include "plugins/trace.h"
@@ -8,7 +8,7 @@
 namespace shell {
 namespace {
 
-platform::StatusBar* status_bar() { return unit<platform::StatusBar>(QStringLiteral("状态条1")); }
+platform::StatusBar* status_bar() { return units().状态条1; }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {

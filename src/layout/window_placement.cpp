@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "platform/units/window.h"
 
 namespace shell {

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "menu/module_tree.h"
@@ -25,11 +25,11 @@ const QColor transparent_white(255, 255, 255);
 
 MenuBarDrawing last_drawing;
 
-platform::Canvas* menu_bar_canvas() { return unit<platform::Canvas>(QStringLiteral("画板_菜单画板")); }
+platform::Canvas* menu_bar_canvas() { return units().画板_菜单画板; }
 
 // Picture number index of the tree's image list, or an empty picture.
 QImage entry_picture(int32_t index) {
-    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
+    auto* tree = units().树型框_主菜单;
     return tree == nullptr ? QImage() : tree->image_list().picture(index);
 }
 
@@ -49,8 +49,9 @@ QImage without_white(const QImage& picture) {
 QList<QRect> command_buttons_on(const platform::Canvas& canvas) {
     QList<QRect> buttons;
     QWidget* window = canvas.window();
-    for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"}) {
-        auto* button = unit<QWidget>(QString::fromUtf8(name));
+    const MainWindowUnits& u = units();
+    for (QWidget* button : std::initializer_list<QWidget*>{u.超级按钮_刷新, u.超级按钮_界面设置, u.超级按钮_筛选, u.超级按钮_关于,
+                                                         u.超级按钮_注销, u.超级按钮_退出}) {
         if (button == nullptr || button->isHidden() || button->window() != window) continue;
         buttons.append(QRect(canvas.mapFrom(window, button->mapTo(window, QPoint(0, 0))), button->size()));
     }
@@ -65,10 +66,10 @@ void pop_up_left_out_entries(platform::Canvas& canvas) {
         menu->setObjectName(overflow_menu_name);
     }
     menu->clear();
-    for (qsizetype i = menu_bar_starts.size(); i < menu_bar_ids.size(); ++i) {
-        const QPixmap icon = QPixmap::fromImage(without_white(entry_picture(menu_bar_images.at(i))));
-        QAction* action = menu->addAction(QIcon(icon), menu_bar_names.at(i));
-        const int32_t id = menu_bar_ids.at(i);
+    for (qsizetype i = session().menu_bar_starts.size(); i < session().menu_bar_ids.size(); ++i) {
+        const QPixmap icon = QPixmap::fromImage(without_white(entry_picture(session().menu_bar_images.at(i))));
+        QAction* action = menu->addAction(QIcon(icon), session().menu_bar_names.at(i));
+        const int32_t id = session().menu_bar_ids.at(i);
         QObject::connect(action, &QAction::triggered, action, [id] { choose_menu_bar_entry(id); });
     }
     menu->popup(canvas.mapToGlobal(QPoint(last_drawing.overflow.left(), canvas.height())));
@@ -79,7 +80,7 @@ void pop_up_left_out_entries(platform::Canvas& canvas) {
 int load_menu_bar() {
     const QString code = QStringLiteral("001_001_2002_006");
     plugins::trace(code);
-    const db::Recordset rows(plugins::multi_row(connection_handle, db::statements::sys_menu_top_level()));
+    const db::Recordset rows(plugins::multi_row(session().connection_handle, db::statements::sys_menu_top_level()));
     plugins::trace(code);
     if (!rows.valid()) return 1;
     rows.first_row();
@@ -89,9 +90,9 @@ int load_menu_bar() {
         const bool read = rows.read(QStringLiteral("id"), id) && rows.read(QStringLiteral("名称"), name) &&
                           rows.read(QStringLiteral("状态图片"), image);
         if (read) {
-            menu_bar_names.append(name);
-            menu_bar_ids.append(id);
-            menu_bar_images.append(image);
+            session().menu_bar_names.append(name);
+            session().menu_bar_ids.append(id);
+            session().menu_bar_images.append(image);
         }
         rows.next_row();
     }
@@ -104,8 +105,8 @@ void draw_menu_bar() {
     platform::Canvas* canvas = menu_bar_canvas();
     if (canvas == nullptr) return;
     canvas->clear();
-    menu_bar_starts.clear();
-    menu_bar_widths.clear();
+    session().menu_bar_starts.clear();
+    session().menu_bar_widths.clear();
 
     MenuBarSizes sizes;
     sizes.canvas_height = canvas->height();
@@ -113,22 +114,22 @@ void draw_menu_bar() {
     sizes.room_right = menu_bar_room_right(canvas->size(), command_buttons_on(*canvas));
     sizes.overflow_mark_width = canvas->text_extent(overflow_mark).width();
     QList<QImage> pictures;
-    for (qsizetype i = 0; i < menu_bar_ids.size(); ++i) {
+    for (qsizetype i = 0; i < session().menu_bar_ids.size(); ++i) {
         // An index outside the image list gives an empty picture; the name is still drawn.
-        const QImage picture = entry_picture(menu_bar_images.at(i));
+        const QImage picture = entry_picture(session().menu_bar_images.at(i));
         pictures.append(picture);
         sizes.picture_widths.append(picture.isNull() ? 0 : picture.width());
-        sizes.name_widths.append(canvas->text_extent(menu_bar_names.at(i)).width());
+        sizes.name_widths.append(canvas->text_extent(session().menu_bar_names.at(i)).width());
     }
     const MenuBarPlacement placement = place_menu_bar(sizes);
     for (qsizetype i = 0; i < placement.starts.size(); ++i) {
         if (!pictures.at(i).isNull())
             canvas->draw_picture(QPoint(placement.starts.at(i), placement.gap - 2), pictures.at(i), transparent_white);
-        canvas->write_text(QPoint(placement.name_lefts.at(i), placement.gap), menu_bar_names.at(i));
+        canvas->write_text(QPoint(placement.name_lefts.at(i), placement.gap), session().menu_bar_names.at(i));
     }
     if (placement.overflow) canvas->write_text(QPoint(placement.overflow_mark_left, placement.gap), overflow_mark);
-    menu_bar_starts = placement.starts;
-    menu_bar_widths = placement.widths;
+    session().menu_bar_starts = placement.starts;
+    session().menu_bar_widths = placement.widths;
     last_drawing.room_right = sizes.room_right;
     last_drawing.overflow_shown = placement.overflow;
     if (placement.overflow)
@@ -137,14 +138,14 @@ void draw_menu_bar() {
 
 int32_t menu_bar_hit_test(int x) {
     plugins::trace(QStringLiteral("001_001_2002_009"));
-    return menu_bar_entry_at(menu_bar_starts, menu_bar_widths, menu_bar_ids, x);
+    return menu_bar_entry_at(session().menu_bar_starts, session().menu_bar_widths, session().menu_bar_ids, x);
 }
 
 const MenuBarDrawing& menu_bar_drawing() { return last_drawing; }
 
 bool menu_bar_overflow_at(int x) {
     // Entries read after the last drawing are not on the bar: the overflow offers only what it left out.
-    const bool left_out = menu_bar_starts.size() < menu_bar_ids.size();
+    const bool left_out = session().menu_bar_starts.size() < session().menu_bar_ids.size();
     return last_drawing.overflow_shown && left_out && last_drawing.overflow.left() < x &&
            x < last_drawing.overflow.left() + last_drawing.overflow.width();
 }
@@ -156,7 +157,7 @@ void on_menu_bar_pointer_moved(int x, int /*y*/) {
     platform::Canvas* canvas = menu_bar_canvas();
     if (canvas == nullptr) return;
     const bool over_entry =
-        menu_bar_entry_at(menu_bar_starts, menu_bar_widths, menu_bar_ids, x) != -1 || menu_bar_overflow_at(x);
+        menu_bar_entry_at(session().menu_bar_starts, session().menu_bar_widths, session().menu_bar_ids, x) != -1 || menu_bar_overflow_at(x);
     const Qt::CursorShape wanted = over_entry ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (canvas->cursor().shape() != wanted) canvas->setCursor(wanted);
     plugins::trace(code);
@@ -175,10 +176,10 @@ void on_menu_bar_released(int x, int /*y*/) {
 }
 
 void choose_menu_bar_entry(int32_t id) {
-    if (id == -1 || id == menu_root_id) return;
+    if (id == -1 || id == session().menu_root_id) return;
     show_sub_tree(id);
     plugins::trace(QStringLiteral("001_001_2001_055"));
-    if (auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"))) tabs->select_page(0);
+    if (auto* tabs = units().选择夹1) tabs->select_page(0);
 }
 
 }  // namespace shell

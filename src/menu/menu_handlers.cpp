@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/main_window.h"
-#include "app/window_handlers.h"
+#include "session/main_window_units.h"
+#include "menu/menu_handlers.h"
 #include "menu/menu_bar.h"
 #include "menu/module_tree.h"
 #include "menu/open_entry.h"
@@ -13,7 +13,7 @@
 namespace shell {
 
 void connect_menu_handlers() {
-    if (auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"))) {
+    if (auto* tree = units().树型框_主菜单) {
         QObject::connect(tree, &platform::TreeView::item_expanding, tree,
                          [](platform::TreeView*, int index) { on_tree_item_expanding(index); });
         QObject::connect(tree, &platform::TreeView::item_collapsed, tree,
@@ -23,13 +23,13 @@ void connect_menu_handlers() {
         QObject::connect(tree, &platform::TreeView::right_clicked, tree,
                          [](platform::TreeView*, int, QPoint position) { on_tree_right_click(position); });
     }
-    if (auto* menu = unit<QMenu>(QStringLiteral("快捷"))) {
+    if (auto* menu = units().快捷) {
         if (auto* create = menu->findChild<QAction*>(QStringLiteral("创建快捷方式"), Qt::FindDirectChildrenOnly))
             QObject::connect(create, &QAction::triggered, create, [] { create_shortcut_from_tree(); });
     }
-    if (auto* button = unit<platform::ImageButton>(QStringLiteral("超级按钮_主菜单")))
+    if (auto* button = units().超级按钮_主菜单)
         QObject::connect(button, &platform::ImageButton::clicked, button, [] { show_whole_menu(); });
-    if (auto* bar = unit<platform::Canvas>(QStringLiteral("画板_菜单画板"))) {
+    if (auto* bar = units().画板_菜单画板) {
         bar->setMouseTracking(true);
         QObject::connect(bar, &platform::Canvas::mouse_moved, bar,
                          [](platform::Canvas*, Qt::MouseButtons, QPoint at) { on_menu_bar_pointer_moved(at.x(), at.y()); });

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
-#include "app/startup_support.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
+#include "plugins/startup_support.h"
 #include "db/query_access.h"
 #include "db/statements.h"
 #include "menu/sprite_calls.h"
@@ -28,10 +28,10 @@ constexpr int32_t no_item = -1;
 constexpr int32_t whole_menu = 0;
 constexpr int32_t expanding_item = -2;
 
-platform::TreeView* menu_tree() { return unit<platform::TreeView>(QStringLiteral("树型框_主菜单")); }
+platform::TreeView* menu_tree() { return units().树型框_主菜单; }
 
 void select_menu_tab() {
-    auto* tabs = unit<platform::TabControl>(QStringLiteral("选择夹1"));
+    auto* tabs = units().选择夹1;
     if (tabs != nullptr && tabs->selected_page() != 0) tabs->select_page(0);
 }
 
@@ -64,23 +64,23 @@ QString tree_state_text(int32_t root, const QList<int32_t>& expanded_values) {
 }
 
 void load_tree(int32_t item_index, int32_t mode_or_root) {
-    plugins::load_tree_items(connection_handle, platform::window_handle(menu_tree()), item_index, mode_or_root,
-                             tree_load_flag);
+    plugins::load_tree_items(session().connection_handle, platform::window_handle(menu_tree()), item_index, mode_or_root,
+                             session().tree_load_flag);
 }
 
 void load_module_tree() {
     const QString saved = plugins::single_value(
-        connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面树型框"));
+        session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面树型框"));
     if (saved == plugins::wrong || saved.isEmpty()) {
-        menu_root_id = 0;
+        session().menu_root_id = 0;
         load_tree(no_item, whole_menu);
         return;
     }
     const SavedTreeState state = parse_tree_state(saved);
     // Without any bracketed group nothing is loaded: the menu bar fills the tree later.
     if (!state.root) return;
-    menu_root_id = *state.root;
-    load_tree(no_item, menu_root_id);
+    session().menu_root_id = *state.root;
+    load_tree(no_item, session().menu_root_id);
     if (!state.expanded_ids.isEmpty()) restore_expansion(state.expanded_ids, 0);
 }
 
@@ -122,7 +122,7 @@ void on_tree_item_collapsed(int /*index*/) { plugins::trace(QStringLiteral("001_
 void on_tree_right_click(QPoint global_position) {
     plugins::trace(QStringLiteral("001_001_2001_017"));
     platform::TreeView* tree = menu_tree();
-    auto* menu = unit<QMenu>(QStringLiteral("快捷"));
+    auto* menu = units().快捷;
     if (tree == nullptr || menu == nullptr) return;
     // Folders are never shortcuts; without a selected entry there is nothing to make one of.
     const int selected = tree->selected_index();
@@ -137,15 +137,15 @@ void show_whole_menu() {
     const QString code = QStringLiteral("001_001_2001_040");
     plugins::trace(code);
     select_menu_tab();
-    if (menu_root_id == 0 || !require_plugin_file(plugins::sprite_dll, true)) return;
+    if (session().menu_root_id == 0 || !require_plugin_file(plugins::sprite_dll, true)) return;
     plugins::trace(code);
     load_tree(no_item, whole_menu);
     plugins::trace(code);
-    menu_root_id = 0;
+    session().menu_root_id = 0;
 }
 
 void show_sub_tree(int32_t root_id) {
-    menu_root_id = root_id;
+    session().menu_root_id = root_id;
     load_tree(no_item, root_id);
 }
 
@@ -155,9 +155,9 @@ void create_shortcut_from_tree() {
     platform::TreeView* tree = menu_tree();
     const int selected = tree == nullptr ? -1 : tree->selected_index();
     if (selected < 0) return;
-    const int32_t shortcuts = platform::window_handle(unit<QWidget>(QStringLiteral("超级列表框_快捷方式")));
+    const int32_t shortcuts = platform::window_handle(units().超级列表框_快捷方式);
     const int32_t result =
-        plugins::create_shortcut(connection_handle, shortcuts, tree->item_text(selected), tree->item_image(selected),
+        plugins::create_shortcut(session().connection_handle, shortcuts, tree->item_text(selected), tree->item_image(selected),
                                  tree->item_value(selected), employee_number());
     plugins::trace(code);
     if (result == -1) plugins::message_box(QStringLiteral("001_001_00007"));
@@ -166,19 +166,19 @@ void create_shortcut_from_tree() {
 }
 
 void save_tree_state() {
-    if (!db::connection_alive(connection_handle)) return;
+    if (!db::connection_alive(session().connection_handle)) return;
     QList<int32_t> expanded;
     if (platform::TreeView* tree = menu_tree()) {
         for (int i = 0, count = tree->item_count(); i < count; ++i)
             if (tree->item_expanded(i)) expanded << tree->item_value(i);
     }
-    const QString state = tree_state_text(menu_root_id, expanded);
+    const QString state = tree_state_text(session().menu_root_id, expanded);
     const QString code = QStringLiteral("001_001_2002_022");
     const QString employee = employee_number();
     plugins::trace(code);
-    const bool has_row = plugins::record_exists(connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
+    const bool has_row = plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
     plugins::trace(code);
-    plugins::execute_statement(connection_handle, has_row ? db::statements::gxsz_update_tree_state(state, employee)
+    plugins::execute_statement(session().connection_handle, has_row ? db::statements::gxsz_update_tree_state(state, employee)
                                                           : db::statements::gxsz_insert_tree_state(state, employee));
 }
 

@@ -1,10 +1,10 @@
 #include "menu/open_entry.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/recordset.h"
 #include "db/statements.h"
-#include "menu/modal_bracket.h"
+#include "desktop/modal_bracket.h"
 #include "menu/module_tree.h"
 #include "menu/sprite_calls.h"
 #include "platform/system/process.h"
@@ -23,7 +23,7 @@ constexpr int32_t leaf_selected = -1;
 
 // The program directory without its trailing separator.
 QString working_directory() {
-    QString directory = run_directory;
+    QString directory = session().run_directory;
     if (directory.endsWith(QLatin1Char('/')) && directory.size() > 1) directory.chop(1);
     return directory;
 }
@@ -40,12 +40,12 @@ void open_row(db::Recordset& row) {
     }
     int32_t id = 0;
     if (!row.read(QStringLiteral("id"), id)) return;
-    selected_item_id = event_number_of(work_path);
+    session().selected_item_id = event_number_of(work_path);
     row.free();
     // The modal bracket of an internal function, with the trace before the timer starts again.
     stop_refresh_timer();
     hide_assistant_window();
-    plugins::run_internal_function(connection_handle, selected_item_id, employee_number());
+    plugins::run_internal_function(session().connection_handle, session().selected_item_id, employee_number());
     show_assistant_window();
     plugins::trace(QStringLiteral("001_001_2001_013"));
     restart_refresh_timer();
@@ -61,7 +61,7 @@ int32_t event_number_of(const QString& work_path) {
 }
 
 void open_selected_entry() {
-    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
+    auto* tree = units().树型框_主菜单;
     const int selected = tree == nullptr ? -1 : tree->selected_index();
     // Selections made while the plug-in loads an item's children are not openings.
     if (tree_event_guard == 1 || selected < 0) {
@@ -79,7 +79,7 @@ void open_selected_entry() {
     // The plug-in may have changed the tree: the entry is the one selected now.
     const int chosen = tree->selected_index();
     if (chosen >= 0) {
-        db::Recordset row(plugins::multi_row(connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
+        db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
         plugins::trace(code);
         if (row.valid() && row.first_row()) open_row(row);
     }

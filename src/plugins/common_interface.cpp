@@ -1,6 +1,6 @@
 #include "plugins/common_interface.h"
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "platform/text/gbk.h"
 #include "plugins/plugin_files.h"
 #include "plugins/plugin_library.h"
@@ -20,7 +20,7 @@ int32_t message_box(const QString& code) {
     using MessageBox = int32_t(int32_t, const char*, const char*);
     auto* show = common<MessageBox>("外部接口_信息框");
     if (show == nullptr) return answer_unavailable;
-    return show(connection_handle, platform::to_gbk(code).constData(), "");
+    return show(session().connection_handle, platform::to_gbk(code).constData(), "");
 }
 
 QString single_value(int32_t connection, const QString& sql, const QString& column) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "platform/library/library.h"
 #include "plugins/plugin_log.h"
 
@@ -37,7 +37,7 @@ void* PluginLibrary::function(const char* export_name) {
 PluginLibrary& plugin_library(const QString& file_name) {
     // Keyed by the full path, so a changed program directory (tests) never reuses another directory's DLL.
     static std::map<QString, std::unique_ptr<PluginLibrary>> libraries;
-    const QString path = run_directory + file_name;
+    const QString path = session().run_directory + file_name;
     auto& library = libraries[path];
     if (!library) library = std::make_unique<PluginLibrary>(path);
     return *library;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "platform/text/gbk.h"
 #include "plugins/plugin_files.h"
 #include "plugins/plugin_library.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
-#include "app/startup_support.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
+#include "plugins/startup_support.h"
 #include "db/query_access.h"
-#include "menu/modal_bracket.h"
+#include "desktop/modal_bracket.h"
 #include "platform/files/files.h"
 #include "platform/text/gbk.h"
 #include "platform/units/grid.h"
@@ -31,8 +31,8 @@ const QColor entry_day_background(255, 232, 186);
 // The first day of the month the calendar shows; null until the month is first filled.
 QDate shown_month;
 
-platform::Grid* grid() { return unit<platform::Grid>(QStringLiteral("高级表格_日期")); }
-platform::ListView* schedule_list() { return unit<platform::ListView>(QStringLiteral("超级列表框_日程")); }
+platform::Grid* grid() { return units().高级表格_日期; }
+platform::ListView* schedule_list() { return units().超级列表框_日程; }
 
 // The day number in the grid's current cell; 0 for a header, an empty cell or no current cell.
 int current_day() {
@@ -74,7 +74,7 @@ void show_month(const QDate& month) {
     }
     calendar->set_alignment(Qt::AlignCenter);
     mark_days_with_entries();
-    if (auto* caption = unit<platform::PictureLabel>(QStringLiteral("month_caption"))) {
+    if (auto* caption = units().month_caption) {
         caption->set_alignment(Qt::AlignCenter);
         caption->set_caption(month_caption_text(shown_month));
     }
@@ -106,7 +106,7 @@ void show_month_after(int months) {
 void mark_days_with_entries() {
     platform::Grid* calendar = grid();
     if (calendar == nullptr || !shown_month.isValid()) return;
-    const std::vector<int> marked = db::schedule_days_with_entries(connection_handle, employee_number(),
+    const std::vector<int> marked = db::schedule_days_with_entries(session().connection_handle, employee_number(),
                                                                    shown_month.year(), shown_month.month());
     for (const DayCell& cell : month_cells(shown_month)) {
         const bool entries = std::binary_search(marked.begin(), marked.end(), cell.day);
@@ -122,7 +122,7 @@ void on_day_chosen() {
     platform::ListView* list = schedule_list();
     if (day != 0) {
         const QDate month = month_of_days();
-        db::load_schedule_list(connection_handle, employee_number(), month.year(), month.month(), day,
+        db::load_schedule_list(session().connection_handle, employee_number(), month.year(), month.month(), day,
                                platform::window_handle(list));
         plugins::trace(code);
     } else if (list != nullptr) {
@@ -134,12 +134,12 @@ void open_day() {
     stop_refresh_timer();
     // Only a cell holding a day names a date the reminder plug-in can show.
     const int day = current_day();
-    if (day != 0 && platform::file_exists(run_directory + reminder_dll)) {
+    if (day != 0 && platform::file_exists(session().run_directory + reminder_dll)) {
         using LatestSchedule = int32_t(int32_t, const char*, const char*, const char*);
         if (auto* show = plugins::plugin_function<LatestSchedule>(reminder_dll, "外部接口_最新日程提醒")) {
             const QDate month = month_of_days();
             const QString date_text = db::schedule_date_text(month.year(), month.month(), day);
-            show(connection_handle, "1070", platform::to_gbk(employee_number()).constData(),
+            show(session().connection_handle, "1070", platform::to_gbk(employee_number()).constData(),
                  platform::to_gbk(date_text).constData());
             // The plug-in may have added or removed entries of the month.
             mark_days_with_entries();

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
-#include "app/window_handlers.h"
+#include "session/main_window_units.h"
+#include "schedule/schedule_handlers.h"
 #include "platform/units/grid.h"
 #include "platform/units/image_button.h"
 #include "platform/units/list_view.h"
@@ -8,15 +8,15 @@
 namespace shell {
 
 void connect_schedule_handlers() {
-    if (auto* calendar = unit<platform::Grid>(QStringLiteral("高级表格_日期"))) {
+    if (auto* calendar = units().高级表格_日期) {
         QObject::connect(calendar, &platform::Grid::current_cell_changed, calendar, [] { on_day_chosen(); });
         QObject::connect(calendar, &platform::Grid::cell_double_clicked, calendar, [] { open_day(); });
     }
-    if (auto* previous = unit<platform::ImageButton>(QStringLiteral("previous_month")))
+    if (auto* previous = units().previous_month)
         QObject::connect(previous, &platform::ImageButton::clicked, previous, [] { show_month_after(-1); });
-    if (auto* next = unit<platform::ImageButton>(QStringLiteral("next_month")))
+    if (auto* next = units().next_month)
         QObject::connect(next, &platform::ImageButton::clicked, next, [] { show_month_after(1); });
-    if (auto* list = unit<platform::ListView>(QStringLiteral("超级列表框_日程")))
+    if (auto* list = units().超级列表框_日程)
         QObject::connect(list, &platform::ListView::double_clicked, list, [] { open_day(); });
 }
 

@@ -1,8 +1,8 @@
 #include "server/server_channel.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
-#include "app/program.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
+#include "session/program_exit.h"
 #include "platform/files/ini_file.h"
 #include "platform/net/encrypted_socket.h"
 #include "platform/units/timer.h"
@@ -20,8 +20,8 @@ namespace {
 const QString channel_code = QStringLiteral("001_001_2001_002");
 bool channel_closed = false;
 
-void set_timer(const char* name, int interval) {
-    if (auto* timer = unit<platform::Timer>(QString::fromUtf8(name))) timer->set_interval(interval);
+void set_timer(platform::Timer* timer, int interval) {
+    if (timer != nullptr) timer->set_interval(interval);
 }
 
 [[noreturn]] void message_and_exit(const QString& code) {
@@ -32,12 +32,12 @@ void set_timer(const char* name, int interval) {
 
 void on_connection_closed() {
     channel_closed = true;
-    set_timer("时钟_主界面刷新时间", 0);
-    set_timer("时钟1", 0);
+    set_timer(units().时钟_主界面刷新时间, 0);
+    set_timer(units().时钟1, 0);
     const int32_t answer = plugins::message_box(QStringLiteral("001_001_00003"));
     plugins::trace(channel_code);
     if (answer == plugins::answer_yes) exit_program();
-    set_timer("时钟_主界面刷新时间", refresh_interval);
+    set_timer(units().时钟_主界面刷新时间, session().refresh_interval);
 }
 
 void on_packet(const QByteArray& packet) {
@@ -49,18 +49,18 @@ void on_packet(const QByteArray& packet) {
         const std::optional<int32_t> result = packet_integer(packet, 17);
         if (!result) return;
         if (*result != 0) {
-            server_login_accepted = 1;
+            session().server_login_accepted = true;
             return;
         }
         message_and_exit(QStringLiteral("001_001_00004"));
     }
     case message_logged_in_elsewhere:
-        set_timer("时钟_主界面刷新时间", 0);
-        set_timer("时钟1", 500);
-        other_login_address = packet_text(packet, 21);
+        set_timer(units().时钟_主界面刷新时间, 0);
+        set_timer(units().时钟1, 500);
+        session().other_login_address = packet_text(packet, 21);
         message_and_exit(QStringLiteral("001_001_00005"));
     case message_account_locked:
-        set_timer("时钟_主界面刷新时间", 0);
+        set_timer(units().时钟_主界面刷新时间, 0);
         message_and_exit(QStringLiteral("001_001_00006"));
     default:
         return;
@@ -81,7 +81,7 @@ void destroy_server_channel() {
 bool open_server_channel() {
     server_channel->set_public_key(QString::fromLatin1(server_public_key::exponent_hex),
                                    QString::fromLatin1(server_public_key::modulus_hex));
-    const QString settings = run_directory + QStringLiteral("sys_qe.ini");
+    const QString settings = session().run_directory + QStringLiteral("sys_qe.ini");
     const QString host = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("server"),
                                                   QStringLiteral("localhost"));
     const QString port_text = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("serverport"),

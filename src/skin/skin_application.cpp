@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "platform/files/files.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
@@ -35,13 +35,14 @@ QByteArray file_of(const char* getter) {
 
 QColor colour_of(const char* getter) { return platform::colour_from_value(plugins::skin_colour(getter)); }
 
-using Names = std::initializer_list<const char16_t*>;
+template <typename Kind>
+using Units = std::initializer_list<Kind*>;
 
-// Gives value to each named unit of the main window that exists with that kind, through setter.
+// Gives value to each of the main window's units that are there (none while no window is bound).
 template <typename Kind, typename Value>
-void set_on(Names names, void (Kind::*setter)(const Value&), const Value& value) {
-    for (const char16_t* name : names)
-        if (Kind* found = unit<Kind>(QString::fromUtf16(name))) (found->*setter)(value);
+void set_on(Units<Kind> targets, void (Kind::*setter)(const Value&), const Value& value) {
+    for (Kind* target : targets)
+        if (target != nullptr) (target->*setter)(value);
 }
 
 void set_window_background(const QColor& colour) {
@@ -56,16 +57,16 @@ void set_window_background(const QColor& colour) {
 // The background colour on the window and most of its units.
 void apply_background_colour(const QColor& colour) {
     set_window_background(colour);
-    set_on<platform::ShapeBox>({u"菜单外形框", u"外形框_日期"}, &platform::ShapeBox::set_background_colour, colour);
-    set_on<platform::Canvas>({u"画板_菜单画板"}, &platform::Canvas::set_background_colour, colour);
-    set_on<platform::ShapeBox>({u"菜单外形框"}, &platform::ShapeBox::set_fill_colour, colour);
-    set_on<platform::StatusBar>({u"状态条1"}, &platform::StatusBar::set_background_colour, colour);
-    set_on<platform::TreeView>({u"树型框_主菜单"}, &platform::TreeView::set_background_colour, colour);
-    set_on<platform::Splitter>({u"分隔条1"}, &platform::Splitter::set_background_colour, colour);
-    const Names lists = {u"超级列表框_日程", u"超级列表框1"};
+    set_on<platform::ShapeBox>({units().菜单外形框, units().外形框_日期}, &platform::ShapeBox::set_background_colour, colour);
+    set_on<platform::Canvas>({units().画板_菜单画板}, &platform::Canvas::set_background_colour, colour);
+    set_on<platform::ShapeBox>({units().菜单外形框}, &platform::ShapeBox::set_fill_colour, colour);
+    set_on<platform::StatusBar>({units().状态条1}, &platform::StatusBar::set_background_colour, colour);
+    set_on<platform::TreeView>({units().树型框_主菜单}, &platform::TreeView::set_background_colour, colour);
+    set_on<platform::Splitter>({units().分隔条1}, &platform::Splitter::set_background_colour, colour);
+    const Units<platform::ListView> lists = {units().超级列表框_日程, units().超级列表框1};
     set_on<platform::ListView>(lists, &platform::ListView::set_list_background, colour);
     set_on<platform::ListView>(lists, &platform::ListView::set_text_background, colour);
-    set_on<platform::Canvas>({u"画板_底画板", u"画板_外形框_底画板", u"画板_外形框_显示画板", u"画板_状态条"},
+    set_on<platform::Canvas>({units().画板_底画板, units().画板_外形框_底画板, units().画板_外形框_显示画板, units().画板_状态条},
                              &platform::Canvas::set_background_colour, colour);
 }
 
@@ -76,43 +77,43 @@ void apply_skin() {
     using platform::ImageButton;
     using platform::PictureLabel;
     trace_skin();
-    set_on<PictureLabel>({u"标签_顶边"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取主窗口图片"));
+    set_on<PictureLabel>({units().标签_顶边}, &PictureLabel::set_picture, file_of("外部接口_界面色_取主窗口图片"));
 
-    const Names command_buttons = {u"超级按钮_退出", u"超级按钮_注销", u"超级按钮_关于",     u"超级按钮_刷新",
-                                   u"超级按钮_主菜单", u"超级按钮_在线列表", u"超级按钮_筛选", u"超级按钮_界面设置"};
+    const Units<ImageButton> command_buttons = {units().超级按钮_退出, units().超级按钮_注销, units().超级按钮_关于,     units().超级按钮_刷新,
+                                   units().超级按钮_主菜单, units().超级按钮_在线列表, units().超级按钮_筛选, units().超级按钮_界面设置};
     trace_skin();
     set_on<ImageButton>(command_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常按钮图片"));
     trace_skin();
     set_on<ImageButton>(command_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃按钮图片"));
 
-    const Names narrow_buttons = {u"超级按钮_在线列表", u"超级按钮_时长"};
+    const Units<ImageButton> narrow_buttons = {units().超级按钮_在线列表, units().超级按钮_时长};
     trace_skin();
     set_on<ImageButton>(narrow_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常小按钮图片"));
     trace_skin();
     set_on<ImageButton>(narrow_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃小按钮图片"));
 
     trace_skin();
-    set_on<ImageButton>({u"超级按钮2"}, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取隐藏图片"));
+    set_on<ImageButton>({units().超级按钮2}, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取隐藏图片"));
 
     trace_skin();
-    set_on<PictureLabel>({u"标签_日期_左"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签左边图片"));
-    set_on<PictureLabel>({u"标签_日期_中"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签中间图片"));
-    set_on<PictureLabel>({u"标签_日期_右"}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签右边图片"));
-    set_on<Canvas>({u"画板_快捷方式_大图标", u"画板_快捷方式_小图标"}, &Canvas::set_background_picture,
+    set_on<PictureLabel>({units().标签_日期_左}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签左边图片"));
+    set_on<PictureLabel>({units().标签_日期_中}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签中间图片"));
+    set_on<PictureLabel>({units().标签_日期_右}, &PictureLabel::set_picture, file_of("外部接口_界面色_取标签右边图片"));
+    set_on<Canvas>({units().画板_快捷方式_大图标, units().画板_快捷方式_小图标}, &Canvas::set_background_picture,
                    file_of("外部接口_界面色_取标签中间图片"));
 
     apply_background_colour(colour_of("外部接口_界面色_取背景颜色"));
 
     trace_skin();
-    set_on<platform::ShapeBox>({u"菜单外形框", u"外形框_复制", u"外形框_快捷方式", u"外形框_日期"},
+    set_on<platform::ShapeBox>({units().菜单外形框, units().外形框_复制, units().外形框_快捷方式, units().外形框_日期},
                                &platform::ShapeBox::set_line_colour, colour_of("外部接口_界面色_取边框颜色"));
 
     trace_skin();
-    set_on<Canvas>({u"画板_底画板", u"画板_在线列表"}, &Canvas::set_background_colour,
+    set_on<Canvas>({units().画板_底画板, units().画板_在线列表}, &Canvas::set_background_colour,
                    colour_of("外部接口_界面色_取组件背景色"));
 
     trace_skin();
-    set_on<platform::ListView>({u"超级列表框_快捷方式"}, &platform::ListView::set_large_images,
+    set_on<platform::ListView>({units().超级列表框_快捷方式}, &platform::ListView::set_large_images,
                                platform::ImageList::from_bytes(file_of("外部接口_界面色_取树型框大图片图片组")));
     trace_skin();
 }

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "platform/files/files.h"
@@ -21,13 +21,13 @@ const QString trace_code = QStringLiteral("001_001_2002_015");
 void export_theme_to_skin_file() {
     const QString employee = employee_number();
     plugins::trace(trace_code, employee);
-    QString theme = plugins::single_value(connection_handle, db::statements::gxsz_by_employee(employee),
+    QString theme = plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee),
                                           QStringLiteral("界面主题"));
     plugins::trace(trace_code, employee);
     if (theme == plugins::wrong) return;
     if (theme.isEmpty()) theme = QStringLiteral("0");
 
-    const db::Recordset theme_row(plugins::multi_row(connection_handle, db::statements::jmzt_by_theme(theme)));
+    const db::Recordset theme_row(plugins::multi_row(session().connection_handle, db::statements::jmzt_by_theme(theme)));
     plugins::trace(trace_code, employee);
     if (!theme_row.valid()) return;
 
@@ -45,7 +45,7 @@ void export_theme_to_skin_file() {
     }
 
     // The whole file in one write: key by key it would be rewritten (and synced) once per key.
-    const QString path = run_directory + QStringLiteral("css.ini");
+    const QString path = session().run_directory + QStringLiteral("css.ini");
     platform::delete_file(path);
     platform::write_ini_values(path, entries);
 }

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/idle_watch.h"
 #include "app/leaving.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "layout/tray_icon.h"
 #include "orvanta_sdk.h"
@@ -32,14 +32,14 @@ protected:
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
         window->show();
-        shell::refresh_busy = 0;
-        shell::exit_requested = 0;
-        shell::menu_root_id = 0;
+        shell::session().refresh_busy = false;
+        shell::session().exit_requested = false;
+        shell::session().menu_root_id = 0;
     }
 
     void TearDown() override {
-        if (shell::instance_mutex != 0) CloseHandle(shell::instance_mutex);
-        shell::instance_mutex = 0;
+        if (shell::session().instance_mutex != 0) CloseHandle(shell::session().instance_mutex);
+        shell::session().instance_mutex = 0;
         shell::set_main_window(nullptr);
         window.reset();
     }
@@ -54,21 +54,21 @@ protected:
 };
 
 TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessionAndTellTheAssistant) {
-    shell::instance_mutex = CreateMutexA(nullptr, 1, mutex_name);
-    ASSERT_GT(shell::instance_mutex, 0);
+    shell::session().instance_mutex = CreateMutexA(nullptr, 1, mutex_name);
+    ASSERT_GT(shell::session().instance_mutex, 0);
     ASSERT_TRUE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
     // The assistant window and its callback label, as the start-up makes them.
-    shell::plugins::start_assistant_window(1, 1, shell::connection_handle, QStringLiteral("E001"));
-    shell::menu_root_id = 4;
+    shell::plugins::start_assistant_window(1, 1, shell::session().connection_handle, QStringLiteral("E001"));
+    shell::session().menu_root_id = 4;
     // The login session of this program, as the login answered it; another session stays.
-    shell::user_record = {QStringLiteral("E001"), QStringLiteral("c0ffee")};
+    shell::session().user_record = {QStringLiteral("E001"), QStringLiteral("c0ffee")};
     database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('E001', sha2('c0ffee', 256)), "
                                     "('E001', sha2('other', 256))"));
 
     shell::closing_actions();
-    shell::user_record.clear();
+    shell::session().user_record.clear();
 
-    EXPECT_EQ(shell::instance_mutex, 0);
+    EXPECT_EQ(shell::session().instance_mutex, 0);
     EXPECT_FALSE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
     EXPECT_EQ(database.single(QStringLiteral("select `界面树型框` from gxsz where `员工编号`='E001'")),
               QStringLiteral("[4][]"));
@@ -81,7 +81,7 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessio
 }
 
 TEST_F(LeavingActionsTest, ClosingActionsWithoutTheAssistantPluginSendNothing) {
-    shell::run_directory = QStringLiteral("/nonexistent/");
+    shell::session().run_directory = QStringLiteral("/nonexistent/");
     shell::closing_actions();
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("子程序_精灵_取回调标签句柄")).empty());
 }
@@ -92,7 +92,7 @@ TEST_F(LeavingActionsTest, TheHideSettingHidesOrMinimisesAndKeepsRunning) {
     EXPECT_FALSE(shell::close_logic());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->window_state(), platform::WindowState::minimised);
-    EXPECT_EQ(shell::refresh_busy, 0);
+    EXPECT_FALSE(shell::session().refresh_busy);
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_信息框")).empty());
 
     shell::install_tray_icon_anyway();
@@ -118,7 +118,7 @@ TEST_F(LeavingActionsTest, AnyOtherSettingAsksAndACancelKeepsRunning) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].arguments.at(1), QStringLiteral("001_001_00013"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(shell::refresh_busy, 0);
+    EXPECT_FALSE(shell::session().refresh_busy);
 }
 
 TEST_F(LeavingActionsTest, IdlePassesLetAStuckRefreshGo) {
@@ -129,8 +129,8 @@ TEST_F(LeavingActionsTest, IdlePassesLetAStuckRefreshGo) {
         return count;
     };
     shell::IdleWatch watch(17, &shell::on_main_window_idle);
-    shell::refresh_busy = 1;
-    ASSERT_TRUE(QTest::qWaitFor([] { return shell::refresh_busy == 0; }, 5000));
+    shell::session().refresh_busy = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shell::session().refresh_busy; }, 5000));
     // Each pass is one idle notification with its trace; other events may have started the count again.
     EXPECT_GE(idle_traces(), 17);
 
@@ -140,18 +140,18 @@ TEST_F(LeavingActionsTest, IdlePassesLetAStuckRefreshGo) {
     const int traced = idle_traces();
     QTest::qWait(50);
     EXPECT_EQ(idle_traces(), traced);
-    shell::refresh_busy = 1;
+    shell::session().refresh_busy = true;
     QCoreApplication::postEvent(window.get(), new QEvent(QEvent::User));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shell::refresh_busy == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shell::session().refresh_busy; }, 5000));
     EXPECT_GE(idle_traces(), traced + 17);
 }
 
 TEST_F(LeavingActionsTest, SixteenIdlePassesAreNotEnough) {
-    shell::refresh_busy = 1;
+    shell::session().refresh_busy = true;
     for (int passes = 1; passes <= 16; ++passes) shell::on_main_window_idle(passes);
-    EXPECT_EQ(shell::refresh_busy, 1);
+    EXPECT_TRUE(shell::session().refresh_busy);
     shell::on_main_window_idle(17);
-    EXPECT_EQ(shell::refresh_busy, 0);
+    EXPECT_FALSE(shell::session().refresh_busy);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <memory>
 
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/tab_control.h"
 #include "platform/units/timer.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 
 namespace {
 

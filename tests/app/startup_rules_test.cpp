@@ -5,8 +5,8 @@
 #include "app/login_answer.h"
 #include "app/minimum_versions.h"
 #include "app/personal_window_settings.h"
-#include "app/progress_window.h"
-#include "app/startup_support.h"
+#include "desktop/progress_window.h"
+#include "plugins/startup_support.h"
 #include "desktop/date_label.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "app/second_start.h"
 #include "orvanta_sdk.h"
 #include "shell_process.h"

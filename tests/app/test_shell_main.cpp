@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/leaving.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -36,20 +36,20 @@ void answer_message_boxes(const QString& log_path) {
 
 void write_report(const QString& path) {
     platform::Window* window = shell::main_window();
-    auto* timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
-    auto* date = shell::unit<platform::TransparentLabel>(QStringLiteral("透明标签_时间"));
-    auto* status = shell::unit<platform::StatusBar>(QStringLiteral("状态条1"));
+    auto* timer = shell::units().时钟_主界面刷新时间;
+    auto* date = shell::units().透明标签_时间;
+    auto* status = shell::units().状态条1;
     const QStringList lines{
         QStringLiteral("visible=%1").arg(window->isVisible() ? 1 : 0),
         QStringLiteral("state=%1").arg(int(window->window_state())),
         QStringLiteral("caption=%1").arg(window->windowTitle()),
-        QStringLiteral("menu_hidden=%1").arg(shell::menu_hidden),
-        QStringLiteral("refresh_interval=%1").arg(shell::refresh_interval),
+        QStringLiteral("menu_hidden=%1").arg(int(shell::session().menu_hidden)),
+        QStringLiteral("refresh_interval=%1").arg(shell::session().refresh_interval),
         QStringLiteral("refresh_timer=%1").arg(timer->interval()),
         QStringLiteral("date_label=%1").arg(date->text()),
-        QStringLiteral("current_employee=%1").arg(shell::current_employee),
+        QStringLiteral("current_employee=%1").arg(shell::session().current_employee),
         QStringLiteral("status_employee=%1").arg(status->part_text(1)),
-        QStringLiteral("server_enabled=%1").arg(shell::server_enabled),
+        QStringLiteral("server_enabled=%1").arg(int(shell::session().server_enabled)),
         QStringLiteral("pid=%1").arg(QCoreApplication::applicationPid()),
     };
     QFile file(path);
@@ -71,8 +71,8 @@ int run_leaving_action(const QString& report_path) {
         append(report_path, QStringLiteral("after_action=%1").arg(action));
         append(report_path, QStringLiteral("visible_after=%1").arg(window->isVisible() ? 1 : 0));
         append(report_path, QStringLiteral("state_after=%1").arg(int(window->window_state())));
-        append(report_path, QStringLiteral("exit_requested=%1").arg(shell::exit_requested));
-        append(report_path, QStringLiteral("refresh_busy=%1").arg(shell::refresh_busy));
+        append(report_path, QStringLiteral("exit_requested=%1").arg(int(shell::session().exit_requested)));
+        append(report_path, QStringLiteral("refresh_busy=%1").arg(int(shell::session().refresh_busy)));
         QCoreApplication::exit(0);
     });
     return QApplication::exec();

@@ -3,7 +3,7 @@
 // Shell's global state.
 #include <gtest/gtest.h>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "fake_recorder.h"
 #include "support/test_database.h"
 
@@ -11,10 +11,10 @@ class DbFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
-        shell::user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
-        shell::connection_handle = database.connect();
-        ASSERT_GT(shell::connection_handle, 0);
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
+        shell::session().connection_handle = database.connect();
+        ASSERT_GT(shell::session().connection_handle, 0);
     }
 
     test_support::TestDatabase database;

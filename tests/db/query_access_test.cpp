@@ -32,7 +32,7 @@ QStringList trace_locations() {
 using QueryAccess = DbFixture;
 
 TEST_F(QueryAccess, LivenessFollowsTheConnection) {
-    EXPECT_TRUE(connection_alive(shell::connection_handle));
+    EXPECT_TRUE(connection_alive(shell::session().connection_handle));
     EXPECT_FALSE(connection_alive(0));
 
     // A connection the server has dropped (and that does not reconnect) is dead; no message is shown.
@@ -66,7 +66,7 @@ TEST_F(QueryAccess, IdListRewriteNamesTheMatchingRows) {
     for (const Case& c : cases) {
         fakes::reset();
         const QString sql = shell::db::statements::zg_rc_by_employee_and_date(c.employee, "2006年3月7日");
-        EXPECT_EQ(rewrite_to_id_list(shell::connection_handle, sql), c.expected);
+        EXPECT_EQ(rewrite_to_id_list(shell::session().connection_handle, sql), c.expected);
         EXPECT_EQ(fakes::calls_of("外部接口_多项查询").size(), 1u);
         EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_023", "001_001_2001_023"}));
         EXPECT_TRUE(messages_shown().isEmpty());
@@ -81,8 +81,8 @@ TEST_F(QueryAccess, IdListRewriteFailuresShowTheirMessage) {
     };
     const std::vector<Case> cases = {
         {0, "select * from `zg_rc`", "001_002_00001"},
-        {shell::connection_handle, "select * from `no_such_table` where 1", "001_035_00016"},
-        {shell::connection_handle, "select * from`zg_rc`", "001_001_00015"},
+        {shell::session().connection_handle, "select * from `no_such_table` where 1", "001_035_00016"},
+        {shell::session().connection_handle, "select * from`zg_rc`", "001_001_00015"},
     };
     for (const Case& c : cases) {
         fakes::reset();
@@ -96,14 +96,14 @@ TEST_F(QueryAccess, ScheduleListIsLoadedThroughTheListPlugin) {
     database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (3,'E001','2026年12月7日')");
     database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (5,'E001','2026年12月17日')");
     fakes::set_answer("外部接口_取默认方案编号", "7");
-    load_schedule_list(shell::connection_handle, "E001", 2026, 12, 7, 1234);
+    load_schedule_list(shell::session().connection_handle, "E001", 2026, 12, 7, 1234);
 
     const auto schemes = fakes::calls_of("外部接口_取默认方案编号");
     ASSERT_EQ(schemes.size(), 1u);
-    EXPECT_EQ(schemes[0].arguments, QStringList({QString::number(shell::connection_handle), "001_003", "E001"}));
+    EXPECT_EQ(schemes[0].arguments, QStringList({QString::number(shell::session().connection_handle), "001_003", "E001"}));
     const auto refreshes = fakes::calls_of("外部接口_刷新超表");
     ASSERT_EQ(refreshes.size(), 1u);
-    EXPECT_EQ(refreshes[0].arguments, QStringList({QString::number(shell::connection_handle), "1234", "7",
+    EXPECT_EQ(refreshes[0].arguments, QStringList({QString::number(shell::session().connection_handle), "1234", "7",
                                                    "select * from `zg_rc` where `id`=3", "1", "1", "E001"}));
     const QStringList traces = trace_locations();
     EXPECT_EQ(traces.first(), "001_001_2001_019");
@@ -115,7 +115,7 @@ TEST_F(QueryAccess, ScheduleListNeedsADayAndAnEmployee) {
         {"E001", 2026, 12, 0}, {"E001", 2026, 0, 7}, {"E001", 0, 12, 7}, {"", 2026, 12, 7}};
     for (const auto& [employee, year, month, day] : cases) {
         fakes::reset();
-        load_schedule_list(shell::connection_handle, employee, year, month, day, 1234);
+        load_schedule_list(shell::session().connection_handle, employee, year, month, day, 1234);
         EXPECT_EQ(messages_shown(), QStringList{"001_010_00043"});
         EXPECT_TRUE(fakes::calls_of("外部接口_多项查询").empty());
         EXPECT_TRUE(fakes::calls_of("外部接口_刷新超表").empty());
@@ -126,8 +126,8 @@ TEST_F(QueryAccess, ScheduleListWithoutTheListPluginDoesNothing) {
     QTemporaryDir directory;
     for (const char* file : {"dll_基本接口.dll", "dll_公共接口.dll"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/") + file, directory.filePath(file)));
-    shell::run_directory = directory.path() + "/";
-    load_schedule_list(shell::connection_handle, "E001", 2026, 12, 7, 1234);
+    shell::session().run_directory = directory.path() + "/";
+    load_schedule_list(shell::session().connection_handle, "E001", 2026, 12, 7, 1234);
     EXPECT_TRUE(fakes::calls_of("外部接口_多项查询").empty());
     EXPECT_TRUE(messages_shown().isEmpty());
     EXPECT_EQ(trace_locations(), QStringList({"001_001_2001_019", "001_001_2001_019"}));
@@ -141,18 +141,18 @@ TEST_F(QueryAccess, DaysWithEntriesAreTheEmployeesDaysOfTheMonth) {
                             "'E001','2026年11月5日'", "'E001','2026年12月05日'", "'E001','2026年12月32日'",
                             "'E001','2026年12月'"})
         database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`) values (%1)").arg(row));
-    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 12),
+    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 12),
               (std::vector<int>{3, 24, 31}));
-    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 1), std::vector<int>{2});
-    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 2).empty());
+    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 1), std::vector<int>{2});
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 2).empty());
     // A quote in the employee number stays inside its literal.
-    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001' or '1'='1", 2026, 12).empty());
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001' or '1'='1", 2026, 12).empty());
     const auto queries = fakes::calls_of("外部接口_多项查询");
     ASSERT_EQ(queries.size(), 4u);
     EXPECT_EQ(queries[0].arguments.at(1), shell::db::statements::zg_rc_dates_of_month("E001", 2026, 12));
     // A failed query marks nothing and shows nothing.
     fakes::set_answer("外部接口_多项查询", "0");
-    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::connection_handle, "E001", 2026, 12).empty());
+    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 12).empty());
     EXPECT_TRUE(messages_shown().isEmpty());
 }
 

@@ -54,8 +54,8 @@ class StatementsOnServer : public DbFixture {
 protected:
     // Runs a statement directly; its result set (if any) is freed.
     bool run(const QString& sql) {
-        if (orv_mysql_execute(shell::connection_handle, platform::to_gbk(sql).constData()) != 1) return false;
-        shell::db::Recordset rows(orv_mysql_take_result(shell::connection_handle));
+        if (orv_mysql_execute(shell::session().connection_handle, platform::to_gbk(sql).constData()) != 1) return false;
+        shell::db::Recordset rows(orv_mysql_take_result(shell::session().connection_handle));
         return true;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(StatementsOnServer, EveryStatementRunsAgainstTheSchema) {
         st::sys_menu_new_panels("|"), st::zg_rc_by_employee_and_date("E001", "2006年3月7日"),
         st::zg_rc_dates_of_month("E001", 2006, 3), st::liveness_probe()};
     for (const QString& sql : statements)
-        EXPECT_TRUE(run(sql)) << qPrintable(sql) << ": " << orv_mysql_error(shell::connection_handle);
+        EXPECT_TRUE(run(sql)) << qPrintable(sql) << ": " << orv_mysql_error(shell::session().connection_handle);
     EXPECT_EQ(database.single("select `界面外形框位置` from gxsz where `员工编号`='E001'"), "|-1|7|");
 }
 
@@ -84,10 +84,10 @@ TEST_F(StatementsOnServer, HostileValuesStayOneLiteral) {
     for (const QString& value : hostile) {
         ASSERT_TRUE(run(st::gxsz_insert_tree_state(value, value))) << qPrintable(value);
         ASSERT_TRUE(run(st::gxsz_update_tree_state(value + value, value))) << qPrintable(value);
-        ASSERT_EQ(orv_mysql_execute(shell::connection_handle,
+        ASSERT_EQ(orv_mysql_execute(shell::session().connection_handle,
                                     platform::to_gbk(st::gxsz_quoted_by_employee(value)).constData()),
                   1);
-        shell::db::Recordset row(orv_mysql_take_result(shell::connection_handle));
+        shell::db::Recordset row(orv_mysql_take_result(shell::session().connection_handle));
         QString stored;
         ASSERT_EQ(row.row_count(), 1) << qPrintable(value);
         ASSERT_TRUE(row.first_row() && row.read(QStringLiteral("界面树型框"), stored));

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
-#include "app/window_handlers.h"
+#include "session/main_window_design.h"
+#include "desktop/desktop_handlers.h"
 #include "db/db_fixture.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "platform/units/list_view.h"
 #include "platform/units/shape_box.h"
 #include "platform/units/timer.h"
@@ -23,20 +23,20 @@ protected:
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
         shell::connect_desktop_handlers();
-        shell::panel_slots.clear();
-        shell::panel_windows.clear();
-        shell::panel_id_list.clear();
-        shell::refresh_busy = 0;
-        shell::server_enabled = 0;
-        shell::server_login_accepted = 0;
-        shell::refresh_interval = 60000;
+        shell::session().panel_slots.clear();
+        shell::session().panel_windows.clear();
+        shell::session().panel_id_list.clear();
+        shell::session().refresh_busy = false;
+        shell::session().server_enabled = false;
+        shell::session().server_login_accepted = false;
+        shell::session().refresh_interval = 60000;
         database.execute(QStringLiteral("insert into xtsz (`主界面刷新时间`) values ('60000')"));
         database.execute(QStringLiteral("insert into gxsz (`员工编号`) values ('E001')"));
     }
 
     void TearDown() override {
-        shell::panel_windows.clear();
-        shell::panel_slots.clear();
+        shell::session().panel_windows.clear();
+        shell::session().panel_slots.clear();
         shell::set_main_window(nullptr);
         window.reset();
     }
@@ -56,7 +56,7 @@ protected:
     // "number visible" per slot, e.g. "301 1".
     static QStringList slot_summary() {
         QStringList described;
-        for (const auto& panel : shell::panel_slots) described << panel->number() + QLatin1Char(' ') + QString::number(panel->visible());
+        for (const auto& panel : shell::session().panel_slots) described << panel->number() + QLatin1Char(' ') + QString::number(panel->visible());
         return described;
     }
 
@@ -66,9 +66,9 @@ protected:
         return codes;
     }
 
-    platform::Timer* refresh_timer() const { return shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间")); }
-    platform::ListView* shortcuts() const { return shell::unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式")); }
-    QMenu* shortcut_menu() const { return shell::unit<QMenu>(QStringLiteral("快捷")); }
+    platform::Timer* refresh_timer() const { return shell::units().时钟_主界面刷新时间; }
+    platform::ListView* shortcuts() const { return shell::units().超级列表框_快捷方式; }
+    QMenu* shortcut_menu() const { return shell::units().快捷; }
 
     std::unique_ptr<platform::Window> window;
 };

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "desktop_fixture.h"
-#include "menu/module_panels.h"
-#include "menu/panel_list.h"
+#include "desktop/module_panels.h"
+#include "desktop/panel_list.h"
 #include "platform/units/picture_label.h"
 
 namespace {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ModulePanelsTest, AFailedSettingsReadShowsEveryPanel) {
     fakes::set_answer(QStringLiteral("外部接口_单项查询"), QStringLiteral("{wrong}"));
     shell::build_desktop_panels();
-    EXPECT_EQ(shell::panel_id_list, QStringLiteral("{wrong}"));
+    EXPECT_EQ(shell::session().panel_id_list, QStringLiteral("{wrong}"));
     EXPECT_EQ(slot_summary(), (QStringList{"301 1", "302 1", "303 1", "-1 1"}));
 }
 
@@ -125,10 +125,10 @@ TEST_F(ModulePanelsTest, APanelIsACopyOfTheTemplateUnitsWithTheSkinApplied) {
     fakes::set_answer(QStringLiteral("外部接口_界面色_取背景颜色"), QString::number(0xECECEC));
     set_panel_list(QStringLiteral("|301|[302]|-1|"));
     shell::build_desktop_panels();
-    ASSERT_EQ(shell::panel_slots.size(), 4);
-    const shell::ModulePanel& shown = *shell::panel_slots[0];
-    const shell::ModulePanel& hidden = *shell::panel_slots[1];
-    auto* templ = shell::unit<platform::ShapeBox>(QStringLiteral("外形框_复制"));
+    ASSERT_EQ(shell::session().panel_slots.size(), 4);
+    const shell::ModulePanel& shown = *shell::session().panel_slots[0];
+    const shell::ModulePanel& hidden = *shell::session().panel_slots[1];
+    auto* templ = shell::units().外形框_复制;
     ASSERT_NE(shown.shape_box(), nullptr);
     EXPECT_NE(shown.shape_box(), templ);
     EXPECT_NE(shown.shape_box(), hidden.shape_box());
@@ -145,8 +145,8 @@ TEST_F(ModulePanelsTest, APanelIsACopyOfTheTemplateUnitsWithTheSkinApplied) {
     EXPECT_EQ(shown.shape_box()->line_colour(), QColor(255, 0, 0));
     EXPECT_EQ(shown.shape_box()->background_colour(), QColor(0xEC, 0xEC, 0xEC));
     EXPECT_EQ(shown.list_view()->list_background(), QColor(0xEC, 0xEC, 0xEC));
-    const shell::ModulePanel& shortcuts_panel = *shell::panel_slots[2];
-    EXPECT_EQ(shortcuts_panel.shape_box(), shell::unit<platform::ShapeBox>(QStringLiteral("外形框_快捷方式")));
+    const shell::ModulePanel& shortcuts_panel = *shell::session().panel_slots[2];
+    EXPECT_EQ(shortcuts_panel.shape_box(), shell::units().外形框_快捷方式);
     EXPECT_EQ(shortcuts_panel.list_view(), shortcuts());
     EXPECT_EQ(shortcuts_panel.title(), QStringLiteral("快捷方式："));
 }
@@ -154,17 +154,17 @@ TEST_F(ModulePanelsTest, APanelIsACopyOfTheTemplateUnitsWithTheSkinApplied) {
 TEST_F(ModulePanelsTest, AHiddenShortcutsEntryHidesItsBox) {
     set_panel_list(QStringLiteral("|[-1]|301|"));
     shell::build_desktop_panels();
-    EXPECT_TRUE(shell::unit<platform::ShapeBox>(QStringLiteral("外形框_快捷方式"))->isHidden());
+    EXPECT_TRUE(shell::units().外形框_快捷方式->isHidden());
     EXPECT_EQ(slot_summary(), (QStringList{"-1 0", "301 1", "302 1", "303 1"}));
 }
 
 TEST_F(ModulePanelsTest, SavingUpdatesTheEmployeesRow) {
     set_panel_list(QStringLiteral("|-1|301|"));
     shell::build_desktop_panels();
-    shell::panel_slots[1]->set_visible(0);
+    shell::session().panel_slots[1]->set_visible(0);
     fakes::reset();
     shell::save_panel_list();
-    EXPECT_EQ(shell::panel_id_list, QStringLiteral("|-1|[301]|302|303|"));
+    EXPECT_EQ(shell::session().panel_id_list, QStringLiteral("|-1|[301]|302|303|"));
     EXPECT_EQ(database.single(QStringLiteral("select `界面外形框位置` from gxsz where `员工编号`='E001'")),
               QStringLiteral("|-1|[301]|302|303|"));
     const auto statements = fakes::calls_of(QStringLiteral("外部接口_执行语句"));
@@ -188,11 +188,11 @@ TEST_F(ModulePanelsTest, SavingInsertsARowForAnEmployeeWithoutOne) {
 
 TEST_F(ModulePanelsTest, NothingIsSavedWithoutAConnection) {
     shell::build_desktop_panels();
-    shell::connection_handle = 0;
+    shell::session().connection_handle = 0;
     fakes::reset();
     shell::save_panel_list();
     EXPECT_TRUE(fakes::calls().empty());
-    EXPECT_EQ(shell::panel_id_list, QString());
+    EXPECT_EQ(shell::session().panel_id_list, QString());
 }
 
 }  // namespace

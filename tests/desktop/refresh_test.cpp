@@ -12,7 +12,7 @@
 #include "desktop/refresh.h"
 #include "desktop/refresh_interval.h"
 #include "desktop_fixture.h"
-#include "menu/module_panels.h"
+#include "desktop/module_panels.h"
 #include "platform/units/image_button.h"
 
 namespace {
@@ -50,13 +50,13 @@ TEST(RefreshInterval, ANumberTruncatedAnythingElseStopsTheTimer) {
 
 TEST_F(RefreshTest, AsksTheVisibleModulePanelsToFillTheirLists) {
     shell::run_refresh();
-    ASSERT_EQ(shell::panel_windows.size(), 2);  // the shortcuts panel and 301; 302 is hidden
+    ASSERT_EQ(shell::session().panel_windows.size(), 2);  // the shortcuts panel and 301; 302 is hidden
     const auto calls = fakes::calls_of(dispatcher);
     ASSERT_EQ(calls.size(), 1u);
-    const int32_t list = platform::window_handle(shell::panel_slots[1]->list_view());
-    EXPECT_EQ(calls[0].arguments, (QStringList{QString::number(shell::connection_handle), "E001", "301", "刷新最新",
+    const int32_t list = platform::window_handle(shell::session().panel_slots[1]->list_view());
+    EXPECT_EQ(calls[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001", "301", "刷新最新",
                                                QString::number(list), "1"}));
-    EXPECT_EQ(shell::refresh_busy, 0);
+    EXPECT_FALSE(shell::session().refresh_busy);
     EXPECT_EQ(traces().first(), QStringLiteral("001_001_2001_031"));
     const auto online = fakes::calls_of(QStringLiteral("外部接口_精灵_取在线员工列表"));
     ASSERT_EQ(online.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(RefreshTest, AsksTheVisibleModulePanelsToFillTheirLists) {
 
 TEST_F(RefreshTest, WithTheReminderPluginTheScheduleListIsLoadedAndRemindersRaised) {
     shell::run_refresh();
-    const int32_t schedule = platform::window_handle(shell::unit<platform::ListView>(QStringLiteral("超级列表框_日程")));
+    const int32_t schedule = platform::window_handle(shell::units().超级列表框_日程);
     const auto lists = fakes::calls_of(QStringLiteral("外部接口_刷新超表"));
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].arguments.at(1), QString::number(schedule));
@@ -73,7 +73,7 @@ TEST_F(RefreshTest, WithTheReminderPluginTheScheduleListIsLoadedAndRemindersRais
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_取服务器时间")).size(), 3u);
     const auto reminders = fakes::calls_of(QStringLiteral("外部接口_日程管理_提醒"));
     ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_EQ(reminders[0].arguments, (QStringList{QString::number(shell::connection_handle), "E001", "1070"}));
+    EXPECT_EQ(reminders[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001", "1070"}));
 }
 
 TEST_F(RefreshTest, WithoutTheReminderPluginTheListPluginUsesItsOwnStatement) {
@@ -86,9 +86,9 @@ TEST_F(RefreshTest, WithoutTheReminderPluginTheListPluginUsesItsOwnStatement) {
             ASSERT_TRUE(QFile::copy(fakes_directory.filePath(file), directory.filePath(file)));
         }
     }
-    shell::run_directory = directory.path() + QLatin1Char('/');
+    shell::session().run_directory = directory.path() + QLatin1Char('/');
     shell::run_refresh();
-    shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+    shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
     const auto lists = fakes::calls_of(QStringLiteral("外部接口_刷新超表"));
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].arguments.mid(2),
@@ -117,40 +117,40 @@ TEST_F(RefreshTest, ThePointerShowsTheRefreshWhileItRuns) {
 }
 
 TEST_F(RefreshTest, ARunningRefreshOrADeadConnectionMakesItANoOp) {
-    shell::refresh_busy = 1;
+    shell::session().refresh_busy = true;
     shell::run_refresh();
     EXPECT_TRUE(plugin_calls().isEmpty());
-    EXPECT_EQ(shell::refresh_busy, 1);
+    EXPECT_TRUE(shell::session().refresh_busy);
 
-    shell::refresh_busy = 0;
-    const int32_t connection = shell::connection_handle;
-    shell::connection_handle = 0;
+    shell::session().refresh_busy = false;
+    const int32_t connection = shell::session().connection_handle;
+    shell::session().connection_handle = 0;
     shell::run_refresh();
-    shell::connection_handle = connection;
+    shell::session().connection_handle = connection;
     EXPECT_TRUE(plugin_calls().isEmpty());
     EXPECT_EQ(refresh_timer()->interval(), 60000);
 }
 
 TEST_F(RefreshTest, TheRefreshButtonDoesNothingWhileARefreshRuns) {
-    auto* button = shell::unit<platform::ImageButton>(QStringLiteral("超级按钮_刷新"));
-    shell::refresh_busy = 1;
+    auto* button = shell::units().超级按钮_刷新;
+    shell::session().refresh_busy = true;
     emit button->clicked(button);
     EXPECT_TRUE(plugin_calls().isEmpty());
     EXPECT_EQ(traces(), (QStringList{"001_001_2001_056", "001_001_2001_031", "001_001_2001_056"}));
-    shell::refresh_busy = 0;
+    shell::session().refresh_busy = false;
     emit refresh_timer()->tick(refresh_timer());
     EXPECT_EQ(fakes::calls_of(dispatcher).size(), 1u);
 }
 
 TEST_F(RefreshTest, ALoginTheServerHasNotAcceptedStopsTheTimerWithAMessage) {
-    shell::server_enabled = 1;
-    shell::server_login_accepted = 0;
+    shell::session().server_enabled = true;
+    shell::session().server_login_accepted = false;
     shell::run_refresh();
     EXPECT_EQ(refresh_timer()->interval(), 0);
-    EXPECT_EQ(shell::refresh_busy, 0);
-    EXPECT_EQ(plugin_calls(), (QStringList{QStringLiteral("外部接口_信息框(%1, 001_001_00016, )").arg(shell::connection_handle)}));
+    EXPECT_FALSE(shell::session().refresh_busy);
+    EXPECT_EQ(plugin_calls(), (QStringList{QStringLiteral("外部接口_信息框(%1, 001_001_00016, )").arg(shell::session().connection_handle)}));
 
-    shell::server_login_accepted = 1;
+    shell::session().server_login_accepted = true;
     shell::run_refresh();
     EXPECT_EQ(fakes::calls_of(dispatcher).size(), 1u);
 }
@@ -158,12 +158,12 @@ TEST_F(RefreshTest, ALoginTheServerHasNotAcceptedStopsTheTimerWithAMessage) {
 TEST_F(RefreshTest, AChangedIntervalRestartsTheTimerWithIt) {
     database.execute(QStringLiteral("update xtsz set `主界面刷新时间`='30000'"));
     shell::run_refresh();
-    EXPECT_EQ(shell::refresh_interval, 30000);
+    EXPECT_EQ(shell::session().refresh_interval, 30000);
     EXPECT_EQ(refresh_timer()->interval(), 30000);
 
     database.execute(QStringLiteral("update xtsz set `主界面刷新时间`='soon'"));
     shell::run_refresh();
-    EXPECT_EQ(shell::refresh_interval, 0);
+    EXPECT_EQ(shell::session().refresh_interval, 0);
     EXPECT_EQ(refresh_timer()->interval(), 0);
 }
 
@@ -177,8 +177,8 @@ TEST_F(RefreshTest, AFailedSettingsReadEndsTheRefreshEarlyAndClearsTheFlag) {
     database.execute(QStringLiteral("update xtsz set `主界面刷新时间`='30000'"));
     database.execute(QStringLiteral("delete from gxsz"));  // 短消息方式 cannot be read
     shell::run_refresh();
-    EXPECT_EQ(shell::refresh_busy, 0);
-    EXPECT_EQ(shell::refresh_interval, 60000);
+    EXPECT_FALSE(shell::session().refresh_busy);
+    EXPECT_EQ(shell::session().refresh_interval, 60000);
     EXPECT_EQ(fakes::calls_of(dispatcher).size(), 1u);
 }
 
@@ -189,7 +189,7 @@ TEST_F(RefreshTest, TheShortMessageReminderOpensOnlyWhileNoneIsOpen) {
     const QString remind = QStringLiteral("外部接口_提醒");
     shell::run_refresh();
     ASSERT_EQ(fakes::calls_of(remind).size(), 1u);
-    EXPECT_EQ(fakes::calls_of(remind)[0].arguments, (QStringList{QString::number(shell::connection_handle), "E001"}));
+    EXPECT_EQ(fakes::calls_of(remind)[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001"}));
     shell::run_refresh();
     EXPECT_EQ(fakes::calls_of(remind).size(), 1u);
     reminder.reset();  // the user closed it

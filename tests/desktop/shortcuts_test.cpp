@@ -38,8 +38,8 @@ TEST_F(ShortcutsTest, AnInternalFunctionRunsInsideTheBracketAndTheDesktopRefresh
     const auto drives = fakes::calls_of(QStringLiteral("外部接口_精灵_事件驱动"));
     ASSERT_EQ(drives.size(), 1u);
     // Every "@" is removed before the number is read.
-    EXPECT_EQ(drives[0].arguments, (QStringList{QString::number(shell::connection_handle), "1007", "E001"}));
-    EXPECT_EQ(shell::selected_item_id, 1007);
+    EXPECT_EQ(drives[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "1007", "E001"}));
+    EXPECT_EQ(shell::session().selected_item_id, 1007);
     EXPECT_EQ(refresh_timer()->interval(), 60000);  // restarted after the bracket
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_多项查询"))[0].arguments.at(1),
               QStringLiteral("select * from sys_menu where `id`=107"));
@@ -99,7 +99,7 @@ TEST_P(DeleteShortcutTest, AsksThenDeletesAndNotifiesOrReports) {
     const auto deletions = fakes::calls_of(QStringLiteral("外部接口_精灵_删除快捷方式"));
     ASSERT_EQ(deletions.size(), GetParam().deleted ? 1u : 0u);
     if (GetParam().deleted) {
-        EXPECT_EQ(deletions[0].arguments, (QStringList{QString::number(shell::connection_handle),
+        EXPECT_EQ(deletions[0].arguments, (QStringList{QString::number(shell::session().connection_handle),
                                                        QString::number(platform::window_handle(shortcuts())), "2", "E001"}));
     }
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_通知刷新快捷方式")).size(), GetParam().notified ? 1u : 0u);
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeleteShortcutTest,
                                            DeleteCase{"5", "0", true, false, true}));
 
 TEST_F(ShortcutsTest, TheViewButtonsSwitchOnceAndReloadThroughThePlugin) {
-    auto* small = shell::unit<platform::Canvas>(QStringLiteral("画板_快捷方式_小图标"));
-    auto* large = shell::unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标"));
+    auto* small = shell::units().画板_快捷方式_小图标;
+    auto* large = shell::units().画板_快捷方式_大图标;
     fakes::reset();
     emit small->mouse_released(small, Qt::RightButton, QPoint());
     EXPECT_EQ(shortcuts()->view(), platform::ListView::View::large_icons);
@@ -127,7 +127,7 @@ TEST_F(ShortcutsTest, TheViewButtonsSwitchOnceAndReloadThroughThePlugin) {
     const QString read = QStringLiteral("外部接口_精灵_读入快捷方式");
     ASSERT_EQ(fakes::calls_of(read).size(), 1u);
     EXPECT_EQ(fakes::calls_of(read)[0].arguments,
-              (QStringList{QString::number(shell::connection_handle), QString::number(platform::window_handle(shortcuts())), "E001"}));
+              (QStringList{QString::number(shell::session().connection_handle), QString::number(platform::window_handle(shortcuts())), "E001"}));
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_界面色_取树型框小图片图片组")).size(), 1u);
 
     emit large->mouse_released(large, Qt::LeftButton, QPoint());

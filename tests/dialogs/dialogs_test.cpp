@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "dialogs/commands.h"
 #include "fake_recorder.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "orvanta_sdk.h"
 #include "platform/units/check_list_box.h"
 #include "platform/units/timer.h"
@@ -24,18 +24,18 @@ protected:
     void SetUp() override {
         DbFixture::SetUp();
         database.load_demo();
-        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
-        shell::refresh_interval = 60000;
+        shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        shell::session().refresh_interval = 60000;
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
-        timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
+        timer = shell::units().时钟_主界面刷新时间;
         timer->set_interval(60000);
-        shell::panel_slots.clear();
-        shell::panel_windows.clear();
+        shell::session().panel_slots.clear();
+        shell::session().panel_windows.clear();
     }
     void TearDown() override {
-        shell::panel_slots.clear();
-        shell::panel_windows.clear();
+        shell::session().panel_slots.clear();
+        shell::session().panel_windows.clear();
         shell::set_main_window(nullptr);
     }
 
@@ -44,14 +44,14 @@ protected:
         auto shortcuts = std::make_shared<shell::ModulePanel>();
         shortcuts->set_title(QStringLiteral("快捷方式："));
         shortcuts->set_number(QStringLiteral("-1"));
-        shortcuts->set_shape_box(shell::unit<platform::ShapeBox>(QStringLiteral("外形框_快捷方式")));
+        shortcuts->set_shape_box(shell::units().外形框_快捷方式);
         shortcuts->set_visible(1);
         auto listings = std::make_shared<shell::ModulePanel>();
         listings->set_title(QStringLiteral("最新房源："));
         listings->set_number(QStringLiteral("301"));
-        listings->set_shape_box(platform::copy_unit(shell::unit<platform::ShapeBox>(QStringLiteral("外形框_复制"))));
+        listings->set_shape_box(platform::copy_unit(shell::units().外形框_复制));
         listings->set_visible(0);
-        shell::panel_slots = {shortcuts, listings};
+        shell::session().panel_slots = {shortcuts, listings};
         window->show();
     }
 
@@ -64,7 +64,7 @@ TEST_F(Commands, FilterPassesTheSevenCodesWithTheMainWindowGuardedAndTheTimerRun
     const auto filters = fakes::calls_of(QStringLiteral("外部接口_筛选"));
     ASSERT_EQ(filters.size(), 1u);
     EXPECT_EQ(filters.front().arguments,
-              QStringList({QString::number(shell::connection_handle),
+              QStringList({QString::number(shell::session().connection_handle),
                            QStringLiteral("001_001,001_002,001_003,001_004,001_005,001_006,001_007"),
                            QStringLiteral("1001"), QStringLiteral("select|select|select|select|select|select|select")}));
     EXPECT_EQ(timer->interval(), 60000);
@@ -78,11 +78,11 @@ TEST_F(Commands, AboutShowsTheTitleOnlyWhenItsPlugInIsInstalled) {
     const auto abouts = fakes::calls_of(QStringLiteral("外部接口_关于"));
     ASSERT_EQ(abouts.size(), 1u);
     EXPECT_EQ(abouts.front().arguments,
-              QStringList({QString::number(shell::connection_handle), QStringLiteral("Orvanta"), QStringLiteral("0")}));
+              QStringList({QString::number(shell::session().connection_handle), QStringLiteral("Orvanta"), QStringLiteral("0")}));
     EXPECT_EQ(timer->interval(), 60000);
 
     QTemporaryDir empty;
-    shell::run_directory = empty.path() + QLatin1Char('/');
+    shell::session().run_directory = empty.path() + QLatin1Char('/');
     fakes::reset();
     shell::on_about_button();
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_关于")).empty());
@@ -109,7 +109,7 @@ TEST_F(Commands, TheSelectionWindowChecksTheVisiblePanelsAndRefusesAnEmptyChoice
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen().front().text, QStringLiteral("至少需要选中一个"));
     EXPECT_EQ(answerer.seen().front().icon, QMessageBox::NoIcon);
-    EXPECT_EQ(shell::panel_slots.at(0)->visible(), 1);
+    EXPECT_EQ(shell::session().panel_slots.at(0)->visible(), 1);
 }
 
 TEST_F(Commands, ConfirmingShowsHidesAndSavesThePanelList) {
@@ -119,10 +119,10 @@ TEST_F(Commands, ConfirmingShowsHidesAndSavesThePanelList) {
     lines->set_checked(0, false);
     lines->set_checked(1, true);
     EXPECT_TRUE(shell::confirm_panel_selection(selection.get()));
-    EXPECT_EQ(shell::panel_slots.at(0)->visible(), 0);
-    EXPECT_EQ(shell::panel_slots.at(1)->visible(), 1);
-    EXPECT_EQ(IsWindowVisible(shell::panel_slots.at(0)->shape_box_window_handle()), 0);
-    EXPECT_EQ(IsWindowVisible(shell::panel_slots.at(1)->shape_box_window_handle()), 1);
+    EXPECT_EQ(shell::session().panel_slots.at(0)->visible(), 0);
+    EXPECT_EQ(shell::session().panel_slots.at(1)->visible(), 1);
+    EXPECT_EQ(IsWindowVisible(shell::session().panel_slots.at(0)->shape_box_window_handle()), 0);
+    EXPECT_EQ(IsWindowVisible(shell::session().panel_slots.at(1)->shape_box_window_handle()), 1);
     EXPECT_EQ(database.single(QStringLiteral("select `界面外形框位置` from gxsz where `员工编号`='1001'")),
               QStringLiteral("|[-1]|301|"));
 }

@@ -35,8 +35,8 @@ TEST_F(PanelArea, FiveVisiblePanelsFillTwoColumnsAndTheRightColumn) {
 
     shell::arrange_panel_area();
 
-    ASSERT_EQ(shell::panel_windows.size(), 5);
-    EXPECT_EQ(shell::panel_windows[3]->number(), QStringLiteral("305"));
+    ASSERT_EQ(shell::session().panel_windows.size(), 5);
+    EXPECT_EQ(shell::session().panel_windows[3]->number(), QStringLiteral("305"));
     auto* content = named<platform::Canvas>("画板_外形框_显示画板");
     // The right column: (928 - 13 - 222) x 0.45 = 311 wide; the date panel at its foot, the fifth panel
     // above it, 5 pixels apart.
@@ -88,7 +88,7 @@ TEST_F(PanelArea, OverflowingPanelsEnableTheScrollBarWhichMovesTheContent) {
     EXPECT_EQ(content->y(), -40);
 
     // Down to two panels the content fits again: back to the top, the bar at 0 and disabled.
-    for (int i = 2; i < 7; ++i) shell::panel_slots[i]->set_visible(0);
+    for (int i = 2; i < 7; ++i) shell::session().panel_slots[i]->set_visible(0);
     shell::arrange_panel_area();
     EXPECT_FALSE(bar->isEnabled());
     EXPECT_EQ(bar->value(), 0);
@@ -109,15 +109,15 @@ TEST_F(LayoutWindow, HidingTheMenuColumnShrinksItAndShowingItRestoresTheSplitter
     ASSERT_EQ(splitter->x(), 214);
 
     named<platform::ImageButton>("超级按钮2")->clicked(named<platform::ImageButton>("超级按钮2"));
-    EXPECT_EQ(shell::menu_hidden, 1);
-    EXPECT_EQ(shell::saved_splitter_left, 214);
+    EXPECT_TRUE(shell::session().menu_hidden);
+    EXPECT_EQ(shell::session().saved_splitter_left, 214);
     EXPECT_EQ(frame->width(), 5);
     EXPECT_EQ(splitter->x(), 8);
     EXPECT_EQ(named<QWidget>("画板_外形框_底画板")->x(), 16);
     EXPECT_EQ(traces_of("001_001_2001_024"), 2);
 
     shell::toggle_menu_column();
-    EXPECT_EQ(shell::menu_hidden, 0);
+    EXPECT_FALSE(shell::session().menu_hidden);
     EXPECT_EQ(splitter->x(), 214);
     EXPECT_EQ(frame->width(), 206);
     EXPECT_EQ(named<QWidget>("选择夹1")->width(), 194);
@@ -147,7 +147,7 @@ class SplitterDrags : public LayoutWindow, public ::testing::WithParamInterface<
 TEST_P(SplitterDrags, TheSplitterStopsBetween214AndHalfTheWindow) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    shell::menu_hidden = 1;
+    shell::session().menu_hidden = true;
     auto* splitter = named<platform::Splitter>("分隔条1");
     // Positions in the window; each event is sent to the splitter, which follows the pointer.
     const QPoint press = splitter->pos() + QPoint(4, 50);
@@ -156,7 +156,7 @@ TEST_P(SplitterDrags, TheSplitterStopsBetween214AndHalfTheWindow) {
     QTest::mouseMove(splitter, splitter->mapFrom(window, drop));
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, splitter->mapFrom(window, drop));
     EXPECT_EQ(splitter->x(), GetParam().expected_left);
-    EXPECT_EQ(shell::menu_hidden, 0);
+    EXPECT_FALSE(shell::session().menu_hidden);
     EXPECT_EQ(named<QWidget>("菜单外形框")->width(), GetParam().expected_left - 8);
     EXPECT_EQ(traces_of("001_001_2001_016"), 2);
 }
@@ -193,7 +193,7 @@ TEST_F(Minimising, ReadsTheEmployeesSettingAndMinimisesUnlessItIsYes) {
 TEST_F(Minimising, YesHidesTheWindowAndTheTrayIconBringsItBackInItsSavedState) {
     shell::install_tray_icon_anyway();
     window->set_window_state(platform::WindowState::maximised);
-    ASSERT_EQ(shell::saved_window_state, int(platform::WindowState::maximised));
+    ASSERT_EQ(shell::session().saved_window_state, int(platform::WindowState::maximised));
     minimise_with(QStringLiteral("是"));
     EXPECT_FALSE(window->isVisible());
 
@@ -216,7 +216,7 @@ TEST_F(Minimising, AnUnreadableSettingChangesNothingNotEvenTheGrip) {
     minimise_with(QStringLiteral("{wrong}"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(grip->isHidden());
-    EXPECT_EQ(shell::saved_window_state, 0);
+    EXPECT_EQ(shell::session().saved_window_state, 0);
 }
 
 TEST_F(LayoutWindow, MaximisingHidesTheGripAndRestoringShowsIt) {
@@ -225,10 +225,10 @@ TEST_F(LayoutWindow, MaximisingHidesTheGripAndRestoringShowsIt) {
     auto* grip = named<QWidget>("画板_状态条");
     window->set_window_state(platform::WindowState::maximised);
     EXPECT_TRUE(grip->isHidden());
-    EXPECT_EQ(shell::saved_window_state, int(platform::WindowState::maximised));
+    EXPECT_EQ(shell::session().saved_window_state, int(platform::WindowState::maximised));
     window->set_window_state(platform::WindowState::normal);
     EXPECT_FALSE(grip->isHidden());
-    EXPECT_EQ(shell::saved_window_state, int(platform::WindowState::normal));
+    EXPECT_EQ(shell::session().saved_window_state, int(platform::WindowState::normal));
 }
 
 // The test screen is 1920 × 1200 (tests/support/test_main.cpp).

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
-#include "app/window_handlers.h"
+#include "session/main_window_design.h"
+#include "layout/layout_handlers.h"
 #include "fake_recorder.h"
 #include "layout/panel_drag.h"
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 #include "platform/units/canvas.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
@@ -23,24 +23,24 @@ class LayoutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
-        shell::user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
         window = shell::build_main_window();
         shell::set_main_window(window);
         shell::connect_layout_handlers();
         // The start-up makes the dashed frame's sides from 画板_虚线 after the handlers are connected.
-        for (QPointer<platform::Canvas>& side : shell::dash_frame_sides)
+        for (QPointer<platform::Canvas>& side : shell::session().dash_frame_sides)
             side = platform::copy_unit(named<platform::Canvas>("画板_虚线"));
     }
 
     void TearDown() override {
-        shell::panel_windows.clear();
-        shell::panel_slots.clear();
+        shell::session().panel_windows.clear();
+        shell::session().panel_slots.clear();
         shell::set_main_window(nullptr);
         delete window;
-        shell::menu_hidden = 0;
-        shell::saved_window_state = 0;
-        shell::saved_splitter_left = 0;
+        shell::session().menu_hidden = false;
+        shell::session().saved_window_state = 0;
+        shell::session().saved_splitter_left = 0;
         shell::title_drag_state = 0;
         shell::drag_source_index = -1;
         shell::drop_target_index = -1;
@@ -48,7 +48,7 @@ protected:
 
     template <typename Kind>
     Kind* named(const char* name) const {
-        return shell::unit<Kind>(QString::fromUtf8(name));
+        return shell::main_window()->findChild<Kind*>(QString::fromUtf8(name));
     }
 
     // A visible (or hidden) module panel made of copies of the template units, appended to panel_slots.
@@ -68,13 +68,13 @@ protected:
                               static_cast<QWidget*>(panel->list_view())})
             unit->show();
         frame->setVisible(visible);
-        shell::panel_slots.push_back(panel);
+        shell::session().panel_slots.push_back(panel);
         return panel;
     }
 
     QStringList slot_numbers() const {
         QStringList numbers;
-        for (const auto& panel : shell::panel_slots) numbers << panel->number();
+        for (const auto& panel : shell::session().panel_slots) numbers << panel->number();
         return numbers;
     }
 

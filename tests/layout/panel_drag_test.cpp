@@ -23,7 +23,7 @@ protected:
         fakes::reset();
     }
 
-    platform::PictureLabel* title_of(int slot) const { return shell::panel_slots[slot - 1]->title_label(1); }
+    platform::PictureLabel* title_of(int slot) const { return shell::session().panel_slots[slot - 1]->title_label(1); }
 
     // The middle of a unit in the main window's coordinates.
     QPoint centre_of(QWidget* unit) const { return window->mapFromGlobal(unit->mapToGlobal(unit->rect().center())); }
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(PanelDrag, DroppingOnAnotherPanelExchangesTheTwo) {
-    const QPoint on_c = centre_of(shell::panel_slots[2]->shape_box());
+    const QPoint on_c = centre_of(shell::session().panel_slots[2]->shape_box());
     drag(1, on_c);
     EXPECT_EQ(slot_numbers(), (QStringList{"C", "B", "A", "D"}));
     EXPECT_EQ(shell::drag_source_index, 1);
@@ -49,21 +49,21 @@ TEST_F(PanelDrag, DroppingOnAnotherPanelExchangesTheTwo) {
     // Picture, frame and timer are put away, and the new order is laid out.
     EXPECT_TRUE(named<platform::Canvas>("画板_拖动")->isHidden());
     EXPECT_EQ(named<platform::Timer>("时钟_虚线框")->interval(), 0);
-    for (const auto& side : shell::dash_frame_sides) {
+    for (const auto& side : shell::session().dash_frame_sides) {
         ASSERT_NE(side, nullptr);
         EXPECT_TRUE(side->isHidden());
     }
-    EXPECT_EQ(shell::panel_slots[0]->shape_box()->pos(), QPoint(0, 0));
+    EXPECT_EQ(shell::session().panel_slots[0]->shape_box()->pos(), QPoint(0, 0));
     EXPECT_EQ(traces_of("001_001_2001_072"), 2);
     EXPECT_GE(traces_of("001_001_2001_073"), 1);
     EXPECT_EQ(traces_of("001_001_2002_020"), 2);
 }
 
 TEST_F(PanelDrag, DroppingOnTheRightColumnMovesTheDraggedPanelThere) {
-    drag(2, centre_of(shell::panel_slots[3]->shape_box()));
+    drag(2, centre_of(shell::session().panel_slots[3]->shape_box()));
     EXPECT_EQ(slot_numbers(), (QStringList{"A", "D", "C", "B"}));
-    EXPECT_EQ(shell::panel_slots[3]->shape_box()->parentWidget(), window);
-    EXPECT_EQ(shell::panel_slots[1]->shape_box()->parentWidget(), named<QWidget>("画板_外形框_显示画板"));
+    EXPECT_EQ(shell::session().panel_slots[3]->shape_box()->parentWidget(), window);
+    EXPECT_EQ(shell::session().panel_slots[1]->shape_box()->parentWidget(), named<QWidget>("画板_外形框_显示画板"));
 }
 
 TEST_F(PanelDrag, DroppingOnTheDatePanelOrOnItselfChangesNothing) {
@@ -71,7 +71,7 @@ TEST_F(PanelDrag, DroppingOnTheDatePanelOrOnItselfChangesNothing) {
     EXPECT_EQ(slot_numbers(), (QStringList{"A", "B", "C", "D"}));
     EXPECT_EQ(shell::drop_target_index, -1);
 
-    drag(1, centre_of(shell::panel_slots[0]->shape_box()));
+    drag(1, centre_of(shell::session().panel_slots[0]->shape_box()));
     EXPECT_EQ(slot_numbers(), (QStringList{"A", "B", "C", "D"}));
     EXPECT_EQ(shell::drop_target_index, 1);
     EXPECT_EQ(traces_of("001_001_2002_020"), 0);

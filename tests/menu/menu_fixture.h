@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
-#include "app/window_handlers.h"
+#include "session/main_window_design.h"
+#include "menu/menu_handlers.h"
 #include "db/db_fixture.h"
 #include "menu/module_tree.h"
 #include "menu/open_entry.h"
@@ -23,16 +23,16 @@ protected:
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
         shell::connect_menu_handlers();
-        shell::tree_load_flag = 1;
-        shell::menu_root_id = 0;
+        shell::session().tree_load_flag = 1;
+        shell::session().menu_root_id = 0;
         shell::tree_event_guard = 0;
         shell::tree_open_guard = 0;
-        shell::refresh_interval = 60000;
-        shell::menu_bar_ids.clear();
-        shell::menu_bar_names.clear();
-        shell::menu_bar_images.clear();
-        shell::menu_bar_starts.clear();
-        shell::menu_bar_widths.clear();
+        shell::session().refresh_interval = 60000;
+        shell::session().menu_bar_ids.clear();
+        shell::session().menu_bar_names.clear();
+        shell::session().menu_bar_images.clear();
+        shell::session().menu_bar_starts.clear();
+        shell::session().menu_bar_widths.clear();
     }
 
     void TearDown() override {
@@ -40,17 +40,17 @@ protected:
         window.reset();
     }
 
-    platform::TreeView* tree() const { return shell::unit<platform::TreeView>(QStringLiteral("树型框_主菜单")); }
+    platform::TreeView* tree() const { return shell::units().树型框_主菜单; }
     int32_t tree_handle() const { return platform::window_handle(tree()); }
-    platform::TabControl* tabs() const { return shell::unit<platform::TabControl>(QStringLiteral("选择夹1")); }
-    QMenu* shortcut_menu() const { return shell::unit<QMenu>(QStringLiteral("快捷")); }
+    platform::TabControl* tabs() const { return shell::units().选择夹1; }
+    QMenu* shortcut_menu() const { return shell::units().快捷; }
 
     // The arguments of every tree-loading call after the connection and tree handle:
     // "item index, mode or root, flag".
     QStringList tree_loads() const {
         QStringList loads;
         for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_精灵_载入树型框"))) {
-            EXPECT_EQ(call.arguments.at(0), QString::number(shell::connection_handle));
+            EXPECT_EQ(call.arguments.at(0), QString::number(shell::session().connection_handle));
             EXPECT_EQ(call.arguments.at(1), QString::number(tree_handle()));
             loads << call.arguments.mid(2).join(QStringLiteral(", "));
         }

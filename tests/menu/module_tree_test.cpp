@@ -85,10 +85,10 @@ class RestoreTest : public ModuleTreeTest, public ::testing::WithParamInterface<
 TEST_P(RestoreTest, LoadsTheSavedRootAndExpandsTheSavedItems) {
     fill_tree();
     save_state(QString::fromUtf8(GetParam().state));
-    shell::menu_root_id = 42;
+    shell::session().menu_root_id = 42;
     shell::load_module_tree();
     EXPECT_EQ(tree_loads(), GetParam().loads);
-    EXPECT_EQ(shell::menu_root_id, GetParam().root);
+    EXPECT_EQ(shell::session().menu_root_id, GetParam().root);
     EXPECT_EQ(expanded_values(), GetParam().expanded);
     EXPECT_EQ(shell::tree_event_guard, 0);
 }
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"", 0, {"-1, 0, 1"}, {}}));
 
 TEST_F(ModuleTreeTest, WithoutASettingsRowTheWholeMenuIsLoaded) {
-    shell::menu_root_id = 5;
+    shell::session().menu_root_id = 5;
     shell::load_module_tree();
     EXPECT_EQ(tree_loads(), QStringList{"-1, 0, 1"});
-    EXPECT_EQ(shell::menu_root_id, 0);
+    EXPECT_EQ(shell::session().menu_root_id, 0);
     const std::vector<fakes::Call> reads = fakes::calls_of(QStringLiteral("外部接口_单项查询"));
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].arguments.at(1), shell::db::statements::gxsz_quoted_by_employee(QStringLiteral("E001")));
@@ -165,8 +165,8 @@ TEST_P(CreateShortcutTest, HandsTheEntryToThePluginAndReportsTheOutcome) {
     shell::create_shortcut_from_tree();
     const std::vector<fakes::Call> creates = fakes::calls_of(QStringLiteral("外部接口_精灵_创建快捷方式"));
     ASSERT_EQ(creates.size(), 1u);
-    const int32_t shortcuts = platform::window_handle(shell::unit<QWidget>(QStringLiteral("超级列表框_快捷方式")));
-    EXPECT_EQ(creates[0].arguments, (QStringList{QString::number(shell::connection_handle), QString::number(shortcuts),
+    const int32_t shortcuts = platform::window_handle(shell::units().超级列表框_快捷方式);
+    EXPECT_EQ(creates[0].arguments, (QStringList{QString::number(shell::session().connection_handle), QString::number(shortcuts),
                                                  QStringLiteral("出租登记"), "16", "1021", "E001"}));
     const std::vector<fakes::Call> messages = fakes::calls_of(QStringLiteral("外部接口_信息框"));
     const QString message = QString::fromUtf8(GetParam().message);
@@ -193,28 +193,28 @@ TEST_F(ModuleTreeTest, TheShortcutMenuItemCreatesTheShortcut) {
 
 TEST_F(ModuleTreeTest, ShowWholeMenuReloadsOnlyWhenASubTreeIsShown) {
     tabs()->select_page(2);
-    shell::menu_root_id = 0;
+    shell::session().menu_root_id = 0;
     shell::show_whole_menu();
     EXPECT_EQ(tabs()->selected_page(), 0);
     EXPECT_TRUE(tree_loads().isEmpty());
 
-    shell::menu_root_id = 5;
+    shell::session().menu_root_id = 5;
     shell::show_whole_menu();
     EXPECT_EQ(tree_loads(), QStringList{"-1, 0, 1"});
-    EXPECT_EQ(shell::menu_root_id, 0);
+    EXPECT_EQ(shell::session().menu_root_id, 0);
 }
 
 TEST_F(ModuleTreeTest, ShowWholeMenuDoesNothingWithoutTheTreePlugin) {
-    shell::run_directory = QStringLiteral("/nonexistent/");
-    shell::menu_root_id = 5;
+    shell::session().run_directory = QStringLiteral("/nonexistent/");
+    shell::session().menu_root_id = 5;
     shell::show_whole_menu();
-    EXPECT_EQ(shell::menu_root_id, 5);
+    EXPECT_EQ(shell::session().menu_root_id, 5);
     EXPECT_TRUE(tree_loads().isEmpty());
 }
 
 TEST_F(ModuleTreeTest, SavingInsertsTheFirstStateAndUpdatesItLater) {
     fill_tree();
-    shell::menu_root_id = 7;
+    shell::session().menu_root_id = 7;
     shell::save_tree_state();
     EXPECT_EQ(stored_state(), QStringLiteral("[7][]"));
     EXPECT_TRUE(fakes::call_lines().last().startsWith(QStringLiteral("外部接口_执行语句(")));
@@ -224,7 +224,7 @@ TEST_F(ModuleTreeTest, SavingInsertsTheFirstStateAndUpdatesItLater) {
     tree()->set_expanded(0, true);
     tree()->set_expanded(2, true);
     tree()->set_expanded(4, true);
-    shell::menu_root_id = 0;
+    shell::session().menu_root_id = 0;
     shell::save_tree_state();
     EXPECT_EQ(stored_state(), QStringLiteral("[0][1.102.2]"));
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_执行语句")).back().arguments.at(1),
@@ -234,8 +234,8 @@ TEST_F(ModuleTreeTest, SavingInsertsTheFirstStateAndUpdatesItLater) {
 
 TEST_F(ModuleTreeTest, ADeadConnectionSavesNothing) {
     save_state(QStringLiteral("[3][]"));
-    shell::connection_handle = 0;
-    shell::menu_root_id = 9;
+    shell::session().connection_handle = 0;
+    shell::session().menu_root_id = 9;
     shell::save_tree_state();
     EXPECT_EQ(stored_state(), QStringLiteral("[3][]"));
     EXPECT_TRUE(fakes::calls().empty());

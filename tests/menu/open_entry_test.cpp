@@ -44,7 +44,7 @@ protected:
         folder = tree()->add_item(-1, QStringLiteral("房源管理"), 1, 1, true);
         leaf = tree()->add_item(folder, QStringLiteral("出售房源登记"), 31, 101, false);
         fakes::reset();
-        timer()->set_interval(shell::refresh_interval);
+        timer()->set_interval(shell::session().refresh_interval);
     }
 
     void add_entry(int id, const QString& work_path) {
@@ -53,7 +53,7 @@ protected:
                              .arg(work_path));
     }
 
-    platform::Timer* timer() const { return shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间")); }
+    platform::Timer* timer() const { return shell::units().时钟_主界面刷新时间; }
 
     int folder = -1;
     int leaf = -1;
@@ -71,10 +71,10 @@ TEST_P(InternalFunctionTest, RunsTheEventNumberOfTheWorkPath) {
     EXPECT_EQ(queries[0].arguments.at(1), QStringLiteral("select * from sys_menu   where `id`=101"));
     const std::vector<fakes::Call> runs = fakes::calls_of(QStringLiteral("外部接口_精灵_事件驱动"));
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].arguments, (QStringList{QString::number(shell::connection_handle),
+    EXPECT_EQ(runs[0].arguments, (QStringList{QString::number(shell::session().connection_handle),
                                               QString::number(GetParam().number), QStringLiteral("E001")}));
-    EXPECT_EQ(shell::selected_item_id, GetParam().number);
-    EXPECT_EQ(timer()->interval(), shell::refresh_interval);
+    EXPECT_EQ(shell::session().selected_item_id, GetParam().number);
+    EXPECT_EQ(timer()->interval(), shell::session().refresh_interval);
     EXPECT_EQ(shell::tree_open_guard, 0);
 }
 
@@ -108,7 +108,7 @@ TEST_F(OpenEntryTest, TheFunctionRunsWithTheTimerStoppedAndTheAssistantHidden) {
 
     EXPECT_EQ(watch.interval_when_hidden, 0);
     EXPECT_TRUE(assistant.isVisible());
-    EXPECT_EQ(timer()->interval(), shell::refresh_interval);
+    EXPECT_EQ(timer()->interval(), shell::session().refresh_interval);
     const QStringList lines = fakes::call_lines();
     const auto position = [&lines](const QString& start) {
         for (int i = 0; i < lines.size(); ++i)

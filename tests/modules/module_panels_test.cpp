@@ -9,14 +9,14 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
-#include "app/window_handlers.h"
+#include "session/main_window_design.h"
+#include "desktop/desktop_handlers.h"
 #include "desktop/refresh.h"
 #include "fake_recorder.h"
-#include "menu/module_panel.h"
-#include "menu/module_panels.h"
+#include "desktop/module_panel.h"
+#include "desktop/module_panels.h"
 #include "module_directory.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
@@ -29,26 +29,26 @@ protected:
     void SetUp() override {
         database.load_demo();
         fakes::reset();
-        shell::run_directory = directory.path();
-        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
-        shell::connection_handle = database.connect();
-        ASSERT_GT(shell::connection_handle, 0);
-        shell::panel_slots.clear();
-        shell::panel_windows.clear();
-        shell::refresh_busy = 0;
-        shell::server_enabled = 0;
-        shell::refresh_interval = 60000;
+        shell::session().run_directory = directory.path();
+        shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        shell::session().connection_handle = database.connect();
+        ASSERT_GT(shell::session().connection_handle, 0);
+        shell::session().panel_slots.clear();
+        shell::session().panel_windows.clear();
+        shell::session().refresh_busy = false;
+        shell::session().server_enabled = false;
+        shell::session().refresh_interval = 60000;
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
         shell::connect_desktop_handlers();
     }
 
     void TearDown() override {
-        shell::panel_windows.clear();
-        shell::panel_slots.clear();
+        shell::session().panel_windows.clear();
+        shell::session().panel_slots.clear();
         shell::set_main_window(nullptr);
         window.reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
     }
 
     test_support::TestDatabase database;
@@ -58,25 +58,25 @@ protected:
 
 TEST_F(ShellModulePanelsTest, TheDemoPanelListBuildsAndFillsTheModulePanels) {
     shell::build_desktop_panels();  // 1001: |-1|301|302|[303]|
-    ASSERT_EQ(shell::panel_slots.size(), 4);
+    ASSERT_EQ(shell::session().panel_slots.size(), 4);
     QStringList titles;
-    for (const auto& panel : shell::panel_slots) titles << panel->title() + QString::number(panel->visible());
+    for (const auto& panel : shell::session().panel_slots) titles << panel->title() + QString::number(panel->visible());
     EXPECT_EQ(titles, (QStringList{"快捷方式：1", "最新房源：1", "最新客户：1", "最新公告：0"}));
 
     shell::run_refresh();
-    EXPECT_EQ(shell::panel_slots[1]->list_view()->count(), 16);
-    EXPECT_EQ(shell::panel_slots[1]->list_view()->item_text(0, 0), QStringLiteral("FY2401"));
-    EXPECT_EQ(shell::panel_slots[2]->list_view()->count(), 10);
-    EXPECT_EQ(shell::panel_slots[3]->list_view()->count(), 0);  // hidden: not refreshed
+    EXPECT_EQ(shell::session().panel_slots[1]->list_view()->count(), 16);
+    EXPECT_EQ(shell::session().panel_slots[1]->list_view()->item_text(0, 0), QStringLiteral("FY2401"));
+    EXPECT_EQ(shell::session().panel_slots[2]->list_view()->count(), 10);
+    EXPECT_EQ(shell::session().panel_slots[3]->list_view()->count(), 0);  // hidden: not refreshed
 }
 
 TEST_F(ShellModulePanelsTest, ADoubleClickOpensTheRowInTheModuleWithTheRefreshStopped) {
     shell::build_desktop_panels();
     shell::run_refresh();
-    platform::ListView* list = shell::panel_slots[2]->list_view();
+    platform::ListView* list = shell::session().panel_slots[2]->list_view();
     ASSERT_GT(list->count(), 1);
     list->select_row(1);
-    auto* timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
+    auto* timer = shell::units().时钟_主界面刷新时间;
     timer->set_interval(60000);
     QString shown;
     int timer_during_dialog = -1;
@@ -103,14 +103,14 @@ TEST_F(ShellModulePanelsTest, ADoubleClickOpensTheRowInTheModuleWithTheRefreshSt
 TEST_F(ShellModulePanelsTest, ADoubleClickWhileARefreshRunsOrWithoutASelectionIsIgnored) {
     shell::build_desktop_panels();
     shell::run_refresh();
-    platform::ListView* list = shell::panel_slots[1]->list_view();
+    platform::ListView* list = shell::session().panel_slots[1]->list_view();
     fakes::reset();
     list->select_row(-1);
     emit list->double_clicked(list, 0);
     list->select_row(0);
-    shell::refresh_busy = 1;
+    shell::session().refresh_busy = true;
     emit list->double_clicked(list, 0);
-    shell::refresh_busy = 0;
+    shell::session().refresh_busy = false;
     EXPECT_TRUE(fakes::calls().empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

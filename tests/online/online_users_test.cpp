@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "desktop/online_geometry.h"
 #include "desktop/online_users.h"
@@ -28,14 +28,14 @@ protected:
     void SetUp() override {
         DbFixture::SetUp();
         database.load_demo();
-        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
-        area = shell::unit<platform::Canvas>(QStringLiteral("画板_底画板"));
-        list = shell::unit<platform::Canvas>(QStringLiteral("画板_在线列表"));
-        horizontal = shell::unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线"));
-        vertical = shell::unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线"));
-        corner = shell::unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签"));
+        area = shell::units().画板_底画板;
+        list = shell::units().画板_在线列表;
+        horizontal = shell::units().多功能条_横向滚动条_在线;
+        vertical = shell::units().多功能条_纵向滚动条_在线;
+        corner = shell::units().标签_遮盖标签;
         shell::online_rows.clear();
         shell::online_name_length = 0;
     }
@@ -43,7 +43,7 @@ protected:
 
     // In the refresh's colours.
     void draw(const QString& text) {
-        shell::draw_online_list(shell::connection_handle, text, area, list, horizontal, vertical, corner,
+        shell::draw_online_list(shell::session().connection_handle, text, area, list, horizontal, vertical, corner,
                                 platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
                                 shell::online_rows);
     }
@@ -162,7 +162,7 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
     shell::on_online_click((m + 17) * w, y);
     const auto mails = fakes::calls_of(QStringLiteral("外部接口_发送邮件"));
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails.front().arguments, QStringList({QString::number(shell::connection_handle), QStringLiteral("1001"),
+    EXPECT_EQ(mails.front().arguments, QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1001"),
                                                     QStringLiteral("1007"), QStringLiteral("1002")}));
 
     shell::on_online_pointer_moved((m + 7) * w, y - 23);
@@ -184,7 +184,7 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
 TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {
     fakes::set_answer(QStringLiteral("外部接口_精灵_取员工姓名"), QStringLiteral("某人"));
     database.execute(QStringLiteral("update gly set `个性设置_在线时长`=90000000 where `管理员`='1005'"));
-    auto* ranking = shell::unit<platform::ListView>(QStringLiteral("超级列表框_时长"));
+    auto* ranking = shell::units().超级列表框_时长;
     window->show();
     shell::on_ranking_button();
     const int accounts = database.single(QStringLiteral("select count(*) from gly")).toInt();
@@ -214,7 +214,7 @@ TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {
 
 TEST_F(OnlineUsers, TheOtherLoginAddressShowsOnlyWhileTheThreeKeysAreHeld) {
     platform::track_keys(*QCoreApplication::instance());
-    shell::other_login_address = QStringLiteral("10.1.2.3");
+    shell::session().other_login_address = QStringLiteral("10.1.2.3");
     service_plugin_tests::MessageBoxAnswerer answerer;
     QTest::keyPress(window.get(), Qt::Key_K);
     QTest::keyPress(window.get(), Qt::Key_P);

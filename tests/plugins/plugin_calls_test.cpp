@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "fake_recorder.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_library.h"
@@ -15,9 +15,9 @@ class PluginCalls : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
-        shell::user_record = QStringList{QStringLiteral("张三"), QStringLiteral("token")};
-        shell::connection_handle = 17;
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().user_record = QStringList{QStringLiteral("张三"), QStringLiteral("token")};
+        shell::session().connection_handle = 17;
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(PluginCalls, ArgumentsAndResultsCrossInGbk) {
 
 TEST_F(PluginCalls, MissingPluginsGiveTheFailureValues) {
     QTemporaryDir empty_directory;
-    shell::run_directory = empty_directory.path() + "/";
+    shell::session().run_directory = empty_directory.path() + "/";
     plugins::trace("001_001_2001_001");
     EXPECT_EQ(plugins::single_value(17, "select 1", "1"), plugins::wrong);
     EXPECT_EQ(plugins::multi_row(17, "select 1"), 0);
@@ -54,7 +54,7 @@ TEST_F(PluginCalls, MissingExportIsReportedByName) {
     // A DLL with the plug-in's file name that lacks the export: the call fails without a crash.
     QTemporaryDir directory;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_关于.dll"), directory.filePath("dll_公共接口.dll")));
-    shell::run_directory = directory.path() + "/";
+    shell::session().run_directory = directory.path() + "/";
     EXPECT_EQ(plugins::single_value(17, "select 1", "1"), plugins::wrong);
     EXPECT_TRUE(plugins::plugin_library("dll_公共接口.dll").error().contains("外部接口_单项查询"));
 }

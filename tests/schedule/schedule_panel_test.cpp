@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "fake_recorder.h"
-#include "app/window_handlers.h"
+#include "schedule/schedule_handlers.h"
 #include "platform/units/grid.h"
 #include "platform/units/image_button.h"
 #include "platform/units/picture_label.h"
@@ -57,13 +57,13 @@ protected:
     void SetUp() override {
         DbFixture::SetUp();
         database.load_demo();
-        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
-        shell::refresh_interval = 60000;
+        shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        shell::session().refresh_interval = 60000;
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
-        calendar = shell::unit<platform::Grid>(QStringLiteral("高级表格_日期"));
-        caption = shell::unit<platform::PictureLabel>(QStringLiteral("month_caption"));
-        list = shell::unit<platform::ListView>(QStringLiteral("超级列表框_日程"));
+        calendar = shell::units().高级表格_日期;
+        caption = shell::units().month_caption;
+        list = shell::units().超级列表框_日程;
         fakes::set_answer(QStringLiteral("外部接口_取服务器时间"), QStringLiteral("2026-12-13 09:30:00"));
         shell::prepare_schedule_grid_titles();
         shell::fill_schedule_grid();
@@ -118,8 +118,8 @@ TEST_F(SchedulePanel, OtherMonthsAreShownWithTheirMarksAndTheirDaysAreLoadedAndO
     list->add_item(QStringLiteral("十二月的条目"), 0, 1);
     fakes::reset();
     fakes::set_answer(QStringLiteral("外部接口_取服务器时间"), QStringLiteral("2026-12-13 09:30:00"));
-    auto* previous = shell::unit<platform::ImageButton>(QStringLiteral("previous_month"));
-    auto* next = shell::unit<platform::ImageButton>(QStringLiteral("next_month"));
+    auto* previous = shell::units().previous_month;
+    auto* next = shell::units().next_month;
     emit previous->clicked(previous);
     EXPECT_EQ(caption->caption(), QStringLiteral("2026年11月"));
     EXPECT_EQ(calendar->cell_text(1, 0), QStringLiteral("1"));
@@ -181,12 +181,12 @@ TEST_F(SchedulePanel, ChoosingADayLoadsItsEntriesAndAHeaderEmptiesTheList) {
 }
 
 TEST_F(SchedulePanel, OpeningADayHandsItsDateToTheReminderPlugIn) {
-    auto* timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
+    auto* timer = shell::units().时钟_主界面刷新时间;
     calendar->select_cell(2, 3);  // the 9th
     shell::open_day();
     const auto shown = fakes::calls_of(QStringLiteral("外部接口_最新日程提醒"));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().arguments, QStringList({QString::number(shell::connection_handle), QStringLiteral("1070"),
+    EXPECT_EQ(shown.front().arguments, QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1070"),
                                                     QStringLiteral("1001"), QStringLiteral("2026年12月9日")}));
     EXPECT_EQ(timer->interval(), 60000);
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using shell::unit;
+using shell::units;
 
 const QColor background(199, 234, 251);
 const QColor border(0, 137, 207);
@@ -78,34 +78,34 @@ TEST_F(ApplySkin, ColoursReachTheirUnitsAndTheComponentColourWinsOnTheOnlineArea
     shell::apply_skin();
 
     EXPECT_EQ(window->palette().color(QPalette::Window), background);
-    auto* menu_frame = unit<platform::ShapeBox>(QStringLiteral("菜单外形框"));
+    auto* menu_frame = units().菜单外形框;
     EXPECT_EQ(menu_frame->background_colour(), background);
     EXPECT_EQ(menu_frame->fill_colour(), background);
-    EXPECT_EQ(unit<platform::ShapeBox>(QStringLiteral("外形框_日期"))->background_colour(), background);
+    EXPECT_EQ(units().外形框_日期->background_colour(), background);
     for (const char16_t* name : {u"画板_菜单画板", u"画板_外形框_底画板", u"画板_外形框_显示画板", u"画板_状态条"})
-        EXPECT_EQ(unit<platform::Canvas>(QString::fromUtf16(name))->background_colour(), background)
+        EXPECT_EQ(shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_colour(), background)
             << QString::fromUtf16(name).toStdString();
-    EXPECT_EQ(unit<platform::StatusBar>(QStringLiteral("状态条1"))->background_colour(), background);
-    EXPECT_EQ(unit<platform::TreeView>(QStringLiteral("树型框_主菜单"))->background_colour(), background);
-    EXPECT_EQ(unit<platform::Splitter>(QStringLiteral("分隔条1"))->background_colour(), background);
+    EXPECT_EQ(units().状态条1->background_colour(), background);
+    EXPECT_EQ(units().树型框_主菜单->background_colour(), background);
+    EXPECT_EQ(units().分隔条1->background_colour(), background);
     for (const char16_t* name : {u"超级列表框_日程", u"超级列表框1"}) {
-        auto* list = unit<platform::ListView>(QString::fromUtf16(name));
+        auto* list = shell::main_window()->findChild<platform::ListView*>(QString::fromUtf16(name));
         EXPECT_EQ(list->list_background(), background);
         EXPECT_EQ(list->text_background(), background);
     }
     for (const char16_t* name : {u"菜单外形框", u"外形框_复制", u"外形框_快捷方式", u"外形框_日期"})
-        EXPECT_EQ(unit<platform::ShapeBox>(QString::fromUtf16(name))->line_colour(), border)
+        EXPECT_EQ(shell::main_window()->findChild<platform::ShapeBox*>(QString::fromUtf16(name))->line_colour(), border)
             << QString::fromUtf16(name).toStdString();
-    EXPECT_EQ(unit<platform::Canvas>(QStringLiteral("画板_底画板"))->background_colour(), component);
-    EXPECT_EQ(unit<platform::Canvas>(QStringLiteral("画板_在线列表"))->background_colour(), component);
-    EXPECT_EQ(unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式"))->large_images().count(), 3);
+    EXPECT_EQ(units().画板_底画板->background_colour(), component);
+    EXPECT_EQ(units().画板_在线列表->background_colour(), component);
+    EXPECT_EQ(units().超级列表框_快捷方式->large_images().count(), 3);
 }
 
 TEST_F(ApplySkin, PicturesReachTheirUnitsAndTheNarrowButtonsKeepTheSmallOnes) {
     shell::apply_skin();
 
     const auto expect_shows = [&](const char16_t* name, const char* getter) {
-        QWidget* widget = unit<QWidget>(QString::fromUtf16(name));
+        QWidget* widget = shell::main_window()->findChild<QWidget*>(QString::fromUtf16(name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(shown_colour(widget), answer_colour(getter)) << QString::fromUtf16(name).toStdString();
     };
@@ -120,13 +120,13 @@ TEST_F(ApplySkin, PicturesReachTheirUnitsAndTheNarrowButtonsKeepTheSmallOnes) {
     for (const char16_t* name : {u"超级按钮_在线列表", u"超级按钮_时长"})
         expect_shows(name, "外部接口_界面色_取主程序正常小按钮图片");
 
-    point_at(unit<QWidget>(QStringLiteral("超级按钮_主菜单")));
+    point_at(units().超级按钮_主菜单);
     expect_shows(u"超级按钮_主菜单", "外部接口_界面色_取主程序点燃按钮图片");
-    point_at(unit<QWidget>(QStringLiteral("超级按钮_在线列表")));
+    point_at(units().超级按钮_在线列表);
     expect_shows(u"超级按钮_在线列表", "外部接口_界面色_取主程序点燃小按钮图片");
 
     for (const char16_t* name : {u"画板_快捷方式_大图标", u"画板_快捷方式_小图标"}) {
-        const QImage picture = unit<platform::Canvas>(QString::fromUtf16(name))->background_picture();
+        const QImage picture = shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_picture();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.pixelColor(0, 0), answer_colour("外部接口_界面色_取标签中间图片"));
     }
@@ -141,9 +141,9 @@ TEST_F(ApplySkin, AnEmptyPathOrAnUnreadableFileShowsNoPicture) {
     fakes::set_answer(QStringLiteral("外部接口_界面色_取主窗口图片"), QString());
     fakes::set_answer(QStringLiteral("外部接口_界面色_取标签左边图片"), files.filePath(QStringLiteral("missing.jpg")));
     shell::apply_skin();
-    EXPECT_FALSE(unit<platform::PictureLabel>(QStringLiteral("标签_顶边"))->has_picture());
-    EXPECT_FALSE(unit<platform::PictureLabel>(QStringLiteral("标签_日期_左"))->has_picture());
-    EXPECT_TRUE(unit<platform::PictureLabel>(QStringLiteral("标签_日期_右"))->has_picture());
+    EXPECT_FALSE(units().标签_顶边->has_picture());
+    EXPECT_FALSE(units().标签_日期_左->has_picture());
+    EXPECT_TRUE(units().标签_日期_右->has_picture());
 }
 
 // A picture of 3 × 2 whose first pixel is pure white, second transparent and the rest their own colour.
@@ -158,8 +158,8 @@ QImage icon_of(const QColor& colour) {
 using ComposeTreeImageList = SkinFixture;
 
 TEST_F(ComposeTreeImageList, IconsAreRedrawnOverTheColourWithWhiteAndTransparentPartsLeftOut) {
-    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
-    auto* canvas = unit<platform::Canvas>(QStringLiteral("画板1"));
+    auto* tree = units().树型框_主菜单;
+    auto* canvas = units().画板1;
     canvas->set_auto_redraw(false);
     const QPoint position = canvas->pos();
     const QColor over(221, 240, 255);
@@ -188,10 +188,10 @@ TEST_F(ComposeTreeImageList, IconsAreRedrawnOverTheColourWithWhiteAndTransparent
 }
 
 TEST_F(ComposeTreeImageList, BytesThatAreNoImageListLeaveAnEmptyList) {
-    auto* tree = unit<platform::TreeView>(QStringLiteral("树型框_主菜单"));
+    auto* tree = units().树型框_主菜单;
     tree->set_image_list(platform::ImageList::from_bytes(image_list_bytes(QSize(3, 2), {icon_of(Qt::red)})));
     shell::compose_tree_image_list(tree, QByteArray("not a list"), QColor(221, 240, 255),
-                                   unit<platform::Canvas>(QStringLiteral("画板1")));
+                                   units().画板1);
     EXPECT_TRUE(tree->image_list().is_empty());
 }
 
@@ -207,7 +207,7 @@ protected:
         plain.fill(Qt::blue);
         answer_with_file(QStringLiteral("外部接口_界面色_取超级按钮图片组"), QStringLiteral("buttons.eil"),
                          image_list_bytes(QSize(6, 6), {plain, plain, marked}));
-        canvas = unit<platform::Canvas>(QStringLiteral("画板_快捷方式_大图标"));
+        canvas = units().画板_快捷方式_大图标;
         canvas->set_background_colour(Qt::green);
     }
 

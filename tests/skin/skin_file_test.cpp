@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "db/db_fixture.h"
 #include "fake_recorder.h"
 #include "platform/files/files.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         DbFixture::SetUp();
         database.load_demo();
-        shell::run_directory = program.path() + QLatin1Char('/');
+        shell::session().run_directory = program.path() + QLatin1Char('/');
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_公共接口.dll"), program.filePath(QStringLiteral("dll_公共接口.dll"))));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_基本接口.dll"), program.filePath(QStringLiteral("dll_基本接口.dll"))));
         css = program.filePath(QStringLiteral("css.ini"));
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(ThemeExport, RewritesTheFileWithTheEmployeesThemeOnly) {
-    shell::user_record = QStringList{QStringLiteral("1002"), QStringLiteral("token")};
+    shell::session().user_record = QStringList{QStringLiteral("1002"), QStringLiteral("token")};
     shell::export_theme_to_skin_file();
     const QString content = platform::from_gbk(platform::read_file(css));
     const QString name = database.single(QStringLiteral("select `界面名称` from jmzt where `界面编号`='1'"));
@@ -72,7 +72,7 @@ TEST_F(ThemeExport, RewritesTheFileWithTheEmployeesThemeOnly) {
 }
 
 TEST_F(ThemeExport, AnEmptyThemeMeansThemeZero) {
-    shell::user_record = QStringList{QStringLiteral("1005"), QStringLiteral("token")};  // no gxsz row
+    shell::session().user_record = QStringList{QStringLiteral("1005"), QStringLiteral("token")};  // no gxsz row
     database.execute(QStringLiteral("insert into gxsz (`员工编号`) values ('1005')"));
     shell::export_theme_to_skin_file();
     EXPECT_EQ(platform::read_ini_value(css, QStringLiteral("风格"), QStringLiteral("当前风格")), QStringLiteral("0"));
@@ -88,7 +88,7 @@ TEST_F(ThemeExport, KeepsThePreviousFileWhenTheThemeCannotBeWrittenWhole) {
         {"missing skin column", "alter table jmzt drop column `工具条`"},
         {"unreadable settings", "drop table gxsz"},
     };
-    shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+    shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
     for (const auto& c : cases) {
         database.execute(QString::fromUtf8(c.statement));
         shell::export_theme_to_skin_file();

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "fake_recorder.h"
 #include "platform/files/files.h"
 #include "platform/units/image_list.h"
@@ -21,8 +21,8 @@ class SkinFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
-        shell::user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().user_record = QStringList{QStringLiteral("E001"), QStringLiteral("token")};
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
         ASSERT_TRUE(files.isValid());

@@ -1,9 +1,9 @@
-#include "app/progress_window.h"
+#include "desktop/progress_window.h"
 
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "db/statements.h"
 #include "platform/units/bar.h"
 #include "platform/units/colour.h"
@@ -51,7 +51,7 @@ void on_created(platform::Window* window, platform::ShapeBox* frame, platform::B
     frame->set_background_colour(platform::colour_from_value(plugins::skin_colour("外部接口_界面色_取背景颜色")));
     plugins::trace(code);
     const QString panel_list = plugins::single_value(
-        connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面外形框位置"));
+        session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面外形框位置"));
     bar->set_maximum(progress_maximum(panel_list));
     bar->set_value(0);
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../service-plugins/message_box_answerer.h"
-#include "menu/modal_bracket.h"
-#include "menu_fixture.h"
+#include "desktop/modal_bracket.h"
+#include "../menu/menu_fixture.h"
 #include "orvanta_sdk.h"
 #include "platform/units/timer.h"
 
@@ -66,8 +66,8 @@ TEST_F(CloseGuardTest, AZeroHandleIsRefusedWithAWarningAndChangesNothing) {
 }
 
 TEST_F(CloseGuardTest, TheBracketGuardsTheMainWindowOnlyWhileItsActionRuns) {
-    auto* timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
-    timer->set_interval(shell::refresh_interval);
+    auto* timer = shell::units().时钟_主界面刷新时间;
+    timer->set_interval(shell::session().refresh_interval);
     bool visible_inside = false;
     int interval_inside = -1;
     shell::run_in_modal_bracket(shell::filter_bracket, [&] {
@@ -77,7 +77,7 @@ TEST_F(CloseGuardTest, TheBracketGuardsTheMainWindowOnlyWhileItsActionRuns) {
     });
     EXPECT_TRUE(visible_inside);
     // The filter's bracket leaves the refresh timer running.
-    EXPECT_EQ(interval_inside, shell::refresh_interval);
+    EXPECT_EQ(interval_inside, shell::session().refresh_interval);
     window->close();
     EXPECT_FALSE(window->isVisible());
 }

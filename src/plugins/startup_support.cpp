@@ -1,7 +1,7 @@
-#include "app/startup_support.h"
+#include "plugins/startup_support.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "platform/files/files.h"
 #include "platform/window/message_box.h"
 #include "plugins/common_interface.h"
@@ -10,8 +10,8 @@
 namespace shell {
 
 bool require_plugin_file(const QString& file_name, bool quiet) {
-    plugins::trace(QStringLiteral("001_001_2002_013"), current_employee);
-    if (platform::file_exists(run_directory + file_name)) return true;
+    plugins::trace(QStringLiteral("001_001_2002_013"), session().current_employee);
+    if (platform::file_exists(session().run_directory + file_name)) return true;
     if (!quiet)
         platform::message_box(main_window(), QStringLiteral("文件 ") + file_name + QStringLiteral(" 不存在，程序即将关闭！"),
                               QStringLiteral("提示："), platform::MessageIcon::information,
@@ -24,7 +24,7 @@ QDateTime parse_server_time(const QString& text) {
 }
 
 QDateTime server_now() {
-    const QString text = plugins::server_time(connection_handle);
+    const QString text = plugins::server_time(session().connection_handle);
     if (text == plugins::wrong) return QDateTime::currentDateTime();
     const QDateTime parsed = parse_server_time(text);
     return parsed.isValid() ? parsed : QDateTime::currentDateTime();

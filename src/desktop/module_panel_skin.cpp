@@ -1,4 +1,4 @@
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 
 #include "platform/files/files.h"
 #include "platform/units/colour.h"

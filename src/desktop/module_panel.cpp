@@ -1,6 +1,6 @@
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "platform/units/canvas.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
@@ -22,7 +22,7 @@ void move_into(QWidget* unit, QWidget* parent) {
 
 void ModulePanel::set_shape_box(platform::ShapeBox* box) {
     shape_box_ = box;
-    move_into(box, unit<platform::Canvas>(QStringLiteral("画板_外形框_显示画板")));
+    move_into(box, units().画板_外形框_显示画板);
 }
 
 void ModulePanel::set_title_labels(platform::PictureLabel* left, platform::PictureLabel* middle,

@@ -1,8 +1,8 @@
-#include "plugins/callback_label.h"
+#include "app/callback_label.h"
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/leaving.h"
-#include "app/main_window.h"
+#include "session/main_window_units.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_events.h"
@@ -13,13 +13,13 @@
 namespace shell {
 namespace {
 
-platform::Timer* refresh_timer() { return unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间")); }
+platform::Timer* refresh_timer() { return units().时钟_主界面刷新时间; }
 
 void reload_shortcuts() {
-    auto* shortcuts = unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式"));
+    auto* shortcuts = units().超级列表框_快捷方式;
     if (shortcuts == nullptr) return;
     shortcuts->clear();
-    plugins::read_shortcuts(connection_handle, platform::window_handle(shortcuts), employee_number());
+    plugins::read_shortcuts(session().connection_handle, platform::window_handle(shortcuts), employee_number());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void on_callback_notification(int first, int /*second*/) {
         if (platform::Timer* timer = refresh_timer()) timer->set_interval(0);
         break;
     case callback_restart_refresh:
-        if (platform::Timer* timer = refresh_timer()) timer->set_interval(refresh_interval);
+        if (platform::Timer* timer = refresh_timer()) timer->set_interval(session().refresh_interval);
         break;
     case callback_reload_shortcuts:
         reload_shortcuts();

@@ -1,19 +1,19 @@
-#include "menu/module_panels.h"
+#include "desktop/module_panels.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "db/query_access.h"
 #include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/refresh.h"
-#include "menu/modal_bracket.h"
-#include "menu/module_library.h"
-#include "menu/module_panel.h"
-#include "menu/panel_list.h"
+#include "desktop/modal_bracket.h"
+#include "desktop/module_library.h"
+#include "desktop/module_panel.h"
+#include "desktop/panel_list.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
 #include "platform/units/list_view.h"
@@ -33,27 +33,21 @@ const QString shortcuts_number = QStringLiteral("-1");
 // 1 while an item of a module panel is being opened.
 int32_t panel_open_guard = 0;
 
-template <typename Kind>
-Kind* template_unit(const char* name) {
-    return unit<Kind>(QString::fromUtf8(name));
-}
-
-void append_panel(const ModulePanel& panel) { panel_slots.append(std::make_shared<ModulePanel>(panel)); }
+void append_panel(const ModulePanel& panel) { session().panel_slots.append(std::make_shared<ModulePanel>(panel)); }
 
 // The shortcuts panel over the design's own units; the window's visibility is left to the caller.
 void build_shortcuts_panel(int32_t visible) {
-    auto* box = template_unit<platform::ShapeBox>("外形框_快捷方式");
+    auto* box = units().外形框_快捷方式;
     ModulePanel panel;
     panel.set_shape_box(box);
     panel.set_title(QStringLiteral("快捷方式："));
-    panel.set_title_labels(template_unit<platform::PictureLabel>("标签_快捷方式_左"),
-                           template_unit<platform::PictureLabel>("标签_快捷方式_中"),
-                           template_unit<platform::PictureLabel>("标签_快捷方式_右"));
-    panel.set_list_view(template_unit<platform::ListView>("超级列表框_快捷方式"));
+    panel.set_title_labels(units().标签_快捷方式_左,
+                           units().标签_快捷方式_中,
+                           units().标签_快捷方式_右);
+    panel.set_list_view(units().超级列表框_快捷方式);
     panel.set_number(shortcuts_number);
     panel.apply_skin();
-    for (const char* view_button : {"画板_快捷方式_大图标", "画板_快捷方式_小图标"}) {
-        auto* canvas = template_unit<platform::Canvas>(view_button);
+    for (platform::Canvas* canvas : {units().画板_快捷方式_大图标, units().画板_快捷方式_小图标}) {
         if (canvas != nullptr && box != nullptr && canvas->parentWidget() != box) {
             const bool shown = !canvas->isHidden();
             canvas->setParent(box);
@@ -97,23 +91,23 @@ QString module_version_text(const QString& module_file) {
 void build_desktop_panels() {
     const QString code = QStringLiteral("001_001_2002_018");
     plugins::trace(code);
-    panel_id_list = plugins::single_value(connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
+    session().panel_id_list = plugins::single_value(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
                                           QStringLiteral("界面外形框位置"));
     plugins::trace(code);
 
     bool shortcuts_listed = false;
-    for (const PanelListEntry& entry : parse_panel_list(panel_id_list)) {
+    for (const PanelListEntry& entry : parse_panel_list(session().panel_id_list)) {
         if (entry.number == shortcuts_number) {
-            if (auto* box = template_unit<platform::ShapeBox>("外形框_快捷方式")) box->setVisible(entry.visible != 0);
+            if (auto* box = units().外形框_快捷方式) box->setVisible(entry.visible != 0);
             build_shortcuts_panel(entry.visible);
             shortcuts_listed = true;
             continue;
         }
-        const db::Recordset row(plugins::multi_row(connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
+        const db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
         if (row.valid() && row.first_row()) create_panel_of_row(row, entry.visible);
     }
 
-    const db::Recordset new_panels(plugins::multi_row(connection_handle, db::statements::sys_menu_new_panels(panel_id_list)));
+    const db::Recordset new_panels(plugins::multi_row(session().connection_handle, db::statements::sys_menu_new_panels(session().panel_id_list)));
     if (new_panels.valid() && new_panels.first_row()) {
         for (int64_t row = 0, rows = new_panels.row_count(); row < rows; ++row) {
             create_panel_of_row(new_panels, 1);
@@ -124,10 +118,10 @@ void build_desktop_panels() {
     if (!shortcuts_listed) build_shortcuts_panel(1);
 
     const bool any_visible =
-        std::any_of(panel_slots.cbegin(), panel_slots.cend(), [](const auto& panel) { return panel->visible() != 0; });
+        std::any_of(session().panel_slots.cbegin(), session().panel_slots.cend(), [](const auto& panel) { return panel->visible() != 0; });
     if (any_visible) return;
-    auto* shortcuts_box = template_unit<platform::ShapeBox>("外形框_快捷方式");
-    for (const auto& panel : panel_slots)
+    auto* shortcuts_box = units().外形框_快捷方式;
+    for (const auto& panel : session().panel_slots)
         if (panel->shape_box() == shortcuts_box) panel->set_visible(1);
 }
 
@@ -148,11 +142,11 @@ void create_module_panel(const QString& module_file, const QString& number, cons
     panel.set_refresh_function(refresh_function);
     panel.set_number(number);
 
-    auto* box = platform::copy_unit(template_unit<platform::ShapeBox>("外形框_复制"));
-    auto* left = platform::copy_unit(template_unit<platform::PictureLabel>("标签_复制_左"));
-    auto* middle = platform::copy_unit(template_unit<platform::PictureLabel>("标签_复制_中"));
-    auto* right = platform::copy_unit(template_unit<platform::PictureLabel>("标签_复制_右"));
-    auto* list = platform::copy_unit(template_unit<platform::ListView>("超级列表框_复制"));
+    auto* box = platform::copy_unit(units().外形框_复制);
+    auto* left = platform::copy_unit(units().标签_复制_左);
+    auto* middle = platform::copy_unit(units().标签_复制_中);
+    auto* right = platform::copy_unit(units().标签_复制_右);
+    auto* list = platform::copy_unit(units().超级列表框_复制);
     if (box == nullptr || left == nullptr || middle == nullptr || right == nullptr || list == nullptr) return;
     if (visible == 1) box->setVisible(true);
 
@@ -170,30 +164,30 @@ void create_module_panel(const QString& module_file, const QString& number, cons
 }
 
 void save_panel_list() {
-    if (!db::connection_alive(connection_handle)) return;
+    if (!db::connection_alive(session().connection_handle)) return;
     QVector<PanelListEntry> entries;
-    for (const auto& panel : panel_slots) entries.append({panel->number(), panel->visible()});
+    for (const auto& panel : session().panel_slots) entries.append({panel->number(), panel->visible()});
     const QString text = panel_list_text(entries);
-    panel_id_list = text;
+    session().panel_id_list = text;
 
     const QString code = QStringLiteral("001_001_2002_022");
     const QString employee = employee_number();
     plugins::trace(code);
-    const bool has_row = plugins::record_exists(connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
+    const bool has_row = plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
     plugins::trace(code);
-    plugins::execute_statement(connection_handle, has_row ? db::statements::gxsz_update_panel_list(text, employee)
+    plugins::execute_statement(session().connection_handle, has_row ? db::statements::gxsz_update_panel_list(text, employee)
                                                           : db::statements::gxsz_insert_panel_list(text, employee));
 }
 
 void open_panel_item(platform::ListView* list) {
-    if (panel_open_guard == 1 || list == nullptr || list->selected_row() < 0 || refresh_busy == 1) return;
+    if (panel_open_guard == 1 || list == nullptr || list->selected_row() < 0 || session().refresh_busy) return;
     panel_open_guard = 1;
     const QString code = QStringLiteral("001_001_2001_025");
     plugins::trace(code);
     const QPointer<platform::ListView> source(list);
     run_in_modal_bracket(open_panel_item_bracket, [&source] {
         if (source.isNull()) return;
-        for (const auto& panel : panel_windows) {
+        for (const auto& panel : session().panel_windows) {
             if (panel->list_view() != source) continue;
             const int row = source->selected_row();
             if (panel->number().isEmpty() || panel->exec_function().isEmpty() || panel->module_file().isEmpty() || row < 0)

@@ -1,7 +1,7 @@
-#include "menu/modal_bracket.h"
+#include "desktop/modal_bracket.h"
 
-#include "app/global_state.h"
-#include "app/main_window.h"
+#include "session/session.h"
+#include "session/main_window_units.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
 #include "platform/units/timer.h"
@@ -36,7 +36,7 @@ int32_t assistant_window() {
     return handle == nullptr ? 0 : handle();
 }
 
-bool assistant_installed() { return platform::file_exists(run_directory + plugins::sprite_window_dll); }
+bool assistant_installed() { return platform::file_exists(session().run_directory + plugins::sprite_window_dll); }
 
 }  // namespace
 
@@ -52,11 +52,11 @@ void run_in_modal_bracket(const ModalBracket& bracket, const std::function<void(
 }
 
 void stop_refresh_timer() {
-    if (auto* timer = unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"))) timer->set_interval(0);
+    if (auto* timer = units().时钟_主界面刷新时间) timer->set_interval(0);
 }
 
 void restart_refresh_timer() {
-    if (auto* timer = unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"))) timer->set_interval(refresh_interval);
+    if (auto* timer = units().时钟_主界面刷新时间) timer->set_interval(session().refresh_interval);
 }
 
 void hide_assistant_window() {
@@ -64,15 +64,15 @@ void hide_assistant_window() {
     plugins::trace(code);
     if (!assistant_installed()) return;
     const int32_t window = assistant_window();
-    assistant_window_visible = IsWindowVisible(window);
+    session().assistant_window_visible = IsWindowVisible(window) != 0;
     plugins::trace(code);
-    if (assistant_window_visible != 0) ShowWindow(window, SW_HIDE);
+    if (session().assistant_window_visible) ShowWindow(window, SW_HIDE);
 }
 
 void show_assistant_window() {
     const QString code = QStringLiteral("001_001_2002_017");
     plugins::trace(code);
-    if (!assistant_installed() || assistant_window_visible == 0) return;
+    if (!assistant_installed() || !session().assistant_window_visible) return;
     ShowWindow(assistant_window(), SW_SHOWNA);
     plugins::trace(code);
     if (main_window() != nullptr) main_window()->raise();

@@ -1,5 +1,5 @@
-#include "layout/panel_interior.h"
-#include "menu/module_panel.h"
+#include "desktop/panel_interior.h"
+#include "desktop/module_panel.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "layout/panel_area_geometry.h"
+#include "desktop/panel_area_geometry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // least 35 and a scroll bar 13 wide.
 #include <gtest/gtest.h>
 
-#include "layout/panel_area_geometry.h"
+#include "desktop/panel_area_geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "menu/module_panel.h"
+#include "desktop/module_panel.h"
 
-#include "app/progress_window.h"
-#include "menu/module_library.h"
+#include "desktop/progress_window.h"
+#include "desktop/module_library.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
 

@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 #include "fake_recorder.h"
 #include "orvanta_sdk.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
-#include "plugins/callback_label.h"
+#include "app/callback_label.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ class CallbackLabel : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::reset();
-        shell::run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
-        shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
-        shell::connection_handle = 17;
-        shell::refresh_interval = 5000;
+        shell::session().run_directory = QStringLiteral(ORVANTA_FAKES_DIR "/");
+        shell::session().user_record = QStringList{QStringLiteral("1001"), QStringLiteral("token")};
+        shell::session().connection_handle = 17;
+        shell::session().refresh_interval = 5000;
         window.reset(shell::build_main_window());
         shell::set_main_window(window.get());
-        label = platform::window_handle(shell::unit<QWidget>(QStringLiteral("标签_复制_左")));
+        label = platform::window_handle(shell::units().标签_复制_左);
         shell::connect_callback_label(label);
-        timer = shell::unit<platform::Timer>(QStringLiteral("时钟_主界面刷新时间"));
+        timer = shell::units().时钟_主界面刷新时间;
     }
     void TearDown() override { shell::set_main_window(nullptr); }
 
@@ -43,7 +43,7 @@ TEST_F(CallbackLabel, StopsAndRestartsTheRefreshTimer) {
     SendMessageA(label, ORVANTA_WM_NOTIFY, shell::callback_stop_refresh, 0);
     EXPECT_FALSE(timer->running());
     // Restarting with an interval of 0 keeps the timer stopped.
-    shell::refresh_interval = 0;
+    shell::session().refresh_interval = 0;
     SendMessageA(label, ORVANTA_WM_NOTIFY, shell::callback_restart_refresh, 0);
     EXPECT_FALSE(timer->running());
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_错误报告")).size(), 3u);
@@ -52,7 +52,7 @@ TEST_F(CallbackLabel, StopsAndRestartsTheRefreshTimer) {
 }
 
 TEST_F(CallbackLabel, ReloadsTheShortcutsIntoAnEmptiedList) {
-    auto* shortcuts = shell::unit<platform::ListView>(QStringLiteral("超级列表框_快捷方式"));
+    auto* shortcuts = shell::units().超级列表框_快捷方式;
     shortcuts->add_item(QStringLiteral("旧的"), 0, 1);
     SendMessageA(label, ORVANTA_WM_NOTIFY, shell::callback_reload_shortcuts, 0);
     EXPECT_EQ(shortcuts->count(), 0);

@@ -1,4 +1,4 @@
-#include "app/main_window_design.h"
+#include "session/main_window_design.h"
 
 #include <QHash>
 #include <QMenu>

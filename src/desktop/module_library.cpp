@@ -1,6 +1,6 @@
-#include "menu/module_library.h"
+#include "desktop/module_library.h"
 
-#include "app/global_state.h"
+#include "session/session.h"
 #include "platform/text/gbk.h"
 #include "plugins/plugin_library.h"
 
@@ -14,7 +14,7 @@ bool call_module(const QString& module_file, const QString& number, const QStrin
     using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
     auto* dispatch = reinterpret_cast<Dispatcher*>(module_export(module_file, QStringLiteral("外部接口_调用dll")));
     if (dispatch == nullptr) return false;
-    dispatch(connection_handle, platform::to_gbk(employee_number()).constData(), platform::to_gbk(number).constData(),
+    dispatch(session().connection_handle, platform::to_gbk(employee_number()).constData(), platform::to_gbk(number).constData(),
              platform::to_gbk(function).constData(), platform::to_gbk(argument).constData(), 1);
     return true;
 }

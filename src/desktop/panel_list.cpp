@@ -1,4 +1,4 @@
-#include "menu/panel_list.h"
+#include "desktop/panel_list.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "layout/panel_interior.h"
+#include "desktop/panel_interior.h"
 
-#include "layout/panel_area_geometry.h"
+#include "desktop/panel_area_geometry.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/units/shape_box.h"
