@@ -46,7 +46,7 @@ void end_login_session() {
     if (!token.isEmpty()) plugins::execute_statement(session().connection_handle, db::statements::end_login_session(token));
 }
 
-[[noreturn]] void closing_actions_and_exit() {
+void closing_actions_and_exit() {
     closing_actions();
     exit_program();
 }
@@ -58,6 +58,7 @@ void exit_button_action() {
     plugins::trace(code);
     session().exit_requested = true;
     if (close_logic()) end_with_main_window();
+    if (program_ending()) return;
     plugins::trace(code);
 }
 
@@ -113,7 +114,10 @@ bool close_logic() {
     if (closing.isEmpty()) closing = hide_window;
 
     if (closing == hide_window) {
-        if (session().exit_requested) closing_actions_and_exit();
+        if (session().exit_requested) {
+            closing_actions_and_exit();
+            return false;
+        }
         // Hidden only while the tray icon can bring it back; otherwise a hidden window would be lost.
         if (minimise_to_hidden == QStringLiteral("是") && tray_icon_shown()) main_window()->setVisible(false);
         else main_window()->set_window_state(platform::WindowState::minimised);
@@ -123,6 +127,7 @@ bool close_logic() {
     if (plugins::message_box(QStringLiteral("001_001_00013")) == plugins::answer_ok) {
         plugins::trace(code);
         closing_actions_and_exit();
+        return false;
     }
     session().refresh_busy = false;
     return false;

@@ -12,14 +12,14 @@ void logout_button_action();
 
 // The main window's close query: true when the window may close. Depending on the employee's
 // 主窗口关闭 and 主窗口最小化 it hides (only while the tray icon is shown) or minimises the window,
-// asks to quit, or ends the program itself after the closing actions.
+// asks to quit, or ends the program itself after the closing actions (then false and program_ending()).
 bool close_logic();
 // Releases the single-instance mutex, saves the panel list and the tree state, ends the login
 // session, tells the assistant window that the program ends.
 void closing_actions();
 
 // The main window goes away with the program: its destroy notification, then the end.
-[[noreturn]] void end_with_main_window();
+void end_with_main_window();
 
 // The main window's idle notification: after more than 16 idle passes in a row a refresh that never
 // finished no longer blocks the next one.

@@ -24,6 +24,7 @@ intptr_t close_query_procedure(int32_t window, uint32_t message, intptr_t wparam
     if (!close_logic()) return 0;
     CallWindowProcA(procedure_before_close_query, window, message, wparam, lparam);
     end_with_main_window();
+    return 0;
 }
 
 }  // namespace

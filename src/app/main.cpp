@@ -12,6 +12,5 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     shell::install_standard_translations();
     shell::install_icon_theme();
-    shell::start_program();
-    return QApplication::exec();
+    return shell::run_program();
 }

@@ -27,7 +27,8 @@ platform::Window* load_main_window() {
         platform::message_box(nullptr, QStringLiteral("主窗口缺少单元：%1").arg(missing.join(QStringLiteral("、"))),
                               QStringLiteral("错误："), platform::MessageIcon::error,
                               platform::MessageButtons::ok);
-        exit_program();
+        exit_program(1);
+        return main_window();
     }
     connect_window_handlers();
     run_startup_sequence();

@@ -3,8 +3,13 @@
 
 namespace shell {
 
-// Initialises the global state, registers the end-of-program clean-up and loads the main window
-// (which runs the start-up sequence). The caller then runs the message loop.
+// Loads the main window (which runs the start-up sequence), runs the message loop unless the start-up
+// already asked the program to end, then the end-of-program clean-up. Answers the exit code.
+int run_program();
+
+// The two halves of run_program for a caller that runs the loop itself: the start, after which
+// program_ending() tells whether the loop should run at all, and the clean-up after it.
 void start_program();
+void end_program();
 
 }  // namespace shell

@@ -51,13 +51,13 @@ const QString window_code = QStringLiteral("001_001_2001_031");
 
 void trace_login() { plugins::trace(login_code); }
 
-// The exits after login: the trace, then the end of the program.
-[[noreturn]] void trace_and_exit() {
+// The exits after login: the trace, then the end of the program. The step that calls it stops.
+void trace_and_exit() {
     trace_login();
     exit_program();
 }
 
-[[noreturn]] void message_and_exit(const QString& code) {
+void message_and_exit(const QString& code) {
     plugins::message_box(code);
     trace_and_exit();
 }
@@ -89,31 +89,38 @@ void prepare_window() {
     write_default_skin_file_if_missing(session().run_directory + QStringLiteral("css.ini"));
 }
 
-// The database, a single instance, the plug-in versions.
-void connect_and_check() {
+// The database, a single instance, the plug-in versions. False when the program ends.
+bool connect_and_check() {
     session().connection_handle = plugins::connect_database(session().run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
     if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
         plugins::network_settings();
         exit_program();
+        return false;
     }
     if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
         // The running Shell comes to the front, so that the message is about a window the user sees.
         bring_running_instance_to_front();
         plugins::message_box(QStringLiteral("001_001_00018"));
         exit_program();
+        return false;
     }
-    if (plugins::check_versions(session().connection_handle, minimum_plugin_versions()) == 0) exit_program();
+    if (plugins::check_versions(session().connection_handle, minimum_plugin_versions()) == 0) {
+        exit_program();
+        return false;
+    }
     session().instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
     listen_for_second_start();
+    return true;
 }
 
-// The login dialog and the user record.
-void log_in() {
+// The login dialog and the user record. False when the program ends.
+bool log_in() {
     if (!require_plugin_file(plugins::login_dll, false)) {
         plugins::trace(login_code, session().current_employee);
         exit_program();
+        return false;
     }
     const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
     const QString title = plugins::main_title(session().connection_handle);
@@ -124,14 +131,18 @@ void log_in() {
     switch (classify_login(session().user_record)) {
     case LoginOutcome::cancelled:
         exit_program();
+        return false;
     case LoginOutcome::too_few_fields:
         message_and_exit(QStringLiteral("001_001_00002"));
+        return false;
     case LoginOutcome::empty_field:
         message_and_exit(QStringLiteral("001_001_00001"));
+        return false;
     case LoginOutcome::accepted:
         break;
     }
     plugins::prepare_administrator_rights(session().connection_handle, employee_number());
+    return true;
 }
 
 // The skin, the progress window and the caption.
@@ -158,10 +169,16 @@ bool announce_and_check_lock() {
     if (use_server == plugins::wrong) return false;
     session().server_enabled = settings_number(use_server) != 0;
     if (session().server_enabled) {
-        if (!open_server_channel()) message_and_exit(QStringLiteral("001_001_00012"));
+        if (!open_server_channel()) {
+            message_and_exit(QStringLiteral("001_001_00012"));
+            return false;
+        }
         trace_login();
     }
-    if (!require_plugin_file(plugins::basic_interface_dll, false)) trace_and_exit();
+    if (!require_plugin_file(plugins::basic_interface_dll, false)) {
+        trace_and_exit();
+        return false;
+    }
     const QString locked = plugins::single_value(session().connection_handle, db::statements::gly_by_account(employee_number()),
                                                  QStringLiteral("锁定用户"));
     trace_login();
@@ -169,6 +186,7 @@ bool announce_and_check_lock() {
     if (locked == QLatin1String("1")) {
         if (platform::Timer* timer = refresh_timer()) timer->set_interval(0);
         message_and_exit(QStringLiteral("001_001_00006"));
+        return false;
     }
     trace_login();
     session().current_employee = employee_number();
@@ -176,9 +194,13 @@ bool announce_and_check_lock() {
     return true;
 }
 
-// Panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts.
-void build_desktop() {
-    if (!require_plugin_file(plugins::skin_dll, false)) trace_and_exit();
+// Panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts. False when the program
+// ends.
+bool build_desktop() {
+    if (!require_plugin_file(plugins::skin_dll, false)) {
+        trace_and_exit();
+        return false;
+    }
     progress_step(QStringLiteral("正在读入最新列表……"));
     build_desktop_panels();
     trace_login();
@@ -205,7 +227,10 @@ void build_desktop() {
     show_online_count_and_operator();
     trace_login();
 
-    if (!require_plugin_file(plugins::sprite_dll, false)) trace_and_exit();
+    if (!require_plugin_file(plugins::sprite_dll, false)) {
+        trace_and_exit();
+        return false;
+    }
     trace_login();
     const int32_t callback_label = handle_of(units().标签_复制_左);
     connect_callback_label(callback_label);
@@ -223,13 +248,15 @@ void build_desktop() {
 
     plugins::read_shortcuts(session().connection_handle, handle_of(units().超级列表框_快捷方式), employee_number());
     trace_login();
+    return true;
 }
 
 // The server's answer to the login announcement arrives through the channel's handler,
 // which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
 // chose to survive ends the wait too: no answer can come any more.
 void wait_for_server() {
-    while (session().server_enabled && !session().server_login_accepted && !server_channel_closed())
+    while (session().server_enabled && !session().server_login_accepted && !server_channel_closed() &&
+           !program_ending())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -277,12 +304,11 @@ WindowAppearance read_personal_settings() {
 
 void run_startup_sequence() {
     prepare_window();
-    connect_and_check();
-    log_in();
+    if (!connect_and_check() || !log_in()) return;
     dress_window();
-    if (!announce_and_check_lock()) return;
-    build_desktop();
+    if (!announce_and_check_lock() || !build_desktop()) return;
     wait_for_server();
+    if (program_ending()) return;
     start_assistant();
     finish_chrome();
 

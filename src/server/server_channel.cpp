@@ -24,7 +24,7 @@ void set_timer(platform::Timer* timer, int interval) {
     if (timer != nullptr) timer->set_interval(interval);
 }
 
-[[noreturn]] void message_and_exit(const QString& code) {
+void message_and_exit(const QString& code) {
     plugins::message_box(code);
     plugins::trace(channel_code);
     exit_program();
@@ -36,7 +36,10 @@ void on_connection_closed() {
     set_timer(units().时钟1, 0);
     const int32_t answer = plugins::message_box(QStringLiteral("001_001_00003"));
     plugins::trace(channel_code);
-    if (answer == plugins::answer_yes) exit_program();
+    if (answer == plugins::answer_yes) {
+        exit_program();
+        return;
+    }
     set_timer(units().时钟_主界面刷新时间, session().refresh_interval);
 }
 
@@ -53,15 +56,18 @@ void on_packet(const QByteArray& packet) {
             return;
         }
         message_and_exit(QStringLiteral("001_001_00004"));
+        return;
     }
     case message_logged_in_elsewhere:
         set_timer(units().时钟_主界面刷新时间, 0);
         set_timer(units().时钟1, 500);
         session().other_login_address = packet_text(packet, 21);
         message_and_exit(QStringLiteral("001_001_00005"));
+        return;
     case message_account_locked:
         set_timer(units().时钟_主界面刷新时间, 0);
         message_and_exit(QStringLiteral("001_001_00006"));
+        return;
     default:
         return;
     }

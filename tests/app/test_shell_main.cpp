@@ -1,5 +1,5 @@
 // The Shell as a test runs it: the real program entry with the platform's message boxes answered and
-// logged, and, when the start-up returns instead of ending the program, a report of the window's state.
+// logged, and, when the start-up does not end the program, a report of the window's state.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -9,6 +9,7 @@
 #include "app/leaving.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "session/program_exit.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/timer.h"
 #include "platform/units/transparent_label.h"
@@ -67,6 +68,7 @@ int run_leaving_action(const QString& report_path) {
         if (action == QLatin1String("exit")) shell::exit_button_action();
         else if (action == QLatin1String("logout")) shell::logout_button_action();
         else if (action == QLatin1String("close")) shell::main_window()->close();
+        if (shell::program_ending()) return;
         platform::Window* window = shell::main_window();
         append(report_path, QStringLiteral("after_action=%1").arg(action));
         append(report_path, QStringLiteral("visible_after=%1").arg(window->isVisible() ? 1 : 0));
@@ -85,6 +87,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     answer_message_boxes(qEnvironmentVariable("ORVANTA_FAKE_LOG"));
     shell::start_program();
-    write_report(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
-    return run_leaving_action(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
+    int code = shell::program_exit_code();
+    if (!shell::program_ending()) {
+        write_report(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
+        code = run_leaving_action(qEnvironmentVariable("ORVANTA_TEST_SHELL_REPORT"));
+    }
+    shell::end_program();
+    return code;
 }
