@@ -7,13 +7,13 @@
 #include "app/idle_watch.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "db/recordset.h"
 #include "db/statements.h"
 #include "layout/tray_icon.h"
 #include "menu/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_files.h"
@@ -95,7 +95,7 @@ bool close_logic() {
     QString closing, minimise_to_hidden;
     bool has_settings = false;
     {
-        const db::Recordset settings(
+        const platform::mysql::RowReader settings(
             plugins::multi_row(connection_handle, db::statements::gxsz_by_employee(employee_number())));
         plugins::trace(code);
         has_settings = settings.valid() && settings.first_row();

@@ -6,10 +6,10 @@
 
 #include "app/global_state.h"
 #include "app/main_window.h"
-#include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/online_geometry.h"
 #include "menu/modal_bracket.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
@@ -221,7 +221,7 @@ void fill_online_ranking(platform::ListView* list) {
     plugins::trace(code);
     if (list == nullptr) return;
     list->clear();
-    const db::Recordset ranking(plugins::multi_row(connection_handle, db::statements::gly_online_time_ranking()));
+    const platform::mysql::RowReader ranking(plugins::multi_row(connection_handle, db::statements::gly_online_time_ranking()));
     plugins::trace(code);
     if (!ranking.valid()) return;
     const int64_t count = ranking.row_count();
