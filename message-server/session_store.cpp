@@ -1,6 +1,8 @@
 #include "session_store.h"
 
 #include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 #include "platform/text/gbk.h"
 
 #include <orvanta_sdk.h>
@@ -10,6 +12,8 @@
 
 namespace msgserver {
 namespace {
+
+using platform::mysql::RowReader;
 
 // The column a token's lifetime counts from.
 QString token_time_column(const TokenLifetime& lifetime) {
@@ -40,7 +44,7 @@ std::unique_ptr<SessionStore> SessionStore::open(const DatabaseSettings& setting
 SessionStore::~SessionStore() { orv_mysql_close(connection_); }
 
 QString SessionStore::literal(const QString& value) const {
-    return QLatin1Char('\'') + platform::mysql::escape(connection_, value) + QLatin1Char('\'');
+    return platform::mysql::string_literal(connection_, value);
 }
 
 bool SessionStore::execute(const QString& sql) {
@@ -52,13 +56,12 @@ bool SessionStore::execute(const QString& sql) {
 template <typename ReadRows>
 bool SessionStore::query(const QString& sql, ReadRows read_rows) {
     if (!execute(sql)) return false;
-    const int32_t recordset = platform::mysql::take_result(connection_);
-    if (recordset <= 0) {
+    RowReader result(platform::mysql::take_result(connection_));
+    if (!result.valid()) {
         last_error_ = QStringLiteral("the query returned no rows object");
         return false;
     }
-    const bool read = read_rows(recordset);
-    orv_mysql_free(recordset);
+    const bool read = read_rows(result);
     if (!read) last_error_ = QStringLiteral("a column of the query could not be read");
     return read;
 }
@@ -73,10 +76,10 @@ bool SessionStore::in_transaction(Work work) {
     return false;
 }
 
-// Calls `each_row` for every row of the recordset; false when it fails on one.
+// Calls `each_row` for every row of the result; false when it fails on one.
 template <typename EachRow>
-bool for_each_row(int32_t recordset, EachRow each_row) {
-    for (bool row = orv_mysql_row_count(recordset) > 0; row; row = orv_mysql_next_row(recordset) == 1)
+bool for_each_row(RowReader& result, EachRow each_row) {
+    for (bool row = result.row_count() > 0; row; row = result.next_row())
         if (!each_row()) return false;
     return true;
 }
@@ -108,13 +111,13 @@ bool SessionStore::check_logins(const QList<LoginCheck>& checks, const TokenLife
                             "where s.token_hash in (%1) and g.`锁定用户`<>'1' and s.%2 > now() - interval %3 hour")
                             .arg(joined(hashes), token_time_column(lifetime))
                             .arg(lifetime.hours);
-    if (!query(sql, [&](int32_t recordset) {
-            return for_each_row(recordset, [&] {
+    if (!query(sql, [&](RowReader& result) {
+            return for_each_row(result, [&] {
                 Session session;
                 QString hash;
-                if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), session.id) ||
-                    !platform::mysql::read_text(recordset, QStringLiteral("account"), session.account) ||
-                    !platform::mysql::read_text(recordset, QStringLiteral("token_hash"), hash))
+                if (!result.read(QStringLiteral("id"), session.id) ||
+                    !result.read(QStringLiteral("account"), session.account) ||
+                    !result.read(QStringLiteral("token_hash"), hash))
                     return false;
                 sessions.insert(hash, session);
                 return true;
@@ -151,12 +154,12 @@ bool SessionStore::record_logins(const QList<LoginCheck>& checks, const QString&
         !query(QStringLiteral("select id, server_connection from login_events where id >= last_insert_id() and "
                               "server_id=%1")
                    .arg(literal(server_id)),
-               [&](int32_t recordset) {
-                   return for_each_row(recordset, [&] {
+               [&](RowReader& result) {
+                   return for_each_row(result, [&] {
                        int64_t id = 0;
                        QString connection;
-                       if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), id) ||
-                           !platform::mysql::read_text(recordset, QStringLiteral("server_connection"), connection))
+                       if (!result.read(QStringLiteral("id"), id) ||
+                           !result.read(QStringLiteral("server_connection"), connection))
                            return false;
                        event_of_connection.insert(connection, id);
                        return true;
@@ -227,9 +230,9 @@ bool SessionStore::close_presence_of(const QString& server_id, int& closed) {
     closed = 0;
     const QString rows = QStringLiteral("from presence where server_id=%1").arg(literal(server_id));
     return query(QStringLiteral("select count(*) as closed ") + rows + QStringLiteral(" for update"),
-                 [&closed](int32_t recordset) {
+                 [&closed](RowReader& result) {
                      int32_t count = 0;
-                     if (!platform::mysql::read_int(recordset, QStringLiteral("closed"), count)) return false;
+                     if (!result.read(QStringLiteral("closed"), count)) return false;
                      closed = count;
                      return true;
                  }) &&
@@ -259,8 +262,8 @@ bool SessionStore::heartbeat(const QString& server_id, const QString& address, b
     const QString id = literal(server_id);
     int32_t beaten = 0;
     if (!execute(QStringLiteral("update message_servers set heartbeat=now(3) where id=%1").arg(id)) ||
-        !query(QStringLiteral("select row_count() as beaten"), [&beaten](int32_t recordset) {
-            return platform::mysql::read_int(recordset, QStringLiteral("beaten"), beaten);
+        !query(QStringLiteral("select row_count() as beaten"), [&beaten](RowReader& result) {
+            return result.read(QStringLiteral("beaten"), beaten);
         }))
         return false;
     // Polls are far more than a millisecond apart: no row changed means there was none.
@@ -280,12 +283,12 @@ bool SessionStore::logins_elsewhere(const QString& server_id, int seconds, QList
                                        "where at >= now(3) - interval %1 second and server_id<>%2 order by id")
                             .arg(seconds)
                             .arg(literal(server_id));
-    return query(sql, [&logins](int32_t recordset) {
-        return for_each_row(recordset, [&] {
+    return query(sql, [&logins](RowReader& result) {
+        return for_each_row(result, [&] {
             LoginElsewhere login;
-            if (!platform::mysql::read_int64(recordset, QStringLiteral("id"), login.login_event) ||
-                !platform::mysql::read_text(recordset, QStringLiteral("account"), login.account) ||
-                !platform::mysql::read_text(recordset, QStringLiteral("address"), login.address))
+            if (!result.read(QStringLiteral("id"), login.login_event) ||
+                !result.read(QStringLiteral("account"), login.account) ||
+                !result.read(QStringLiteral("address"), login.address))
                 return false;
             logins << login;
             return true;
@@ -301,10 +304,10 @@ bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds
     if (!query(QStringLiteral("select id from message_servers where id<>%1 and heartbeat < now(3) - interval %2 second")
                    .arg(literal(server_id))
                    .arg(dead_seconds),
-               [&dead](int32_t recordset) {
-                   return for_each_row(recordset, [&] {
+               [&dead](RowReader& result) {
+                   return for_each_row(result, [&] {
                        QString id;
-                       if (!platform::mysql::read_text(recordset, QStringLiteral("id"), id)) return false;
+                       if (!result.read(QStringLiteral("id"), id)) return false;
                        dead << id;
                        return true;
                    });
@@ -319,8 +322,8 @@ bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds
                                         "%2 second for update")
                              .arg(literal(id))
                              .arg(dead_seconds),
-                         [&still_dead](int32_t recordset) {
-                             still_dead = orv_mysql_row_count(recordset) > 0;
+                         [&still_dead](RowReader& result) {
+                             still_dead = result.row_count() > 0;
                              return true;
                          }) &&
                    (!still_dead || (close_presence_of(id, closed) &&
@@ -340,9 +343,9 @@ bool SessionStore::purge(const TokenLifetime& lifetime, int& tokens) {
                        .arg(token_time_column(lifetime))
                        .arg(lifetime.hours)) &&
            query(QStringLiteral("select row_count() as deleted"),
-                 [&tokens](int32_t recordset) {
+                 [&tokens](RowReader& result) {
                      int32_t deleted = 0;
-                     if (!platform::mysql::read_int(recordset, QStringLiteral("deleted"), deleted)) return false;
+                     if (!result.read(QStringLiteral("deleted"), deleted)) return false;
                      tokens = deleted;
                      return true;
                  }) &&
@@ -355,10 +358,10 @@ bool SessionStore::unregister_server(const QString& server_id) {
 
 bool SessionStore::locked_accounts(QStringList& accounts) {
     accounts.clear();
-    return query(QStringLiteral("select `管理员` from gly where `锁定用户`='1'"), [&accounts](int32_t recordset) {
-        return for_each_row(recordset, [&] {
+    return query(QStringLiteral("select `管理员` from gly where `锁定用户`='1'"), [&accounts](RowReader& result) {
+        return for_each_row(result, [&] {
             QString account;
-            if (!platform::mysql::read_text(recordset, QStringLiteral("管理员"), account)) return false;
+            if (!result.read(QStringLiteral("管理员"), account)) return false;
             accounts << account;
             return true;
         });
@@ -370,14 +373,14 @@ bool SessionStore::presence(QList<PresenceRow>& rows) {
     const QString sql = QStringLiteral(
         "select account, server_connection, address, server_id, date_format(since, '%Y-%m-%d %H:%i:%s') as since_text "
         "from presence order by account");
-    return query(sql, [&rows](int32_t recordset) {
-        return for_each_row(recordset, [&] {
+    return query(sql, [&rows](RowReader& result) {
+        return for_each_row(result, [&] {
             PresenceRow entry;
-            return platform::mysql::read_text(recordset, QStringLiteral("account"), entry.account) &&
-                   platform::mysql::read_text(recordset, QStringLiteral("server_connection"), entry.connection_id) &&
-                   platform::mysql::read_text(recordset, QStringLiteral("address"), entry.address) &&
-                   platform::mysql::read_text(recordset, QStringLiteral("server_id"), entry.server_id) &&
-                   platform::mysql::read_text(recordset, QStringLiteral("since_text"), entry.since) &&
+            return result.read(QStringLiteral("account"), entry.account) &&
+                   result.read(QStringLiteral("server_connection"), entry.connection_id) &&
+                   result.read(QStringLiteral("address"), entry.address) &&
+                   result.read(QStringLiteral("server_id"), entry.server_id) &&
+                   result.read(QStringLiteral("since_text"), entry.since) &&
                    (rows << entry, true);
         });
     });
@@ -385,8 +388,8 @@ bool SessionStore::presence(QList<PresenceRow>& rows) {
 
 bool SessionStore::lock_account(const QString& account, bool& found) {
     const QString condition = QStringLiteral(" where `管理员`=%1").arg(literal(account));
-    if (!query(QStringLiteral("select `管理员` from gly") + condition, [&found](int32_t recordset) {
-            found = orv_mysql_row_count(recordset) > 0;
+    if (!query(QStringLiteral("select `管理员` from gly") + condition, [&found](RowReader& result) {
+            found = result.row_count() > 0;
             return true;
         }))
         return false;

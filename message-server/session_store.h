@@ -118,7 +118,7 @@ private:
     explicit SessionStore(int32_t connection) : connection_(connection) {}
     QString literal(const QString& value) const;
     bool execute(const QString& sql);
-    // Runs a query and hands its recordset (positioned on the first row, maybe empty) to read_rows.
+    // Runs a query and hands its rows (positioned on the first row, maybe empty) to read_rows.
     template <typename ReadRows>
     bool query(const QString& sql, ReadRows read_rows);
     // Runs `work` inside a transaction; commits when it succeeds, rolls back when not.

@@ -2,14 +2,14 @@
 
 namespace notices {
 
-QString list_statement(const QString& title_text, const QString& employee, const module_kit::Quote& quote) {
+QString list_statement(const QString& title_text, const QString& employee, const platform::mysql::Quote& quote) {
     QString sql = QStringLiteral(
                       "select n.`id`, n.`title`, n.`published`, p.`姓名` as `author_name`, r.`read_at` as `my_read_at` "
                       "from `notices` n left join `personnel_file` p on p.`员工编号`=n.`author` "
                       "left join `notice_reads` r on r.`notice_id`=n.`id` and r.`employee`=%1")
                       .arg(quote(employee));
     if (!title_text.trimmed().isEmpty())
-        sql += QStringLiteral(" where n.`title` like ") + module_kit::contains_pattern(title_text.trimmed(), quote);
+        sql += QStringLiteral(" where n.`title` like ") + quote(platform::mysql::contains_pattern(title_text.trimmed()));
     return sql + QStringLiteral(" order by n.`published` desc, n.`id` desc limit 1000");
 }
 

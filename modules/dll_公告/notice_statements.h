@@ -3,13 +3,13 @@
 // notice, and who of the staff has read a notice. Every value goes through the quoting function given.
 #include <QString>
 
-#include "module_kit/sql_text.h"
+#include "platform/mysql/sql_literal.h"
 
 namespace notices {
 
 // Notices whose title contains title_text (all for ""), newest first, with the publisher's name
 // (author_name) and when `employee` first read each (my_read_at, NULL when not yet).
-QString list_statement(const QString& title_text, const QString& employee, const module_kit::Quote& quote);
+QString list_statement(const QString& title_text, const QString& employee, const platform::mysql::Quote& quote);
 
 // One notice with the publisher's name.
 QString notice_statement(int id);

@@ -1,18 +1,18 @@
 #include "notice_store.h"
 
 #include "account_procedures.h"
-#include "lists_common/database_rows.h"
-#include "module_kit/sql_text.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 #include "notice_statements.h"
 
-using lists_common::Rows;
+using platform::mysql::RowReader;
 
 namespace notices {
 
 std::optional<std::vector<NoticeRow>> list_notices(int32_t connection, const QString& title_text,
                                                    const QString& employee) {
-    Rows rows(connection, list_statement(title_text, employee, module_kit::connection_quote(connection)));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, list_statement(title_text, employee, platform::mysql::connection_quote(connection)));
+    if (!rows.valid()) return std::nullopt;
     std::vector<NoticeRow> found;
     while (rows.next())
         found.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("title")),
@@ -22,15 +22,15 @@ std::optional<std::vector<NoticeRow>> list_notices(int32_t connection, const QSt
 }
 
 std::optional<Notice> read_notice(int32_t connection, int id) {
-    Rows rows(connection, notice_statement(id));
+    RowReader rows(connection, notice_statement(id));
     if (!rows.next()) return std::nullopt;
     return Notice{rows.number(QStringLiteral("id")), rows.text(QStringLiteral("title")), rows.text(QStringLiteral("body")),
                   rows.text(QStringLiteral("author_name")), rows.text(QStringLiteral("published"))};
 }
 
 std::optional<std::vector<NoticeStatistics>> read_statistics(int32_t connection) {
-    Rows rows(connection, statistics_statement());
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, statistics_statement());
+    if (!rows.valid()) return std::nullopt;
     std::vector<NoticeStatistics> found;
     while (rows.next())
         found.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("title")),
@@ -40,8 +40,8 @@ std::optional<std::vector<NoticeStatistics>> read_statistics(int32_t connection)
 }
 
 std::optional<std::vector<Reader>> read_readers(int32_t connection, int id) {
-    Rows rows(connection, readers_statement(id));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, readers_statement(id));
+    if (!rows.valid()) return std::nullopt;
     std::vector<Reader> found;
     while (rows.next())
         found.push_back({rows.text(QStringLiteral("员工编号")), rows.text(QStringLiteral("姓名")),

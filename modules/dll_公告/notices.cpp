@@ -1,6 +1,6 @@
 // dll_公告.dll: the latest office notices in a desktop panel, and the menu's notice functions:
 // publishing, finding and reading notices (each reading recorded per employee), and who has read them.
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "module_kit/dispatcher.h"
 #include "module_kit/latest_list.h"
 #include "notice_list_dialog.h"
@@ -10,7 +10,7 @@
 #include "publish_dialog.h"
 #include "read_statistics_dialog.h"
 
-using lists_common::Rows;
+using platform::mysql::RowReader;
 using module_kit::column_text;
 
 namespace {
@@ -22,7 +22,7 @@ module_kit::ModuleContext context_of(int32_t connection, const char* employee) {
     return {connection, platform::from_gbk(employee), platform::login_session_token()};
 }
 
-QString day_of(const Rows& rows) { return rows.text(QStringLiteral("published")).left(10); }
+QString day_of(const RowReader& rows) { return rows.text(QStringLiteral("published")).left(10); }
 
 }  // namespace
 

@@ -17,11 +17,11 @@ QString with_conditions(const QString& select, const QStringList& conditions) {
 
 }  // namespace
 
-QString search_statement(const ClientFilter& filter, const module_kit::Quote& quote) {
+QString search_statement(const ClientFilter& filter, const platform::mysql::Quote& quote) {
     QStringList conditions;
     const QString text = filter.text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = module_kit::contains_pattern(text, quote);
+        const QString pattern = quote(platform::mysql::contains_pattern(text));
         conditions << QStringLiteral("(c.`name` like %1 or c.`phone` like %1)").arg(pattern);
     }
     if (!filter.deal_type.isEmpty()) conditions << QStringLiteral("c.`deal_type`=") + quote(filter.deal_type);
@@ -38,7 +38,7 @@ QString search_statement(const ClientFilter& filter, const module_kit::Quote& qu
 
 QString client_statement(int id) { return client_columns + QStringLiteral(" where c.`id`=%1").arg(id); }
 
-QString match_statement(const ClientFields& requirements, const module_kit::Quote& quote) {
+QString match_statement(const ClientFields& requirements, const platform::mysql::Quote& quote) {
     QStringList conditions{QStringLiteral("l.`status`='在售'"),
                            QStringLiteral("l.`deal_type`=") + quote(listing_deal_type(requirements.deal_type))};
     if (!requirements.district.isEmpty()) conditions << QStringLiteral("l.`district`=") + quote(requirements.district);
@@ -53,12 +53,12 @@ QString match_statement(const ClientFields& requirements, const module_kit::Quot
            QStringLiteral(" order by l.`price`, l.`id`");
 }
 
-QString follow_ups_statement(const FollowUpFilter& filter, const module_kit::Quote& quote) {
+QString follow_ups_statement(const FollowUpFilter& filter, const platform::mysql::Quote& quote) {
     QStringList conditions;
     if (filter.client_id > 0) conditions << QStringLiteral("f.`client_id`=%1").arg(filter.client_id);
     const QString text = filter.text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = module_kit::contains_pattern(text, quote);
+        const QString pattern = quote(platform::mysql::contains_pattern(text));
         conditions << QStringLiteral("(c.`name` like %1 or f.`note` like %1)").arg(pattern);
     }
     if (filter.since.isValid())

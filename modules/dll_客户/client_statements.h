@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "client_requirements.h"
-#include "module_kit/sql_text.h"
+#include "platform/mysql/sql_literal.h"
 
 namespace clients {
 
@@ -19,14 +19,14 @@ struct ClientFilter {
 };
 
 // Clients with their agent's name (agent_name), newest first.
-QString search_statement(const ClientFilter& filter, const module_kit::Quote& quote);
+QString search_statement(const ClientFilter& filter, const platform::mysql::Quote& quote);
 
 // One client with the agent's name.
 QString client_statement(int id);
 
 // Listings on offer (在售) that match the requirements: the deal type that answers the client's, the
 // same district and bedrooms when given, a price within the budget; cheapest first.
-QString match_statement(const ClientFields& requirements, const module_kit::Quote& quote);
+QString match_statement(const ClientFields& requirements, const platform::mysql::Quote& quote);
 
 // Which follow-ups 客户跟进 shows; empty fields do not filter.
 struct FollowUpFilter {
@@ -36,7 +36,7 @@ struct FollowUpFilter {
 };
 
 // Follow-ups with the client's name (client_name) and the employee's (employee_name), newest first.
-QString follow_ups_statement(const FollowUpFilter& filter, const module_kit::Quote& quote);
+QString follow_ups_statement(const FollowUpFilter& filter, const platform::mysql::Quote& quote);
 
 // The districts known from listings and clients, for the forms' choices.
 QString districts_statement();

@@ -1,17 +1,17 @@
 #include "client_store.h"
 
 #include "account_procedures.h"
-#include "lists_common/database_rows.h"
-#include "module_kit/sql_text.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
-using lists_common::Rows;
+using platform::mysql::RowReader;
 
 namespace clients {
 namespace {
 
-double decimal(const Rows& rows, const QString& column) { return rows.text(column).toDouble(); }
+double decimal(const RowReader& rows, const QString& column) { return rows.text(column).toDouble(); }
 
-ClientRecord client_of(const Rows& rows) {
+ClientRecord client_of(const RowReader& rows) {
     ClientRecord record;
     record.id = rows.number(QStringLiteral("id"));
     record.version = rows.number(QStringLiteral("version"));
@@ -37,22 +37,22 @@ QStringList client_arguments(const ClientFields& fields) {
 }  // namespace
 
 std::optional<std::vector<ClientRecord>> search_clients(int32_t connection, const ClientFilter& filter) {
-    Rows rows(connection, search_statement(filter, module_kit::connection_quote(connection)));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, search_statement(filter, platform::mysql::connection_quote(connection)));
+    if (!rows.valid()) return std::nullopt;
     std::vector<ClientRecord> found;
     while (rows.next()) found.push_back(client_of(rows));
     return found;
 }
 
 std::optional<ClientRecord> read_client(int32_t connection, int id) {
-    Rows rows(connection, client_statement(id));
+    RowReader rows(connection, client_statement(id));
     if (!rows.next()) return std::nullopt;
     return client_of(rows);
 }
 
 std::optional<std::vector<FollowUp>> read_follow_ups(int32_t connection, const FollowUpFilter& filter) {
-    Rows rows(connection, follow_ups_statement(filter, module_kit::connection_quote(connection)));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, follow_ups_statement(filter, platform::mysql::connection_quote(connection)));
+    if (!rows.valid()) return std::nullopt;
     std::vector<FollowUp> found;
     while (rows.next())
         found.push_back({rows.number(QStringLiteral("id")), rows.number(QStringLiteral("client_id")),
@@ -62,8 +62,8 @@ std::optional<std::vector<FollowUp>> read_follow_ups(int32_t connection, const F
 }
 
 std::optional<std::vector<MatchedListing>> matching_listings(int32_t connection, const ClientFields& requirements) {
-    Rows rows(connection, match_statement(requirements, module_kit::connection_quote(connection)));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, match_statement(requirements, platform::mysql::connection_quote(connection)));
+    if (!rows.valid()) return std::nullopt;
     std::vector<MatchedListing> found;
     while (rows.next())
         found.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("listing_code")),
@@ -75,7 +75,7 @@ std::optional<std::vector<MatchedListing>> matching_listings(int32_t connection,
 }
 
 QStringList read_districts(int32_t connection) {
-    Rows rows(connection, districts_statement());
+    RowReader rows(connection, districts_statement());
     QStringList districts;
     while (rows.next()) districts << rows.text(QStringLiteral("district"));
     return districts;

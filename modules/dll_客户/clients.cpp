@@ -3,7 +3,7 @@
 #include "client_details_dialog.h"
 #include "client_search_dialog.h"
 #include "follow_ups_window.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "match_window.h"
 #include "module_kit/dispatcher.h"
 #include "module_kit/latest_list.h"
@@ -11,7 +11,7 @@
 #include "platform/text/gbk.h"
 #include "client_register_dialog.h"
 
-using lists_common::Rows;
+using platform::mysql::RowReader;
 
 namespace {
 
@@ -23,7 +23,7 @@ module_kit::ModuleContext context_of(int32_t connection, const char* employee) {
 }
 
 // What the client looks for, in words: deal type, district, bedrooms, other wishes.
-QString wish_of(const Rows& rows) {
+QString wish_of(const RowReader& rows) {
     QStringList parts{rows.text(QStringLiteral("deal_type"))};
     if (!rows.text(QStringLiteral("district")).isEmpty()) parts << rows.text(QStringLiteral("district"));
     if (rows.number(QStringLiteral("rooms")) > 0) parts << QStringLiteral("%1室").arg(rows.number(QStringLiteral("rooms")));
@@ -31,12 +31,12 @@ QString wish_of(const Rows& rows) {
     return parts.join(QLatin1Char(' ')) + (wish.isEmpty() ? QString() : QStringLiteral("，") + wish);
 }
 
-QString budget_of(const Rows& rows) {
+QString budget_of(const RowReader& rows) {
     return clients::budget_text(rows.text(QStringLiteral("deal_type")), rows.text(QStringLiteral("budget_min")).toDouble(),
                                 rows.text(QStringLiteral("budget_max")).toDouble());
 }
 
-QString day_of(const Rows& rows) { return rows.text(QStringLiteral("created")).left(10); }
+QString day_of(const RowReader& rows) { return rows.text(QStringLiteral("created")).left(10); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 #include "client_store.h"
 #include "common/skin_plugin.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "module_kit/details_dialog.h"
 #include "module_kit/record_table.h"
 
@@ -63,7 +63,7 @@ void MatchedListings::clear() {
 }
 
 bool show_listing(int32_t connection, int id) {
-    lists_common::Rows rows(connection, listing_statement(id));
+    platform::mysql::RowReader rows(connection, listing_statement(id));
     if (!rows.next()) return false;
     const QString deal_type = rows.text(QStringLiteral("deal_type"));
     const QString unit = budget_unit(deal_type == QStringLiteral("出租") ? renting : buying);

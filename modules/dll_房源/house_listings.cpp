@@ -2,7 +2,7 @@
 // functions: search, register for sale or rent, follow-ups and viewings of all listings.
 #include "listing_dialog.h"
 #include "listing_store.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "module_kit/dispatcher.h"
 #include "module_kit/latest_list.h"
 #include "platform/system/login_session_token.h"
@@ -11,7 +11,7 @@
 #include "register_dialog.h"
 #include "search_dialog.h"
 
-using lists_common::Rows;
+using platform::mysql::RowReader;
 using module_kit::column_text;
 
 namespace {
@@ -20,7 +20,7 @@ QByteArray version_text;
 QByteArray interface_text;
 
 // Sale prices are in 万元, rents in 元 per month.
-QString price_text(const Rows& rows) {
+QString price_text(const RowReader& rows) {
     return house_listings::price_text(rows.text(QStringLiteral("price")), rows.text(QStringLiteral("deal_type")));
 }
 

@@ -48,7 +48,7 @@ QString records_order(const RecordSource& records) {
 
 }  // namespace
 
-QString listing_search_sql(const ListingFilter& filter, const module_kit::Quote& literal) {
+QString listing_search_sql(const ListingFilter& filter, const platform::mysql::Quote& literal) {
     QStringList conditions;
     if (!filter.district.isEmpty()) conditions << QStringLiteral("h.`district`=") + literal(filter.district);
     if (!filter.deal_type.isEmpty()) conditions << QStringLiteral("h.`deal_type`=") + literal(filter.deal_type);
@@ -61,7 +61,7 @@ QString listing_search_sql(const ListingFilter& filter, const module_kit::Quote&
     if (!filter.status.isEmpty()) conditions << QStringLiteral("h.`status`=") + literal(filter.status);
     const QString text = filter.text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = module_kit::contains_pattern(text, literal);
+        const QString pattern = literal(platform::mysql::contains_pattern(text));
         conditions << QStringLiteral("(h.`address` like %1 or h.`listing_code` like %1)").arg(pattern);
     }
     return listing_columns + where(conditions) + QStringLiteral(" order by h.`listed` desc, h.`id` desc");
@@ -71,7 +71,7 @@ QString listing_sql(int id) {
     return listing_columns + QStringLiteral(" where h.`id`=") + QString::number(id);
 }
 
-QString records_sql(RecordKind kind, const RecordFilter& filter, const module_kit::Quote& literal) {
+QString records_sql(RecordKind kind, const RecordFilter& filter, const platform::mysql::Quote& literal) {
     const RecordSource records = record_source(kind);
     QStringList conditions;
     const QString date = QStringLiteral("r.`%1`").arg(records.date_column);
@@ -79,7 +79,7 @@ QString records_sql(RecordKind kind, const RecordFilter& filter, const module_ki
     if (filter.to) conditions << date + QStringLiteral("<=") + literal(date_text(*filter.to));
     const QString text = filter.listing_text.trimmed();
     if (!text.isEmpty()) {
-        const QString pattern = module_kit::contains_pattern(text, literal);
+        const QString pattern = literal(platform::mysql::contains_pattern(text));
         conditions << QStringLiteral("(h.`address` like %1 or h.`listing_code` like %1)").arg(pattern);
     }
     if (!filter.employee.isEmpty()) conditions << QStringLiteral("r.`employee`=") + literal(filter.employee);

@@ -1,13 +1,13 @@
 #pragma once
 // The statements that find house listings and their follow-up and viewing records for the search and
 // record windows. Pure: every value reaches the statement through `literal`, which quotes it as a
-// single-quoted SQL literal escaped on the connection (module_kit::connection_quote).
+// single-quoted SQL literal escaped on the connection (platform::mysql::connection_quote).
 #include <QDate>
 #include <QString>
 
 #include <optional>
 
-#include "module_kit/sql_text.h"
+#include "platform/mysql/sql_literal.h"
 
 namespace house_listings {
 
@@ -27,7 +27,7 @@ struct ListingFilter {
 
 // The listings the filter names, newest first, with the agent's name (agent_name) and every column
 // the search window and the details window show.
-QString listing_search_sql(const ListingFilter& filter, const module_kit::Quote& literal);
+QString listing_search_sql(const ListingFilter& filter, const platform::mysql::Quote& literal);
 
 // One listing by id, with its agent's name.
 QString listing_sql(int id);
@@ -45,7 +45,7 @@ enum class RecordKind { follow_ups, viewings };
 
 // The records of the kind the filter names, newest first, each with its listing's code and address
 // and the employee's name (and the client's name for viewings).
-QString records_sql(RecordKind kind, const RecordFilter& filter, const module_kit::Quote& literal);
+QString records_sql(RecordKind kind, const RecordFilter& filter, const platform::mysql::Quote& literal);
 
 // The records of the kind for one listing, newest first.
 QString listing_records_sql(RecordKind kind, int listing_id);

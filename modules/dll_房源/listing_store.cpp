@@ -1,12 +1,13 @@
 #include "listing_store.h"
 
 #include "account_procedures.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
 namespace house_listings {
 namespace {
 
-Listing listing_from(const lists_common::Rows& rows) {
+Listing listing_from(const platform::mysql::RowReader& rows) {
     const auto text = [&rows](const char* column) { return rows.text(QString::fromUtf8(column)); };
     Listing listing;
     listing.id = rows.number(QStringLiteral("id"));
@@ -27,8 +28,8 @@ Listing listing_from(const lists_common::Rows& rows) {
 }
 
 std::optional<std::vector<RecordRow>> records_of(int32_t connection, RecordKind kind, const QString& sql) {
-    lists_common::Rows rows(connection, sql);
-    if (!rows.ok()) return std::nullopt;
+    platform::mysql::RowReader rows(connection, sql);
+    if (!rows.valid()) return std::nullopt;
     std::vector<RecordRow> records;
     const QString text_column = kind == RecordKind::follow_ups ? QStringLiteral("note") : QStringLiteral("feedback");
     while (rows.next())
@@ -45,21 +46,21 @@ QString date_argument(const QDate& date) { return date.isValid() ? date.toString
 }  // namespace
 
 std::optional<std::vector<Listing>> find_listings(int32_t connection, const ListingFilter& filter) {
-    lists_common::Rows rows(connection, listing_search_sql(filter, module_kit::connection_quote(connection)));
-    if (!rows.ok()) return std::nullopt;
+    platform::mysql::RowReader rows(connection, listing_search_sql(filter, platform::mysql::connection_quote(connection)));
+    if (!rows.valid()) return std::nullopt;
     std::vector<Listing> listings;
     while (rows.next()) listings.push_back(listing_from(rows));
     return listings;
 }
 
 std::optional<Listing> read_listing(int32_t connection, int id) {
-    lists_common::Rows rows(connection, listing_sql(id));
+    platform::mysql::RowReader rows(connection, listing_sql(id));
     if (!rows.next()) return std::nullopt;
     return listing_from(rows);
 }
 
 std::optional<std::vector<RecordRow>> read_records(int32_t connection, RecordKind kind, const RecordFilter& filter) {
-    return records_of(connection, kind, records_sql(kind, filter, module_kit::connection_quote(connection)));
+    return records_of(connection, kind, records_sql(kind, filter, platform::mysql::connection_quote(connection)));
 }
 
 std::optional<std::vector<RecordRow>> read_listing_records(int32_t connection, RecordKind kind, int listing_id) {
@@ -67,7 +68,7 @@ std::optional<std::vector<RecordRow>> read_listing_records(int32_t connection, R
 }
 
 QStringList known_districts(int32_t connection) {
-    lists_common::Rows rows(connection, QStringLiteral("select distinct `district` from `house_listings` "
+    platform::mysql::RowReader rows(connection, QStringLiteral("select distinct `district` from `house_listings` "
                                                        "where `district`<>'' order by `district`"));
     QStringList districts;
     while (rows.next()) districts << rows.text(QStringLiteral("district"));
@@ -75,7 +76,7 @@ QStringList known_districts(int32_t connection) {
 }
 
 std::vector<ClientChoice> known_clients(int32_t connection) {
-    lists_common::Rows rows(connection, QStringLiteral("select `id`, `name`, `phone` from `clients` order by `name`, `id`"));
+    platform::mysql::RowReader rows(connection, QStringLiteral("select `id`, `name`, `phone` from `clients` order by `name`, `id`"));
     std::vector<ClientChoice> clients;
     while (rows.next())
         clients.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("name")),

@@ -14,10 +14,6 @@
 #include "listing_fields.h"
 #include "listing_search.h"
 
-namespace lists_common {
-class Rows;
-}
-
 namespace house_listings {
 
 inline const QString module_file = QStringLiteral("dll_房源.dll");

@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "lists_common/column_widths.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 
 namespace module_kit {
@@ -36,8 +36,8 @@ struct ListRow {
 
 }  // namespace
 
-std::function<QString(const lists_common::Rows&)> column_text(const QString& column) {
-    return [column](const lists_common::Rows& rows) { return rows.text(column); };
+std::function<QString(const platform::mysql::RowReader&)> column_text(const QString& column) {
+    return [column](const platform::mysql::RowReader& rows) { return rows.text(column); };
 }
 
 std::vector<int> fitted_widths(const std::vector<ListColumn>& columns, const std::vector<QStringList>& rows,
@@ -54,8 +54,8 @@ std::vector<int> fitted_widths(const std::vector<ListColumn>& columns, const std
 
 bool fill_latest_list(int32_t connection, int32_t list, const QString& sql, const std::vector<ListColumn>& columns) {
     if (orv_list_count(list) < 0) return false;
-    lists_common::Rows rows(connection, sql);
-    if (!rows.ok()) return false;
+    platform::mysql::RowReader rows(connection, sql);
+    if (!rows.valid()) return false;
     std::vector<ListRow> read;
     std::vector<QStringList> texts;
     while (rows.next()) {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-namespace lists_common {
-class Rows;
+namespace platform::mysql {
+class RowReader;
 }
 
 namespace module_kit {
@@ -21,11 +21,11 @@ struct ListColumn {
     // The most the column takes: a longer text is cut rather than widening it further.
     int widest = 200;
     // The cell text of the current row.
-    std::function<QString(const lists_common::Rows&)> text;
+    std::function<QString(const platform::mysql::RowReader&)> text;
 };
 
 // The text of one column of the current row.
-std::function<QString(const lists_common::Rows&)> column_text(const QString& column);
+std::function<QString(const platform::mysql::RowReader&)> column_text(const QString& column);
 
 // The width of each column for the rows (each a list of the columns' texts): its title or widest text
 // with the padding around it (lists_common/column_widths.h), whichever is wider, at most the column's

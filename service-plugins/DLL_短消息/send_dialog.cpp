@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "common/skin_plugin.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/mysql/sql_literal.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
 
-using lists_common::sql_literal;
+using platform::mysql::string_literal;
 
 namespace {
 
@@ -94,8 +95,8 @@ void SendDialog::send() {
         return;
     }
     const QString sql = QStringLiteral("insert into `short_messages` (`sender`,`recipient`,`text`) values (%1,%2,%3)")
-                            .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient),
-                                 sql_literal(connection_, text_->toPlainText()));
+                            .arg(string_literal(connection_, sender_), string_literal(connection_, recipient),
+                                 string_literal(connection_, text_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
         platform::message_box(this, QStringLiteral("短消息发送失败。"), windowTitle(),
                               platform::MessageIcon::warning, platform::MessageButtons::ok);

@@ -1,9 +1,10 @@
 #include "short_message_store.h"
 
 #include "account_procedures.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
-using lists_common::sql_literal;
+using platform::mysql::string_literal;
 
 namespace {
 
@@ -24,7 +25,7 @@ QString short_message_list_statement(int32_t connection, ShortMessageBox box, co
     return QStringLiteral("select s.`id` as id, s.`%1` as other, ").arg(other) + name_of(other, QStringLiteral("other_name")) +
            QStringLiteral(", s.`text` as text, ") + sent_minute +
            QStringLiteral(", s.`is_read` as is_read from `short_messages` s where s.`%1`=%2 order by s.`sent` desc, s.`id` desc")
-               .arg(mine, sql_literal(connection, employee));
+               .arg(mine, string_literal(connection, employee));
 }
 
 QString short_message_statement(int32_t connection, const QString& employee, int id) {
@@ -33,13 +34,13 @@ QString short_message_statement(int32_t connection, const QString& employee, int
            name_of(QStringLiteral("recipient"), QStringLiteral("recipient_name")) + QStringLiteral(", s.`text` as text, ") +
            sent_minute +
            QStringLiteral(", s.`is_read` as is_read from `short_messages` s where s.`id`=%1 and (s.`sender`=%2 or s.`recipient`=%2)")
-               .arg(QString::number(id), sql_literal(connection, employee));
+               .arg(QString::number(id), string_literal(connection, employee));
 }
 
 std::optional<QList<ShortMessageSummary>> read_short_messages(int32_t connection, ShortMessageBox box,
                                                               const QString& employee) {
-    lists_common::Rows rows(connection, short_message_list_statement(connection, box, employee));
-    if (!rows.ok()) return std::nullopt;
+    platform::mysql::RowReader rows(connection, short_message_list_statement(connection, box, employee));
+    if (!rows.valid()) return std::nullopt;
     QList<ShortMessageSummary> messages;
     while (rows.next())
         messages.append({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("other")),
@@ -49,7 +50,7 @@ std::optional<QList<ShortMessageSummary>> read_short_messages(int32_t connection
 }
 
 std::optional<ShortMessage> read_short_message(int32_t connection, const QString& employee, int id) {
-    lists_common::Rows rows(connection, short_message_statement(connection, employee, id));
+    platform::mysql::RowReader rows(connection, short_message_statement(connection, employee, id));
     if (!rows.next()) return std::nullopt;
     return ShortMessage{rows.number(QStringLiteral("id")),
                         rows.text(QStringLiteral("sender")),

@@ -11,11 +11,12 @@
 #include <QVBoxLayout>
 
 #include "common/skin_plugin.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/mysql/sql_literal.h"
 #include "platform/window/dialog_frame.h"
 #include "platform/window/message_box.h"
 
-using lists_common::sql_literal;
+using platform::mysql::string_literal;
 
 namespace {
 
@@ -101,8 +102,8 @@ void ComposeDialog::send() {
     }
     const QString sql =
         QStringLiteral("insert into `mail` (`sender`,`recipient`,`subject`,`body`) values (%1,%2,%3,%4)")
-            .arg(sql_literal(connection_, sender_), sql_literal(connection_, recipient),
-                 sql_literal(connection_, subject_->text()), sql_literal(connection_, body_->toPlainText()));
+            .arg(string_literal(connection_, sender_), string_literal(connection_, recipient),
+                 string_literal(connection_, subject_->text()), string_literal(connection_, body_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
         platform::message_box(this, QStringLiteral("邮件发送失败。"), windowTitle(),
                               platform::MessageIcon::warning, platform::MessageButtons::ok);

@@ -1,9 +1,10 @@
 #include "mail_store.h"
 
 #include "account_procedures.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
-using lists_common::sql_literal;
+using platform::mysql::string_literal;
 
 namespace {
 
@@ -24,12 +25,12 @@ QString mail_folder_statement(int32_t connection, MailFolder folder, const QStri
                                : QStringLiteral("m.`sender`=%1");
     return QStringLiteral("select m.`id` as id, m.`%1` as other, ").arg(other) + name_of(other, QStringLiteral("other_name")) +
            QStringLiteral(", m.`subject` as subject, ") + sent_minute +
-           QStringLiteral(", m.`is_read` as is_read from `mail` m where ") + mine.arg(sql_literal(connection, employee)) +
+           QStringLiteral(", m.`is_read` as is_read from `mail` m where ") + mine.arg(string_literal(connection, employee)) +
            QStringLiteral(" order by m.`sent` desc, m.`id` desc");
 }
 
 QString mail_statement(int32_t connection, const QString& employee, int id) {
-    const QString literal = sql_literal(connection, employee);
+    const QString literal = string_literal(connection, employee);
     return QStringLiteral("select m.`id` as id, m.`sender` as sender, ") + name_of(QStringLiteral("sender"), QStringLiteral("sender_name")) +
            QStringLiteral(", m.`recipient` as recipient, ") + name_of(QStringLiteral("recipient"), QStringLiteral("recipient_name")) +
            QStringLiteral(", m.`subject` as subject, m.`body` as body, ") + sent_minute +
@@ -39,8 +40,8 @@ QString mail_statement(int32_t connection, const QString& employee, int id) {
 }
 
 std::optional<QList<MailSummary>> read_mail_folder(int32_t connection, MailFolder folder, const QString& employee) {
-    lists_common::Rows rows(connection, mail_folder_statement(connection, folder, employee));
-    if (!rows.ok()) return std::nullopt;
+    platform::mysql::RowReader rows(connection, mail_folder_statement(connection, folder, employee));
+    if (!rows.valid()) return std::nullopt;
     QList<MailSummary> mails;
     while (rows.next())
         mails.append({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("other")),
@@ -50,7 +51,7 @@ std::optional<QList<MailSummary>> read_mail_folder(int32_t connection, MailFolde
 }
 
 std::optional<Mail> read_mail(int32_t connection, const QString& employee, int id) {
-    lists_common::Rows rows(connection, mail_statement(connection, employee, id));
+    platform::mysql::RowReader rows(connection, mail_statement(connection, employee, id));
     if (!rows.next()) return std::nullopt;
     return Mail{rows.number(QStringLiteral("id")),
                 rows.text(QStringLiteral("sender")),

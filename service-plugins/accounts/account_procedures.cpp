@@ -1,7 +1,5 @@
 #include "account_procedures.h"
 
-#include <orvanta_sdk.h>
-
 #include <QStringList>
 
 #include <optional>
@@ -9,6 +7,8 @@
 #include "password_hashing.h"
 #include "password_rules.h"
 #include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
 namespace accounts {
 namespace {
@@ -19,7 +19,7 @@ bool call(int32_t connection, const QString& procedure, const QStringList& value
     if (connection <= 0) return false;
     QStringList arguments;
     for (const QString& value : values) {
-        const std::optional<QString> quoted = platform::mysql::literal(connection, value);
+        const std::optional<QString> quoted = platform::mysql::checked_string_literal(connection, value);
         if (!quoted) return false;
         arguments << *quoted;
     }
@@ -30,22 +30,14 @@ bool call(int32_t connection, const QString& procedure, const QStringList& value
 
 // The first row of a query as texts of the named columns; nullopt when it fails or has no row.
 std::optional<QStringList> first_row(int32_t connection, const QString& sql, const QStringList& columns) {
-    if (!platform::mysql::execute(connection, sql)) return std::nullopt;
-    const int32_t rows = platform::mysql::take_result(connection);
-    if (rows <= 0) return std::nullopt;
-    std::optional<QStringList> values;
-    if (orv_mysql_first_row(rows) == 1) {
-        values.emplace();
-        for (const QString& column : columns) {
-            QString value;
-            if (!platform::mysql::read_text(rows, column, value)) {
-                values.reset();
-                break;
-            }
-            values->append(value);
-        }
+    platform::mysql::RowReader rows(connection, sql);
+    if (!rows.first_row()) return std::nullopt;
+    QStringList values;
+    for (const QString& column : columns) {
+        QString value;
+        if (!rows.read(column, value)) return std::nullopt;
+        values.append(value);
     }
-    orv_mysql_free(rows);
     return values;
 }
 
@@ -132,19 +124,13 @@ std::optional<QList<QStringList>> call_procedure_rows(int32_t connection, const 
         error = platform::mysql::error(connection);
         return std::nullopt;
     }
-    const int32_t rows = platform::mysql::take_result(connection);
+    platform::mysql::RowReader rows(platform::mysql::take_result(connection));
     QList<QStringList> table;
-    if (rows <= 0) return table;
-    for (bool more = orv_mysql_first_row(rows) == 1; more; more = orv_mysql_next_row(rows) == 1) {
+    while (rows.next()) {
         QStringList row;
-        for (const QString& column : columns) {
-            QString value;
-            platform::mysql::read_text(rows, column, value);
-            row << value;
-        }
+        for (const QString& column : columns) row << rows.text(column);
         table << row;
     }
-    orv_mysql_free(rows);
     return table;
 }
 

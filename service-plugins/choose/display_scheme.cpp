@@ -4,18 +4,20 @@
 
 #include <QStringList>
 
-#include "lists_common/database_rows.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 #include "sql_identifier.h"
 
-using lists_common::Rows;
-using lists_common::sql_literal;
+using platform::mysql::RowReader;
+using platform::mysql::string_literal;
 
 namespace {
 
 const QString employee_placeholder = QStringLiteral("{员工编号}");
 
 std::optional<int32_t> first_number(int32_t connection, const QString& sql, const QString& column) {
-    Rows rows(connection, sql);
+    RowReader rows(connection, sql);
     if (!rows.next()) return std::nullopt;
     return rows.number(column);
 }
@@ -25,7 +27,7 @@ std::optional<int32_t> own_scheme_number(int32_t connection, const QString& func
     return first_number(connection,
                         QStringLiteral("select `scheme_number` from `display_schemes` where `function_code`=%1 and "
                                        "`employee`=%2 and `employee`<>'' order by `scheme_number` limit 1")
-                            .arg(sql_literal(connection, function_code), sql_literal(connection, employee)),
+                            .arg(string_literal(connection, function_code), string_literal(connection, employee)),
                         QStringLiteral("scheme_number"));
 }
 
@@ -35,14 +37,14 @@ std::optional<int32_t> copy_default_scheme(int32_t connection, const QString& fu
         first_number(connection,
                      QStringLiteral("select `scheme_number` from `display_schemes` where `function_code`=%1 and "
                                     "`employee`='' order by `scheme_number` limit 1")
-                         .arg(sql_literal(connection, function_code)),
+                         .arg(string_literal(connection, function_code)),
                      QStringLiteral("scheme_number"));
     if (!source) return std::nullopt;
     const QString copy =
         QStringLiteral("insert into `display_schemes` (`function_code`,`employee`,`name`,`source_table`,"
                        "`default_statement`,`sort_column`) select `function_code`,%1,`name`,`source_table`,"
                        "`default_statement`,`sort_column` from `display_schemes` where `scheme_number`=%2")
-            .arg(sql_literal(connection, employee), QString::number(*source));
+            .arg(string_literal(connection, employee), QString::number(*source));
     if (!platform::mysql::execute(connection, copy)) return std::nullopt;
     return first_number(connection, QStringLiteral("select last_insert_id() as `number`"), QStringLiteral("number"));
 }
@@ -55,7 +57,7 @@ bool write_columns(int32_t connection, int32_t scheme, const std::vector<SchemeC
     for (size_t i = 0; i < columns.size(); ++i)
         values << QStringLiteral("(%1,%2,%3,%4,%5)")
                       .arg(QString::number(scheme), QString::number(i + 1),
-                           sql_literal(connection, columns[i].column_name), sql_literal(connection, columns[i].title),
+                           string_literal(connection, columns[i].column_name), string_literal(connection, columns[i].title),
                            QString::number(columns[i].width));
     return platform::mysql::execute(connection, QStringLiteral("insert into `display_scheme_columns` (`scheme_number`,"
                                                                "`position`,`column_name`,`title`,`width`) values ") +
@@ -70,7 +72,7 @@ int32_t default_scheme_number(int32_t connection, const QString& function_code, 
                         QStringLiteral("select `scheme_number` from `display_schemes` where `function_code`=%1 and "
                                        "(`employee`=%2 or `employee`='') order by `employee`='', `scheme_number` "
                                        "limit 1")
-                            .arg(sql_literal(connection, function_code), sql_literal(connection, employee)),
+                            .arg(string_literal(connection, function_code), string_literal(connection, employee)),
                         QStringLiteral("scheme_number"))
         .value_or(0);
 }
@@ -78,7 +80,7 @@ int32_t default_scheme_number(int32_t connection, const QString& function_code, 
 std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
     DisplayScheme scheme;
     {
-        Rows rows(connection, QStringLiteral("select * from `display_schemes` where `scheme_number`=%1").arg(number));
+        RowReader rows(connection, QStringLiteral("select * from `display_schemes` where `scheme_number`=%1").arg(number));
         if (!rows.next()) return std::nullopt;
         scheme.number = number;
         scheme.function_code = rows.text(QStringLiteral("function_code"));
@@ -88,10 +90,10 @@ std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
         scheme.default_statement = rows.text(QStringLiteral("default_statement"));
         scheme.sort_column = rows.text(QStringLiteral("sort_column"));
     }
-    Rows rows(connection, QStringLiteral("select `column_name`,`title`,`width` from `display_scheme_columns` where "
+    RowReader rows(connection, QStringLiteral("select `column_name`,`title`,`width` from `display_scheme_columns` where "
                                          "`scheme_number`=%1 order by `position`")
                               .arg(number));
-    if (!rows.ok()) return std::nullopt;
+    if (!rows.valid()) return std::nullopt;
     while (rows.next())
         scheme.columns.push_back({rows.text(QStringLiteral("column_name")), rows.text(QStringLiteral("title")),
                                   rows.number(QStringLiteral("width"))});
@@ -100,14 +102,14 @@ std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
 
 QString default_statement_for(int32_t connection, const DisplayScheme& scheme, const QString& employee) {
     QString statement = scheme.default_statement;
-    return statement.replace(employee_placeholder, sql_literal(connection, employee));
+    return statement.replace(employee_placeholder, string_literal(connection, employee));
 }
 
 std::optional<std::vector<SourceColumn>> source_columns(int32_t connection, const DisplayScheme& scheme) {
     const std::optional<QString> table = quoted_identifier(scheme.source_table);
     if (!table) return std::nullopt;
-    Rows rows(connection, QStringLiteral("show columns from %1").arg(*table));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, QStringLiteral("show columns from %1").arg(*table));
+    if (!rows.valid()) return std::nullopt;
     std::vector<SourceColumn> columns;
     while (rows.next())
         columns.push_back({rows.text(QStringLiteral("Field")),
@@ -117,11 +119,11 @@ std::optional<std::vector<SourceColumn>> source_columns(int32_t connection, cons
 }
 
 QHash<QString, QString> column_captions(int32_t connection, const QString& source_table) {
-    Rows rows(connection,
+    RowReader rows(connection,
               QStringLiteral("select c.`column_name`, c.`title` from `display_scheme_columns` c join `display_schemes` s "
                              "on s.`scheme_number`=c.`scheme_number` where s.`source_table`=%1 and c.`title`<>'' "
                              "order by s.`employee`<>'', s.`scheme_number`, c.`position`")
-                  .arg(sql_literal(connection, source_table)));
+                  .arg(string_literal(connection, source_table)));
     QHash<QString, QString> captions;
     while (rows.next()) {
         const QString column = rows.text(QStringLiteral("column_name"));

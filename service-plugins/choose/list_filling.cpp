@@ -10,7 +10,7 @@
 
 #include "display_scheme.h"
 #include "lists_common/column_widths.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 
 using platform::to_gbk;
@@ -41,8 +41,8 @@ int32_t fill_list_view(int32_t connection, int32_t list, int32_t scheme_number, 
     if (!scheme || scheme->columns.empty()) return -1;
     const QString sql = statement_to_run(connection, *scheme, statement, statement_flag, employee);
     if (sql.trimmed().isEmpty()) return -1;
-    lists_common::Rows rows(connection, sql);
-    if (!rows.ok()) return -1;
+    platform::mysql::RowReader rows(connection, sql);
+    if (!rows.valid()) return -1;
 
     std::vector<SchemeRow> read;
     while (rows.next()) {

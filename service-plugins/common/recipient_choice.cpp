@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 
-#include "lists_common/database_rows.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
 std::optional<QList<Colleague>> other_employees(int32_t connection, const QString& employee) {
-    lists_common::Rows rows(connection, QStringLiteral("select `员工编号`, `姓名` from `personnel_file` where `员工编号`<>%1 "
+    platform::mysql::RowReader rows(connection, QStringLiteral("select `员工编号`, `姓名` from `personnel_file` where `员工编号`<>%1 "
                                                        "order by `员工编号`")
-                                            .arg(lists_common::sql_literal(connection, employee)));
-    if (!rows.ok()) return std::nullopt;
+                                            .arg(platform::mysql::string_literal(connection, employee)));
+    if (!rows.valid()) return std::nullopt;
     QList<Colleague> colleagues;
     while (rows.next()) colleagues.append({rows.text(QStringLiteral("员工编号")), rows.text(QStringLiteral("姓名"))});
     return colleagues;

@@ -12,9 +12,5 @@ std::optional<QByteArray> first_row_value(int32_t connection, const QByteArray& 
 // True when the statement runs and returns at least one row.
 bool returns_a_row(int32_t connection, const QByteArray& sql);
 
-// The value as a single-quoted SQL literal on the connection's charset (quotes included); nullopt for
-// a bad connection.
-std::optional<QByteArray> sql_literal(int32_t connection, const QByteArray& value);
-
 // The product title: `主标题` of the first `xtsz` row, "" when it cannot be read.
 QByteArray product_title(int32_t connection);

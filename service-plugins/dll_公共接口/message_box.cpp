@@ -5,6 +5,8 @@
 
 #include "database_reads.h"
 #include "message_dialog.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 #include "platform/text/gbk.h"
 
 namespace {
@@ -15,20 +17,15 @@ struct MessageText {
 };
 
 std::optional<MessageText> message_text(int32_t connection, const QByteArray& code) {
-    const std::optional<QByteArray> literal = sql_literal(connection, code);
+    const std::optional<QByteArray> literal = platform::mysql::checked_string_literal(connection, code);
     if (!literal) return std::nullopt;
     const QByteArray sql = "select `kind`,`text` from `message_texts` where `code`=" + *literal;
     if (orv_mysql_execute(connection, sql.constData()) != 1) return std::nullopt;
-    const int32_t rows = orv_mysql_take_result(connection);
-    if (rows <= 0) return std::nullopt;
-    const char* kind = nullptr;
-    const char* text = nullptr;
-    std::optional<MessageText> message;
-    if (orv_mysql_first_row(rows) == 1 && orv_mysql_read_text(rows, "kind", &kind) == 1 &&
-        orv_mysql_read_text(rows, "text", &text) == 1)
-        message = MessageText{message_kind(QString::fromLatin1(kind)), platform::from_gbk(text)};
-    orv_mysql_free(rows);
-    return message;
+    platform::mysql::RowReader rows(orv_mysql_take_result(connection));
+    QByteArray kind;
+    QByteArray text;
+    if (!rows.first_row() || !rows.read("kind", kind) || !rows.read("text", text)) return std::nullopt;
+    return MessageText{message_kind(QString::fromLatin1(kind)), platform::from_gbk(text)};
 }
 
 }  // namespace

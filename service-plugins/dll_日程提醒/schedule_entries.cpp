@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "date_text.h"
-#include "lists_common/database_rows.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 
-using lists_common::Rows;
-using lists_common::sql_literal;
+using platform::mysql::RowReader;
+using platform::mysql::string_literal;
 
 namespace {
 
@@ -15,14 +17,14 @@ const QString no = QStringLiteral("否");
 const QString today_date_text =
     QStringLiteral("CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日')");
 
-ScheduleEntry entry_of(const Rows& rows) {
+ScheduleEntry entry_of(const RowReader& rows) {
     return {rows.number(QStringLiteral("id")), rows.text(QStringLiteral("标题")), rows.text(QStringLiteral("内容")),
             rows.text(QStringLiteral("开始时间")), rows.text(QStringLiteral("提醒")) == yes};
 }
 
 std::optional<std::vector<ScheduleEntry>> read_entries(int32_t connection, const QString& sql) {
-    Rows rows(connection, sql);
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, sql);
+    if (!rows.valid()) return std::nullopt;
     std::vector<ScheduleEntry> entries;
     while (rows.next()) entries.push_back(entry_of(rows));
     return entries;
@@ -34,7 +36,7 @@ std::optional<std::vector<ScheduleEntry>> entries_of_day(int32_t connection, con
                                                          const QString& date_text) {
     return read_entries(connection, QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期`=%2 "
                                                    "order by `开始时间`, `id`")
-                                        .arg(sql_literal(connection, employee), sql_literal(connection, date_text)));
+                                        .arg(string_literal(connection, employee), string_literal(connection, date_text)));
 }
 
 QString month_statement(const QString& employee_literal, int year, int month) {
@@ -45,8 +47,8 @@ QString month_statement(const QString& employee_literal, int year, int month) {
 
 std::optional<std::vector<DatedEntry>> entries_of_month(int32_t connection, const QString& employee, int year,
                                                         int month) {
-    Rows rows(connection, month_statement(sql_literal(connection, employee), year, month));
-    if (!rows.ok()) return std::nullopt;
+    RowReader rows(connection, month_statement(string_literal(connection, employee), year, month));
+    if (!rows.valid()) return std::nullopt;
     std::vector<DatedEntry> entries;
     while (rows.next()) {
         const std::optional<QDate> date = date_of_text(rows.text(QStringLiteral("日志日期")));
@@ -59,7 +61,7 @@ std::optional<std::vector<DatedEntry>> entries_of_month(int32_t connection, cons
 }
 
 std::optional<QDate> server_today(int32_t connection) {
-    Rows rows(connection, QStringLiteral("select date_format(curdate(), '%Y-%m-%d') as today"));
+    RowReader rows(connection, QStringLiteral("select date_format(curdate(), '%Y-%m-%d') as today"));
     if (!rows.next()) return std::nullopt;
     const QDate today = QDate::fromString(rows.text(QStringLiteral("today")), Qt::ISODate);
     if (!today.isValid()) return std::nullopt;
@@ -71,25 +73,25 @@ bool add_entry(int32_t connection, const QString& employee, const QString& date_
         connection,
         QStringLiteral("insert into `zg_rc` (`职工编号`,`日志日期`,`标题`,`内容`,`开始时间`,`提醒`,`已提醒`) "
                        "values (%1,%2,%3,%4,%5,%6,%7)")
-            .arg(sql_literal(connection, employee), sql_literal(connection, date_text),
-                 sql_literal(connection, entry.title), sql_literal(connection, entry.content),
-                 sql_literal(connection, entry.start_time), sql_literal(connection, entry.remind ? yes : no),
-                 sql_literal(connection, no)));
+            .arg(string_literal(connection, employee), string_literal(connection, date_text),
+                 string_literal(connection, entry.title), string_literal(connection, entry.content),
+                 string_literal(connection, entry.start_time), string_literal(connection, entry.remind ? yes : no),
+                 string_literal(connection, no)));
 }
 
 bool change_entry(int32_t connection, const QString& employee, const ScheduleEntry& entry) {
     return platform::mysql::execute(
         connection, QStringLiteral("update `zg_rc` set `标题`=%1, `内容`=%2, `开始时间`=%3, `提醒`=%4, `已提醒`=%5 "
                                    "where `id`=%6 and `职工编号`=%7")
-                        .arg(sql_literal(connection, entry.title), sql_literal(connection, entry.content),
-                             sql_literal(connection, entry.start_time),
-                             sql_literal(connection, entry.remind ? yes : no), sql_literal(connection, no),
-                             QString::number(entry.id), sql_literal(connection, employee)));
+                        .arg(string_literal(connection, entry.title), string_literal(connection, entry.content),
+                             string_literal(connection, entry.start_time),
+                             string_literal(connection, entry.remind ? yes : no), string_literal(connection, no),
+                             QString::number(entry.id), string_literal(connection, employee)));
 }
 
 bool delete_entry(int32_t connection, const QString& employee, int32_t id) {
     return platform::mysql::execute(connection, QStringLiteral("delete from `zg_rc` where `id`=%1 and `职工编号`=%2")
-                                                    .arg(QString::number(id), sql_literal(connection, employee)));
+                                                    .arg(QString::number(id), string_literal(connection, employee)));
 }
 
 std::optional<std::vector<ScheduleEntry>> due_reminders(int32_t connection, const QString& employee) {
@@ -98,12 +100,12 @@ std::optional<std::vector<ScheduleEntry>> due_reminders(int32_t connection, cons
                         QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期`=%2 and `提醒`=%3 and "
                                        "`已提醒`=%4 and `开始时间`<>'' and `开始时间`<=DATE_FORMAT(NOW(), '%H:%i') "
                                        "order by `开始时间`, `id`")
-                            .arg(sql_literal(connection, employee), today_date_text, sql_literal(connection, yes),
-                                 sql_literal(connection, no)));
+                            .arg(string_literal(connection, employee), today_date_text, string_literal(connection, yes),
+                                 string_literal(connection, no)));
 }
 
 bool mark_reminded(int32_t connection, int32_t id) {
     return platform::mysql::execute(
         connection, QStringLiteral("update `zg_rc` set `已提醒`=%1 where `id`=%2")
-                        .arg(sql_literal(connection, yes), QString::number(id)));
+                        .arg(string_literal(connection, yes), QString::number(id)));
 }

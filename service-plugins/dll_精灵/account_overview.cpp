@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+
+using platform::mysql::RowReader;
 
 namespace {
 
-bool flag(const QueryRows& rows, const QString& column) { return rows.number(column).value_or(0) != 0; }
+bool flag(const RowReader& rows, const QString& column) { return rows.number(column) != 0; }
 
 QList<int32_t> sorted(const QSet<int32_t>& ids) {
     QList<int32_t> list(ids.cbegin(), ids.cend());
@@ -17,7 +19,7 @@ QList<int32_t> sorted(const QSet<int32_t>& ids) {
 }  // namespace
 
 std::optional<QList<AccountRow>> read_accounts(int32_t connection) {
-    QueryRows rows(connection,
+    RowReader rows(connection,
                    QStringLiteral("select g.`管理员` as account, ifnull(p.`姓名`, '') as name, ifnull(p.`部门`, '') as department, "
                                   "g.`锁定用户` = '1' as locked, a.account is not null as administrator, "
                                   "s.account is not null as on_line, "
@@ -27,25 +29,25 @@ std::optional<QList<AccountRow>> read_accounts(int32_t connection) {
                                   "left join presence s on s.account = g.`管理员` order by g.`管理员`"));
     if (!rows.valid()) return std::nullopt;
     QList<AccountRow> accounts;
-    for (; rows.on_row(); rows.next()) {
-        accounts << AccountRow{rows.text(QStringLiteral("account")).value_or(QString()),
-                               rows.text(QStringLiteral("name")).value_or(QString()),
-                               rows.text(QStringLiteral("department")).value_or(QString()),
+    for (; rows.on_row(); rows.next_row()) {
+        accounts << AccountRow{rows.text(QStringLiteral("account")),
+                               rows.text(QStringLiteral("name")),
+                               rows.text(QStringLiteral("department")),
                                flag(rows, QStringLiteral("locked")),
                                flag(rows, QStringLiteral("administrator")),
                                flag(rows, QStringLiteral("on_line")),
-                               rows.text(QStringLiteral("last_login")).value_or(QString())};
+                               rows.text(QStringLiteral("last_login"))};
     }
     return accounts;
 }
 
 std::optional<QStringList> employees_without_account(int32_t connection) {
-    QueryRows rows(connection, QStringLiteral("select concat(p.`员工编号`, ' ', p.`姓名`) as employee from personnel_file p "
+    RowReader rows(connection, QStringLiteral("select concat(p.`员工编号`, ' ', p.`姓名`) as employee from personnel_file p "
                                               "where not exists (select 1 from gly g where g.`管理员` = p.`员工编号`) "
                                               "order by p.`员工编号`"));
     if (!rows.valid()) return std::nullopt;
     QStringList employees;
-    for (; rows.on_row(); rows.next()) employees << rows.text(QStringLiteral("employee")).value_or(QString());
+    for (; rows.on_row(); rows.next_row()) employees << rows.text(QStringLiteral("employee"));
     return employees;
 }
 

@@ -4,7 +4,11 @@
 #include <QStringList>
 
 #include "platform/text/gbk.h"
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
+
+using platform::mysql::RowReader;
+using platform::mysql::checked_string_literal;
 
 namespace {
 
@@ -24,12 +28,12 @@ const char* hold(QByteArray& store, const QString& text) {
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取在线员工列表(int32_t connection, int32_t mode) {
     static QByteArray result;
     if (mode != accounts_on_line) return hold(result, QString());
-    QueryRows rows(connection, QStringLiteral("select account from presence order by since, account"));
+    RowReader rows(connection, QStringLiteral("select account from presence order by since, account"));
     QStringList accounts;
-    for (; rows.on_row(); rows.next()) {
-        const std::optional<QString> account = rows.text(QStringLiteral("account"));
-        if (!account) return hold(result, QString());
-        accounts << *account;
+    for (; rows.on_row(); rows.next_row()) {
+        QString account;
+        if (!rows.read(QStringLiteral("account"), account)) return hold(result, QString());
+        accounts << account;
     }
     return hold(result, accounts.join(QLatin1Char('|')));
 }
@@ -37,15 +41,14 @@ ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取在线员工列表(int3
 // The employee's `姓名` from personnel_file; "" when there is no such employee or the query fails.
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取员工姓名(int32_t connection, const char* account) {
     static QByteArray result;
-    const std::optional<QString> literal = sql_literal(connection, platform::from_gbk(account));
+    const std::optional<QString> literal = checked_string_literal(connection, platform::from_gbk(account));
     if (!literal) return hold(result, QString());
-    const std::optional<QString> name = first_text(
-        connection, QStringLiteral("select `姓名` from personnel_file where `员工编号`=") + *literal, QStringLiteral("姓名"));
-    return hold(result, name.value_or(QString()));
+    const RowReader rows(connection, QStringLiteral("select `姓名` from personnel_file where `员工编号`=") + *literal);
+    return hold(result, rows.text(QStringLiteral("姓名")));
 }
 
 // The number of accounts on line; 0 when the query fails.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_取在线人数(int32_t connection) {
-    QueryRows rows(connection, QStringLiteral("select count(*) as on_line from presence"));
-    return rows.number(QStringLiteral("on_line")).value_or(0);
+    RowReader rows(connection, QStringLiteral("select count(*) as on_line from presence"));
+    return rows.number(QStringLiteral("on_line"));
 }

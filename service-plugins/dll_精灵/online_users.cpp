@@ -1,6 +1,8 @@
 #include "online_users.h"
 
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+
+using platform::mysql::RowReader;
 
 QString online_users_statement() {
     return QStringLiteral("select s.account as account, p.`姓名` as name, p.`部门` as department, "
@@ -10,13 +12,13 @@ QString online_users_statement() {
 }
 
 std::optional<QList<OnlineUser>> read_online_users(int32_t connection) {
-    QueryRows rows(connection, online_users_statement());
+    RowReader rows(connection, online_users_statement());
     if (!rows.valid()) return std::nullopt;
     QList<OnlineUser> users;
-    for (; rows.on_row(); rows.next())
-        users << OnlineUser{rows.text(QStringLiteral("account")).value_or(QString()),
-                            rows.text(QStringLiteral("name")).value_or(QString()),
-                            rows.text(QStringLiteral("department")).value_or(QString()),
-                            rows.text(QStringLiteral("since")).value_or(QString())};
+    for (; rows.on_row(); rows.next_row())
+        users << OnlineUser{rows.text(QStringLiteral("account")),
+                            rows.text(QStringLiteral("name")),
+                            rows.text(QStringLiteral("department")),
+                            rows.text(QStringLiteral("since"))};
     return users;
 }

@@ -1,12 +1,15 @@
 #include "personnel_records.h"
 
-#include "lists_common/like_pattern.h"
+#include "platform/mysql/sql_literal.h"
 
 #include <QDate>
 #include <QRegularExpression>
 
 #include "account_procedures.h"
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+
+using platform::mysql::RowReader;
+using platform::mysql::checked_string_literal;
 
 namespace {
 
@@ -33,25 +36,25 @@ QString personnel_statement(const std::optional<QString>& pattern_literal) {
 std::optional<QList<PersonnelRecord>> read_personnel(int32_t connection, const QString& search) {
     std::optional<QString> pattern;
     if (!search.trimmed().isEmpty()) {
-        pattern = sql_literal(connection, lists_common::contains_pattern(search.trimmed()));
+        pattern = checked_string_literal(connection, platform::mysql::contains_pattern(search.trimmed()));
         if (!pattern) return std::nullopt;
     }
-    QueryRows rows(connection, personnel_statement(pattern));
+    RowReader rows(connection, personnel_statement(pattern));
     if (!rows.valid()) return std::nullopt;
     QList<PersonnelRecord> records;
-    for (; rows.on_row(); rows.next()) {
-        const auto text = [&](const char* column) { return rows.text(QLatin1String(column)).value_or(QString()); };
+    for (; rows.on_row(); rows.next_row()) {
+        const auto text = [&](const char* column) { return rows.text(QLatin1String(column)); };
         records << PersonnelRecord{text("number"), text("name"),  text("sex"),    text("department"),
-                                   text("post"),   text("phone"), text("joined"), rows.number(QStringLiteral("version")).value_or(0)};
+                                   text("post"),   text("phone"), text("joined"), rows.number(QStringLiteral("version"))};
     }
     return records;
 }
 
 QStringList personnel_departments(int32_t connection) {
-    QueryRows rows(connection, QStringLiteral("select distinct `部门` as department from personnel_file "
+    RowReader rows(connection, QStringLiteral("select distinct `部门` as department from personnel_file "
                                               "where `部门` <> '' order by `部门`"));
     QStringList departments;
-    for (; rows.on_row(); rows.next()) departments << rows.text(QStringLiteral("department")).value_or(QString());
+    for (; rows.on_row(); rows.next_row()) departments << rows.text(QStringLiteral("department"));
     return departments;
 }
 

@@ -20,7 +20,7 @@ struct PersonnelRecord {
 };
 
 // The statement that lists the records, by number; with a pattern literal (the search text's
-// lists_common::contains_pattern as an escaped SQL literal) only those whose number, name, department,
+// platform::mysql::contains_pattern as an escaped SQL literal) only those whose number, name, department,
 // post or phone contains it.
 QString personnel_statement(const std::optional<QString>& pattern_literal);
 

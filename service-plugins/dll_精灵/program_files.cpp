@@ -6,7 +6,9 @@
 #include "platform/files/files.h"
 #include "platform/library/library.h"
 #include "platform/text/gbk.h"
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+
+using platform::mysql::RowReader;
 
 namespace {
 
@@ -55,13 +57,13 @@ const QStringList& shell_plugin_files() {
 }
 
 std::optional<QStringList> menu_module_files(int32_t connection) {
-    QueryRows rows(connection, QStringLiteral("select `对应文件` as file from sys_menu where `对应文件` <> '' "
+    RowReader rows(connection, QStringLiteral("select `对应文件` as file from sys_menu where `对应文件` <> '' "
                                               "union select module_file from internal_functions where module_file <> '' "
                                               "order by file"));
     if (!rows.valid()) return std::nullopt;
     QStringList files;
-    for (; rows.on_row(); rows.next()) {
-        const QString file = rows.text(QStringLiteral("file")).value_or(QString()).trimmed();
+    for (; rows.on_row(); rows.next_row()) {
+        const QString file = rows.text(QStringLiteral("file")).trimmed();
         if (is_module_file_name(file)) files << file;
     }
     return files;

@@ -5,7 +5,11 @@
 #include <QList>
 
 #include "platform/text/gbk.h"
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
+
+using platform::mysql::RowReader;
+using platform::mysql::checked_string_literal;
 
 namespace {
 
@@ -19,18 +23,18 @@ struct Shortcut {
 
 bool fill_shortcut_list(int32_t connection, int32_t list, const QString& employee) {
     if (orv_list_count(list) < 0) return false;
-    const std::optional<QString> account = sql_literal(connection, employee);
+    const std::optional<QString> account = checked_string_literal(connection, employee);
     if (!account) return false;
-    QueryRows rows(connection, QStringLiteral("select caption, image, menu_id from shortcuts where employee=") +
+    RowReader rows(connection, QStringLiteral("select caption, image, menu_id from shortcuts where employee=") +
                                    *account + QStringLiteral(" order by sort_order, id"));
     if (!rows.valid()) return false;
     QList<Shortcut> shortcuts;
-    for (; rows.on_row(); rows.next()) {
-        const std::optional<QString> caption = rows.text(QStringLiteral("caption"));
-        const std::optional<int32_t> image = rows.number(QStringLiteral("image"));
-        const std::optional<int32_t> menu_id = rows.number(QStringLiteral("menu_id"));
-        if (!caption || !image || !menu_id) return false;
-        shortcuts.append(Shortcut{*caption, *image, *menu_id});
+    for (; rows.on_row(); rows.next_row()) {
+        Shortcut shortcut;
+        if (!rows.read(QStringLiteral("caption"), shortcut.caption) || !rows.read(QStringLiteral("image"), shortcut.image) ||
+            !rows.read(QStringLiteral("menu_id"), shortcut.menu_id))
+            return false;
+        shortcuts.append(shortcut);
     }
     orv_list_clear(list);
     for (const Shortcut& shortcut : shortcuts)

@@ -3,7 +3,13 @@
 
 #include "platform/text/gbk.h"
 #include "shortcut_list.h"
-#include "sql_access.h"
+#include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
+
+using platform::mysql::execute;
+using platform::mysql::RowReader;
+using platform::mysql::checked_string_literal;
 
 namespace {
 
@@ -28,24 +34,22 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_创建快捷方式(int32_t con
                                                        int32_t image, int32_t value, const char* employee) {
     if (orv_list_count(list) < 0) return 0;
     const QString caption = platform::from_gbk(text);
-    const std::optional<QString> account = sql_literal(connection, platform::from_gbk(employee));
-    const std::optional<QString> caption_literal = sql_literal(connection, caption);
+    const std::optional<QString> account = checked_string_literal(connection, platform::from_gbk(employee));
+    const std::optional<QString> caption_literal = checked_string_literal(connection, caption);
     if (!account || !caption_literal || platform::from_gbk(employee).isEmpty()) return 0;
 
-    const std::optional<bool> entry_exists =
-        has_row(connection, QStringLiteral("select id from sys_menu where id=%1").arg(value));
-    if (!entry_exists || !*entry_exists) return 0;
-    const std::optional<bool> exists =
-        has_row(connection, QStringLiteral("select id from shortcuts") + shortcut_condition(*account, value));
-    if (!exists) return 0;
-    if (*exists) return shortcut_exists;
+    const RowReader entry(connection, QStringLiteral("select id from sys_menu where id=%1").arg(value));
+    if (!entry.on_row()) return 0;
+    const RowReader existing(connection, QStringLiteral("select id from shortcuts") + shortcut_condition(*account, value));
+    if (!existing.valid()) return 0;
+    if (existing.on_row()) return shortcut_exists;
 
     // One substitution pass, so that a marker inside a value is never replaced.
     const QString insert =
         QStringLiteral("insert into shortcuts (employee, menu_id, caption, image, sort_order) "
                        "select %1, %2, %3, %4, coalesce(max(sort_order), 0) + 1 from shortcuts where employee=%1")
             .arg(*account, QString::number(value), *caption_literal, QString::number(image));
-    if (!run_statement(connection, insert)) return 0;
+    if (!execute(connection, insert)) return 0;
     return orv_list_add_item(list, text, image, value) >= 0 ? 1 : 0;
 }
 
@@ -55,11 +59,10 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_创建快捷方式(int32_t con
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_删除快捷方式(int32_t connection, int32_t list, int32_t index,
                                                        const char* employee) {
     if (index < 0 || index >= orv_list_count(list)) return 0;
-    const std::optional<QString> account = sql_literal(connection, platform::from_gbk(employee));
+    const std::optional<QString> account = checked_string_literal(connection, platform::from_gbk(employee));
     if (!account) return 0;
     const QString condition = shortcut_condition(*account, orv_list_item_value(list, index));
-    const std::optional<bool> exists = has_row(connection, QStringLiteral("select id from shortcuts") + condition);
-    if (!exists || !*exists) return 0;
-    if (!run_statement(connection, QStringLiteral("delete from shortcuts") + condition)) return 0;
+    if (!RowReader(connection, QStringLiteral("select id from shortcuts") + condition).on_row()) return 0;
+    if (!execute(connection, QStringLiteral("delete from shortcuts") + condition)) return 0;
     return orv_list_delete_item(list, index);
 }

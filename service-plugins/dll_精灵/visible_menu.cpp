@@ -1,40 +1,48 @@
 #include "visible_menu.h"
 
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
+
+using platform::mysql::RowReader;
+using platform::mysql::checked_string_literal;
 
 std::optional<QList<MenuEntry>> read_menu_entries(int32_t connection) {
-    QueryRows rows(connection, QStringLiteral("select id, `上级`, `名称`, `状态图片` from sys_menu order by `排序`, id"));
+    RowReader rows(connection, QStringLiteral("select id, `上级`, `名称`, `状态图片` from sys_menu order by `排序`, id"));
     if (!rows.valid()) return std::nullopt;
     QList<MenuEntry> entries;
-    for (; rows.on_row(); rows.next()) {
-        const std::optional<int32_t> id = rows.number(QStringLiteral("id"));
-        const std::optional<int32_t> parent = rows.number(QStringLiteral("上级"));
-        const std::optional<QString> name = rows.text(QStringLiteral("名称"));
-        const std::optional<int32_t> image = rows.number(QStringLiteral("状态图片"));
-        if (!id || !parent || !name || !image) return std::nullopt;
-        entries.append(MenuEntry{*id, *parent, *name, *image});
+    for (; rows.on_row(); rows.next_row()) {
+        int32_t id = 0;
+        int32_t parent = 0;
+        QString name;
+        int32_t image = 0;
+        if (!rows.read(QStringLiteral("id"), id) || !rows.read(QStringLiteral("上级"), parent) ||
+            !rows.read(QStringLiteral("名称"), name) || !rows.read(QStringLiteral("状态图片"), image))
+            return std::nullopt;
+        entries.append(MenuEntry{id, parent, name, image});
     }
     return entries;
 }
 
 std::optional<QSet<int32_t>> read_menu_rights(int32_t connection, const QString& account) {
-    const std::optional<QString> account_literal = sql_literal(connection, account);
+    const std::optional<QString> account_literal = checked_string_literal(connection, account);
     if (!account_literal) return std::nullopt;
-    QueryRows rows(connection, QStringLiteral("select menu_id from menu_rights where account=") + *account_literal);
+    RowReader rows(connection, QStringLiteral("select menu_id from menu_rights where account=") + *account_literal);
     if (!rows.valid()) return std::nullopt;
     QSet<int32_t> granted;
-    for (; rows.on_row(); rows.next()) {
-        const std::optional<int32_t> id = rows.number(QStringLiteral("menu_id"));
-        if (!id) return std::nullopt;
-        granted.insert(*id);
+    for (; rows.on_row(); rows.next_row()) {
+        int32_t id = 0;
+        if (!rows.read(QStringLiteral("menu_id"), id)) return std::nullopt;
+        granted.insert(id);
     }
     return granted;
 }
 
 std::optional<bool> is_administrator(int32_t connection, const QString& account) {
-    const std::optional<QString> account_literal = sql_literal(connection, account);
+    const std::optional<QString> account_literal = checked_string_literal(connection, account);
     if (!account_literal) return std::nullopt;
-    return has_row(connection, QStringLiteral("select account from administrators where account=") + *account_literal);
+    const RowReader rows(connection, QStringLiteral("select account from administrators where account=") + *account_literal);
+    if (!rows.valid()) return std::nullopt;
+    return rows.on_row();
 }
 
 namespace {

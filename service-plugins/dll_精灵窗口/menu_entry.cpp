@@ -5,11 +5,15 @@
 #include "platform/files/files.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
-#include "sql_access.h"
+#include "platform/mysql/row_reader.h"
+
+using platform::mysql::RowReader;
 
 std::optional<QString> menu_entry_work_path(int32_t connection, int32_t menu_id) {
-    return first_text(connection, QStringLiteral("select `工作路径` from sys_menu where id=%1").arg(menu_id),
-                      QStringLiteral("工作路径"));
+    const RowReader rows(connection, QStringLiteral("select `工作路径` from sys_menu where id=%1").arg(menu_id));
+    QString work_path;
+    if (!rows.read(QStringLiteral("工作路径"), work_path)) return std::nullopt;
+    return work_path;
 }
 
 bool names_internal_function(const QString& work_path) { return work_path.startsWith(QLatin1Char('@')); }

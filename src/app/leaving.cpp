@@ -7,13 +7,14 @@
 #include "app/idle_watch.h"
 #include "session/main_window_units.h"
 #include "session/program_exit.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "layout/tray_icon.h"
 #include "desktop/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_files.h"
@@ -96,7 +97,7 @@ bool close_logic() {
     QString closing, minimise_to_hidden;
     bool has_settings = false;
     {
-        const db::Recordset settings(
+        const platform::mysql::RowReader settings(
             plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
         plugins::trace(code);
         has_settings = settings.valid() && settings.first_row();

@@ -11,7 +11,7 @@
 #include "desktop/progress_window.h"
 #include "app/second_start.h"
 #include "plugins/startup_support.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/date_label.h"
 #include "desktop/refresh.h"
@@ -23,6 +23,7 @@
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/units/canvas.h"
 #include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
@@ -284,7 +285,7 @@ void finish_chrome() {
 
 // How the window appears, from the personal settings; invisible when they cannot be read.
 WindowAppearance read_personal_settings() {
-    const db::Recordset settings(plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
+    const platform::mysql::RowReader settings(plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
     plugins::trace(window_code);
     WindowAppearance appearance;
     if (!settings.valid()) return appearance;

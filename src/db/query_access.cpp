@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "db/recordset.h"
 #include "db/statements.h"
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 #include "session/session.h"
 #include "plugins/common_interface.h"
@@ -22,7 +22,7 @@ namespace shell::db {
 bool connection_alive(int32_t connection) {
     if (orv_mysql_execute(connection, platform::to_gbk(statements::liveness_probe()).constData()) != 1)
         return false;
-    Recordset result(orv_mysql_take_result(connection));
+    platform::mysql::RowReader result(orv_mysql_take_result(connection));
     QString version;
     if (result.first_row()) result.read(QStringLiteral("version()"), version);
     return !version.isEmpty();
@@ -36,7 +36,7 @@ QString rewrite_to_id_list(int32_t connection, const QString& sql) {
         plugins::trace(location);
         return QString();
     }
-    Recordset rows(plugins::multi_row(connection, sql));
+    platform::mysql::RowReader rows(plugins::multi_row(connection, sql));
     if (!rows.valid()) {
         plugins::message_box(QStringLiteral("001_035_00016"));
         plugins::trace(location);
@@ -86,7 +86,7 @@ int schedule_day_in_month(const QString& date_text, int year, int month) {
 std::vector<int> schedule_days_with_entries(int32_t connection, const QString& employee, int year, int month) {
     std::vector<int> days;
     if (employee.isEmpty() || !QDate(year, month, 1).isValid()) return days;
-    Recordset rows(plugins::multi_row(connection, statements::zg_rc_dates_of_month(employee, year, month)));
+    platform::mysql::RowReader rows(plugins::multi_row(connection, statements::zg_rc_dates_of_month(employee, year, month)));
     if (!rows.valid()) return days;
     const auto count = static_cast<int32_t>(rows.row_count());
     if (count > 0) rows.first_row();

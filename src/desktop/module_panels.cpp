@@ -7,7 +7,6 @@
 #include "session/session.h"
 #include "session/main_window_units.h"
 #include "db/query_access.h"
-#include "db/recordset.h"
 #include "db/statements.h"
 #include "desktop/refresh.h"
 #include "desktop/modal_bracket.h"
@@ -59,7 +58,7 @@ void build_shortcuts_panel(int32_t visible) {
 }
 
 // The panel of a sys_menu row from a multi-row query, positioned on that row.
-void create_panel_of_row(const db::Recordset& row, int32_t visible) {
+void create_panel_of_row(const platform::mysql::RowReader& row, int32_t visible) {
     QString module_file, number, exec_function, refresh_function;
     row.read(QStringLiteral("对应文件"), module_file);
     row.read(QStringLiteral("编号"), number);
@@ -103,11 +102,11 @@ void build_desktop_panels() {
             shortcuts_listed = true;
             continue;
         }
-        const db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
+        const platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
         if (row.valid() && row.first_row()) create_panel_of_row(row, entry.visible);
     }
 
-    const db::Recordset new_panels(plugins::multi_row(session().connection_handle, db::statements::sys_menu_new_panels(session().panel_id_list)));
+    const platform::mysql::RowReader new_panels(plugins::multi_row(session().connection_handle, db::statements::sys_menu_new_panels(session().panel_id_list)));
     if (new_panels.valid() && new_panels.first_row()) {
         for (int64_t row = 0, rows = new_panels.row_count(); row < rows; ++row) {
             create_panel_of_row(new_panels, 1);

@@ -6,7 +6,7 @@
 
 #include "session/session.h"
 #include "session/main_window_units.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/online_geometry.h"
 #include "desktop/modal_bracket.h"
@@ -221,7 +221,7 @@ void fill_online_ranking(platform::ListView* list) {
     plugins::trace(code);
     if (list == nullptr) return;
     list->clear();
-    const db::Recordset ranking(plugins::multi_row(session().connection_handle, db::statements::gly_online_time_ranking()));
+    const platform::mysql::RowReader ranking(plugins::multi_row(session().connection_handle, db::statements::gly_online_time_ranking()));
     plugins::trace(code);
     if (!ranking.valid()) return;
     const int64_t count = ranking.row_count();

@@ -5,11 +5,12 @@
 
 #include "session/session.h"
 #include "session/main_window_units.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/refresh.h"
 #include "desktop/modal_bracket.h"
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
 #include "platform/text/work_path.h"
@@ -38,7 +39,7 @@ void run_internal_function(int32_t function_number) {
 }
 
 // Opening a shortcut from its sys_menu row: an internal function or a path for the system to open.
-void open_work_path(const db::Recordset& row) {
+void open_work_path(const platform::mysql::RowReader& row) {
     QString work_path;
     if (!row.first_row() || !row.read(QStringLiteral("工作路径"), work_path)) return;
     if (!work_path.startsWith(QLatin1Char('@'))) {
@@ -87,7 +88,7 @@ void open_shortcut(platform::ListView* list) {
     if (list == nullptr || list->selected_row() < 0) return;
     const int32_t entry = list->item_value(list->selected_row());
     {
-        const db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
+        const platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
         plugins::trace(code);
         if (!row.valid()) return;
         open_work_path(row);

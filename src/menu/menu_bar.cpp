@@ -7,9 +7,10 @@
 
 #include "session/session.h"
 #include "session/main_window_units.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "menu/module_tree.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/units/canvas.h"
 #include "platform/units/tab_control.h"
 #include "platform/units/tree_view.h"
@@ -80,7 +81,7 @@ void pop_up_left_out_entries(platform::Canvas& canvas) {
 int load_menu_bar() {
     const QString code = QStringLiteral("001_001_2002_006");
     plugins::trace(code);
-    const db::Recordset rows(plugins::multi_row(session().connection_handle, db::statements::sys_menu_top_level()));
+    const platform::mysql::RowReader rows(plugins::multi_row(session().connection_handle, db::statements::sys_menu_top_level()));
     plugins::trace(code);
     if (!rows.valid()) return 1;
     rows.first_row();

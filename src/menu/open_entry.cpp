@@ -2,11 +2,12 @@
 
 #include "session/session.h"
 #include "session/main_window_units.h"
-#include "db/recordset.h"
+#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/modal_bracket.h"
 #include "menu/module_tree.h"
 #include "menu/sprite_calls.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "platform/units/tree_view.h"
 #include "plugins/common_interface.h"
@@ -29,7 +30,7 @@ QString working_directory() {
 }
 
 // Opens the entry of a recordset positioned on its row.
-void open_row(db::Recordset& row) {
+void open_row(platform::mysql::RowReader& row) {
     QString work_path;
     if (!row.read(QStringLiteral("工作路径"), work_path)) return;
     if (!names_internal_function(work_path)) {
@@ -79,7 +80,7 @@ void open_selected_entry() {
     // The plug-in may have changed the tree: the entry is the one selected now.
     const int chosen = tree->selected_index();
     if (chosen >= 0) {
-        db::Recordset row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
+        platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
         plugins::trace(code);
         if (row.valid() && row.first_row()) open_row(row);
     }

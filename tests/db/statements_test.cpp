@@ -2,9 +2,9 @@
 
 #include <orvanta_sdk.h>
 
-#include "db/recordset.h"
 #include "db/statements.h"
 #include "db_fixture.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 
 namespace st = shell::db::statements;
@@ -55,7 +55,7 @@ protected:
     // Runs a statement directly; its result set (if any) is freed.
     bool run(const QString& sql) {
         if (orv_mysql_execute(shell::session().connection_handle, platform::to_gbk(sql).constData()) != 1) return false;
-        shell::db::Recordset rows(orv_mysql_take_result(shell::session().connection_handle));
+        platform::mysql::RowReader rows(orv_mysql_take_result(shell::session().connection_handle));
         return true;
     }
 };
@@ -87,7 +87,7 @@ TEST_F(StatementsOnServer, HostileValuesStayOneLiteral) {
         ASSERT_EQ(orv_mysql_execute(shell::session().connection_handle,
                                     platform::to_gbk(st::gxsz_quoted_by_employee(value)).constData()),
                   1);
-        shell::db::Recordset row(orv_mysql_take_result(shell::session().connection_handle));
+        platform::mysql::RowReader row(orv_mysql_take_result(shell::session().connection_handle));
         QString stored;
         ASSERT_EQ(row.row_count(), 1) << qPrintable(value);
         ASSERT_TRUE(row.first_row() && row.read(QStringLiteral("界面树型框"), stored));

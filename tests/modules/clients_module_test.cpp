@@ -164,10 +164,10 @@ TEST_F(ClientsModule, SearchFindsClientsByEachFilter) {
     };
     for (const auto& c : cases) {
         const std::optional<std::vector<ClientRecord>> found = search_clients(application, c.filter);
-        ASSERT_TRUE(found.has_value()) << qPrintable(search_statement(c.filter, module_kit::connection_quote(application)));
+        ASSERT_TRUE(found.has_value()) << qPrintable(search_statement(c.filter, platform::mysql::connection_quote(application)));
         QStringList names;
         for (const ClientRecord& client : *found) names << client.fields.name;
-        EXPECT_EQ(names, c.names) << qPrintable(search_statement(c.filter, module_kit::connection_quote(application)));
+        EXPECT_EQ(names, c.names) << qPrintable(search_statement(c.filter, platform::mysql::connection_quote(application)));
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(ClientsModule, MatchingListsListingsOnOfferWithinTheRequirements) {
     };
     for (const auto& c : cases) {
         const std::optional<std::vector<MatchedListing>> found = matching_listings(application, c.requirements);
-        const QString sql = match_statement(c.requirements, module_kit::connection_quote(application));
+        const QString sql = match_statement(c.requirements, platform::mysql::connection_quote(application));
         ASSERT_TRUE(found.has_value()) << qPrintable(sql);
         QStringList codes;
         for (const MatchedListing& listing : *found) codes << listing.code;

@@ -1,9 +1,8 @@
 // Pure pieces of the module kit: how large a module window may be on a screen and beside its layout's
-// needs, and the LIKE pattern that finds a text as typed.
+// needs.
 #include <gtest/gtest.h>
 
 #include "module_kit/module_window.h"
-#include "module_kit/sql_text.h"
 
 namespace {
 
@@ -29,23 +28,6 @@ TEST(ModuleWindow, AWindowFitsItsScreenButNotBelowItsLayoutsNeeds) {
         EXPECT_EQ(module_kit::fitted_size(c.wanted, c.least, c.available), c.size)
             << c.wanted.width() << "x" << c.wanted.height() << " at least " << c.least.width() << "x"
             << c.least.height();
-}
-
-TEST(SqlText, APatternFindsTheTextAsTyped) {
-    const module_kit::Quote quote = [](const QString& value) { return QStringLiteral("<%1>").arg(value); };
-    const struct {
-        const char* text;
-        const char* pattern;
-    } cases[] = {
-        {"陈", "<%陈%>"},
-        {"50%", "<%50\\%%>"},
-        {"a_b", "<%a\\_b%>"},
-        {"C:\\", "<%C:\\\\%>"},
-        {"a%b_c\\", "<%a\\%b\\_c\\\\%>"},  // the escapes' own backslashes stay single
-        {"O'Neil", "<%O'Neil%>"},  // quotes are the quoting function's
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(module_kit::contains_pattern(QString::fromUtf8(c.text), quote), QString::fromUtf8(c.pattern)) << c.text;
 }
 
 }  // namespace

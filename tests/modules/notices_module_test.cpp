@@ -82,7 +82,7 @@ TEST_F(NoticesModule, TheListFindsTitlesAndShowsTheEmployeesReadings) {
         const QString title = QString::fromUtf8(c.title);
         const QString employee = QString::fromUtf8(c.employee);
         const std::optional<std::vector<NoticeRow>> found = list_notices(application, title, employee);
-        const QString sql = list_statement(title, employee, module_kit::connection_quote(application));
+        const QString sql = list_statement(title, employee, platform::mysql::connection_quote(application));
         ASSERT_TRUE(found.has_value()) << qPrintable(sql);
         QStringList titles;
         QStringList read;

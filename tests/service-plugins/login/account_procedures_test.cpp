@@ -9,6 +9,8 @@
 #include "account_procedures.h"
 #include "password_hashing.h"
 #include "platform/mysql/mysql_client.h"
+#include "platform/mysql/row_reader.h"
+#include "platform/mysql/sql_literal.h"
 #include "support/test_database.h"
 
 namespace {
@@ -73,10 +75,9 @@ TEST_F(AccountProcedures, LoginOpensASessionAndRefusesWrongPasswordsAndUnknownAc
     const auto setting = [this](const QString& account) {
         platform::mysql::execute(application, QStringLiteral("call login_parameters('%1', @s, @n)").arg(account));
         platform::mysql::execute(application, QStringLiteral("select @s as s"));
-        const int32_t rows = platform::mysql::take_result(application);
+        const platform::mysql::RowReader rows(platform::mysql::take_result(application));
         QString value;
-        if (rows > 0 && orv_mysql_first_row(rows) == 1) platform::mysql::read_text(rows, QStringLiteral("s"), value);
-        if (rows > 0) orv_mysql_free(rows);
+        if (rows.first_row()) rows.read(QStringLiteral("s"), value);
         return value;
     };
     EXPECT_TRUE(setting(QStringLiteral("1001")).startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
@@ -166,8 +167,8 @@ TEST_F(AccountProcedures, HostileArgumentsStayData) {
     const QString administrator = QString::fromLatin1(token_of(QStringLiteral("1001"), QStringLiteral("demo1001")));
     for (const QString& account : {QStringLiteral("1005' or '1'='1"), QStringLiteral("1005'); drop table gly; -- "),
                                    QStringLiteral("運\\'"), QStringLiteral("1005\\")}) {
-        const QString escaped = platform::mysql::escape(application, account);
-        EXPECT_TRUE(as_application(QStringLiteral("call lock_account('%1', '%2')").arg(administrator, escaped))
+        const QString literal = platform::mysql::string_literal(application, account);
+        EXPECT_TRUE(as_application(QStringLiteral("call lock_account('%1', %2)").arg(administrator, literal))
                         .contains(QStringLiteral("不存在")))
             << qPrintable(account);
     }

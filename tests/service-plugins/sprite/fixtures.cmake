@@ -58,7 +58,6 @@ endforeach()
 # too.
 set(sprite_folder ${CMAKE_SOURCE_DIR}/service-plugins/dll_精灵)
 target_sources(sprite_plugin_tests PRIVATE
-  ${sprite_folder}/sql_access.cpp
   ${sprite_folder}/personnel_records.cpp
   ${sprite_folder}/internal_function_table.cpp
   ${sprite_folder}/program_files.cpp)

@@ -11,7 +11,7 @@
 #include "../message_box_answerer.h"
 #include "account_procedures.h"
 #include "dialog_script.h"
-#include "lists_common/like_pattern.h"
+#include "platform/mysql/sql_literal.h"
 #include "personnel_records.h"
 #include "platform/system/login_session_token.h"
 #include "sprite_test_support.h"
@@ -96,7 +96,7 @@ TEST_F(PersonnelFile, TheSearchFindsTextInAnyFieldAndTakesQuotesAndWildcardsLite
         EXPECT_EQ(numbers_of(read_personnel(application, QString::fromUtf8(c.search))), QString::fromUtf8(c.numbers))
             << c.search;
     EXPECT_EQ(read_personnel(application, QString())->size(), 34);
-    EXPECT_EQ(lists_common::contains_pattern(QStringLiteral("a%b_c\\d")), QStringLiteral("%a\\%b\\_c\\\\d%"));
+    EXPECT_EQ(platform::mysql::contains_pattern(QStringLiteral("a%b_c\\d")), QStringLiteral("%a\\%b\\_c\\\\d%"));
     EXPECT_EQ(personnel_statement(std::nullopt),
               "select `员工编号` as number, `姓名` as name, `性别` as sex, `部门` as department, `职务` as post, "
               "`电话` as phone, ifnull(date_format(`入职日期`, '%Y-%m-%d'), '') as joined, version from personnel_file "
