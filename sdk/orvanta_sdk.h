@@ -12,7 +12,8 @@
  *   - a handle is > 0; 0 or a negative value means "none" or failure; a freed or unknown handle is
  *     refused (failure value), never dereferenced.
  *
- * A plug-in exports its own functions with ORVANTA_PLUGIN_EXPORT.
+ * A plug-in exports its own functions with ORVANTA_PLUGIN_EXPORT. The exports the Shell and the plug-ins
+ * call by name are declared in orvanta_exports.h, which this header includes.
  */
 #ifndef ORVANTA_SDK_H
 #define ORVANTA_SDK_H
@@ -211,5 +212,7 @@ ORVANTA_API int32_t orv_mysql_escape(int32_t connection, const char* value, char
 #ifdef __cplusplus
 }
 #endif
+
+#include "orvanta_exports.h"
 
 #endif

@@ -13,8 +13,7 @@ namespace module_kit {
 
 // A module function as 外部接口_调用dll hands it on: connection, employee number, panel number,
 // argument (a list's window handle or a row's value, as decimal text), mode.
-using ModuleFunction = int32_t (*)(int32_t connection, const char* employee, const char* number, const char* argument,
-                                   int32_t mode);
+using ModuleFunction = orvanta_module_function_fn*;
 
 struct NamedFunction {
     QString name;

@@ -30,7 +30,7 @@ public:
     }
 
     std::optional<QColor> colour(const char* getter) const {
-        auto* answer = function<int32_t()>(getter);
+        auto* answer = function<orvanta_skin_colour_fn>(getter);
         if (answer == nullptr) return std::nullopt;
         return platform::colour_from_value(answer());
     }
@@ -47,7 +47,7 @@ struct SkinColours {
 // nullopt when the skin plug-in is missing or found no current style.
 std::optional<SkinColours> current_skin_colours() {
     const SkinPlugin skin;
-    auto* read_file = skin.function<int32_t()>("外部接口_界面色_取配置文件");
+    auto* read_file = skin.function<orvanta_skin_read_file_fn>("外部接口_界面色_取配置文件");
     if (read_file == nullptr || read_file() != 1) return std::nullopt;
     const std::optional<QColor> background = skin.colour("外部接口_界面色_取背景颜色");
     const std::optional<QColor> component = skin.colour("外部接口_界面色_取组件背景色");
@@ -59,7 +59,7 @@ std::optional<SkinColours> current_skin_colours() {
 
 QString skin_file(const char* getter) {
     const SkinPlugin skin;
-    auto* path = skin.function<const char*()>(getter);
+    auto* path = skin.function<orvanta_skin_path_fn>(getter);
     // Copied before the plug-in may be unloaded: the text lives in it.
     return path == nullptr ? QString() : platform::from_gbk(path());
 }

@@ -21,7 +21,7 @@ QString version_problem(const VersionRequirement& requirement) {
         return QStringLiteral("%1 无法载入（%2），需要版本 %3").arg(requirement.file, library.error.detail, requirement.version);
     const platform::LibrarySymbol symbol = platform::library_symbol(library.handle, QStringLiteral("orvanta_plugin_version"));
     const QString installed = symbol.address != nullptr
-                                  ? platform::from_gbk(reinterpret_cast<const char* (*)()>(symbol.address)())
+                                  ? platform::from_gbk(reinterpret_cast<orvanta_plugin_version_fn*>(symbol.address)())
                                   : QString();
     platform::free_library(library.handle);
     if (installed.isEmpty())

@@ -61,8 +61,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程_我的日程(int32_t connectio
 // `function` (GBK) with the other arguments; 0 for a name this plug-in does not have.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* number,
                                              const char* function, const char* argument, int32_t mode) {
-    using Function = int32_t (*)(int32_t, const char*, const char*, const char*, int32_t);
-    static const std::pair<QString, Function> functions[] = {
+    static const std::pair<QString, orvanta_module_function_fn*> functions[] = {
         {QStringLiteral("外部接口_日程_我的日程"), &外部接口_日程_我的日程},
     };
     const QString name = from_gbk(function);

@@ -1,5 +1,7 @@
 #include "about_system.h"
 
+#include <orvanta_sdk.h>
+
 #include <QString>
 
 #include "platform/files/files.h"
@@ -16,9 +18,8 @@ const QString common_interface_dll = QStringLiteral("dll_公共接口.dll");
 QString product_title(int32_t connection) {
     const platform::LoadedLibrary library = platform::load_library(common_interface_dll);
     if (library.handle <= 0) return QString();
-    using Title = const char* (*)(int32_t);
     QString title;
-    if (auto* ask = reinterpret_cast<Title>(platform::library_symbol(library.handle, QStringLiteral("外部接口_取主标题")).address)) {
+    if (auto* ask = reinterpret_cast<orvanta_main_title_fn*>(platform::library_symbol(library.handle, QStringLiteral("外部接口_取主标题")).address)) {
         const char* text = ask(connection);
         if (text != nullptr) title = platform::from_gbk(text);
     }
@@ -32,9 +33,8 @@ void show_about_system(int32_t connection, QWidget* parent) {
     const platform::LoadedLibrary library = platform::file_exists(platform::program_directory() + about_dll)
                                                 ? platform::load_library(about_dll)
                                                 : platform::LoadedLibrary{};
-    using About = int32_t (*)(int32_t, const char*, int32_t);
     auto* about = library.handle > 0
-                      ? reinterpret_cast<About>(platform::library_symbol(library.handle, QStringLiteral("外部接口_关于")).address)
+                      ? reinterpret_cast<orvanta_about_fn*>(platform::library_symbol(library.handle, QStringLiteral("外部接口_关于")).address)
                       : nullptr;
     if (about == nullptr) {
         qWarning("dll_精灵: 关于本系统: %s cannot be used: %s", qUtf8Printable(about_dll), qUtf8Printable(library.error.detail));

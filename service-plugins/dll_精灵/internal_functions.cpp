@@ -138,8 +138,7 @@ int32_t run_in_module(const InternalFunction& function, int32_t connection, int3
         say_not_installed(missing);
         return 0;
     }
-    using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
-    auto* dispatch = reinterpret_cast<Dispatcher*>(platform::library_symbol(module.handle, QStringLiteral("外部接口_调用dll")).address);
+    auto* dispatch = reinterpret_cast<orvanta_module_dispatch_fn*>(platform::library_symbol(module.handle, QStringLiteral("外部接口_调用dll")).address);
     if (dispatch == nullptr) {
         qWarning("dll_精灵: internal function %d: %s has no 外部接口_调用dll", number, qUtf8Printable(function.module_file));
         say_not_installed(missing);

@@ -1,5 +1,7 @@
 #include "program_files.h"
 
+#include <orvanta_sdk.h>
+
 #include <QSet>
 
 #include "internal_function_table.h"
@@ -12,15 +14,13 @@ using platform::mysql::RowReader;
 
 namespace {
 
-using VersionText = const char* (*)();
-
 // The version text of a loaded library: a module's 系统接口_取版本信息, else a service plug-in's
 // orvanta_plugin_version; "" when it has neither or answers nothing.
 QString version_text_of(int32_t library) {
     for (const QString& name : {QStringLiteral("系统接口_取版本信息"), QStringLiteral("orvanta_plugin_version")}) {
         const platform::LibrarySymbol symbol = platform::library_symbol(library, name);
         if (symbol.address == nullptr) continue;
-        const char* text = reinterpret_cast<VersionText>(symbol.address)();
+        const char* text = reinterpret_cast<orvanta_module_version_fn*>(symbol.address)();
         return text != nullptr ? platform::from_gbk(text).trimmed() : QString();
     }
     return QString();

@@ -19,10 +19,9 @@ std::optional<QString> menu_entry_work_path(int32_t connection, int32_t menu_id)
 bool names_internal_function(const QString& work_path) { return work_path.startsWith(QLatin1Char('@')); }
 
 bool run_internal_function(int32_t connection, int32_t number, const QString& employee) {
-    using EventDrive = int32_t(int32_t, const char*, const char*);
     const int32_t module = LoadLibraryA(platform::to_gbk(QStringLiteral("dll_精灵.dll")).constData());
     if (module <= 0) return false;
-    auto* drive = reinterpret_cast<EventDrive*>(
+    auto* drive = reinterpret_cast<orvanta_run_internal_function_fn*>(
         GetProcAddress(module, platform::to_gbk(QStringLiteral("外部接口_精灵_事件驱动")).constData()));
     if (drive != nullptr)
         drive(connection, QByteArray::number(number).constData(), platform::to_gbk(employee).constData());

@@ -7,8 +7,8 @@
 #include "platform/units/timer.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/plugin_files.h"
-#include "plugins/plugin_library.h"
 #include "plugins/trace.h"
 
 namespace shell {
@@ -31,8 +31,7 @@ bool warn_without_handle(int32_t window) {
 }
 
 int32_t assistant_window() {
-    using WindowHandle = int32_t();
-    auto* handle = plugins::plugin_function<WindowHandle>(plugins::sprite_window_dll, "子程序_精灵_取窗口句柄");
+    auto* handle = plugins::exports::assistant_window();
     return handle == nullptr ? 0 : handle();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/units/picture_label.h"
 #include "platform/units/shape_box.h"
 #include "plugins/common_interface.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/plugin_log.h"
 #include "plugins/plugin_text.h"
 #include "plugins/startup_plugins.h"
@@ -80,8 +81,7 @@ bool module_complete(const QString& module_file, const QString& exec_function, c
 }
 
 QString module_version_text(const QString& module_file) {
-    using VersionText = const char*();
-    auto* version = reinterpret_cast<VersionText*>(module_export(module_file, QStringLiteral("系统接口_取版本信息")));
+    auto* version = plugins::exports::module_version(module_file);
     return version == nullptr ? QString() : plugins::copied_text(version());
 }
 

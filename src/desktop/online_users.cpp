@@ -20,8 +20,7 @@
 #include "platform/units/tab_control.h"
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
-#include "plugins/plugin_files.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/plugin_text.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
@@ -58,14 +57,12 @@ void write_row_text(platform::Canvas* list, QPoint at, const QString& text) {
 }
 
 QString online_text() {
-    using OnlineList = const char*(int32_t, int32_t);
-    auto* online = plugins::plugin_function<OnlineList>(plugins::sprite_dll, "外部接口_精灵_取在线员工列表");
+    auto* online = plugins::exports::online_list();
     return online == nullptr ? QString() : plugins::copied_text(online(session().connection_handle, 1));
 }
 
 QString employee_name(const QString& account) {
-    using EmployeeName = const char*(int32_t, const char*);
-    auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
+    auto* name = plugins::exports::employee_name();
     return name == nullptr ? QString()
                            : plugins::copied_text(name(session().connection_handle, platform::to_gbk(account).constData()));
 }
@@ -90,14 +87,11 @@ void send_to(const QString& recipient, OnlineLink link) {
     const QByteArray user = platform::to_gbk(employee_number());
     const QByteArray to = platform::to_gbk(recipient);
     if (link == OnlineLink::mail) {
-        using SendMail = int32_t(int32_t, const char*, const char*, const char*);
-        if (auto* send = plugins::plugin_function<SendMail>(QStringLiteral("DLL_邮件.dll"), "外部接口_发送邮件"))
+        if (auto* send = plugins::exports::send_mail())
             send(session().connection_handle, user.constData(), "1007", to.constData());
         return;
     }
-    using SendShortMessage = int32_t(int32_t, const char*, const char*, const char*, int32_t, const char*, const char*,
-                                     int32_t, const char*, const char*, const char*);
-    if (auto* send = plugins::plugin_function<SendShortMessage>(QStringLiteral("DLL_短消息.dll"), "外部接口_发送短消息"))
+    if (auto* send = plugins::exports::send_short_message())
         send(session().connection_handle, user.constData(), "1004", to.constData(), 1, "", "", 0, "", "", "1004");
 }
 

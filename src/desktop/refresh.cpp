@@ -23,7 +23,7 @@
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/trace.h"
 
 namespace shell {
@@ -61,8 +61,7 @@ void refresh_schedule() {
     }
     trace_refresh();
     if (!require_plugin_file(schedule_reminder_dll, true)) return;
-    using Remind = int32_t(int32_t, const char*, const char*);
-    if (auto* remind = plugins::plugin_function<Remind>(schedule_reminder_dll, "外部接口_日程管理_提醒"))
+    if (auto* remind = plugins::exports::schedule_remind())
         remind(session().connection_handle, platform::to_gbk(employee).constData(), "1070");
     trace_refresh();
 }
@@ -78,8 +77,7 @@ bool open_message_reminder() {
     if (wanted != QLatin1String("1") || !require_plugin_file(QStringLiteral("dll_短消息.dll"), true) ||
         IsWindow(message_reminder_window) != 0)
         return true;
-    using Remind = int32_t(int32_t, const char*);
-    if (auto* remind = plugins::plugin_function<Remind>(QStringLiteral("dll_短消息提醒.dll"), "外部接口_提醒"))
+    if (auto* remind = plugins::exports::message_reminder())
         message_reminder_window = remind(session().connection_handle, platform::to_gbk(employee_number()).constData());
     trace_refresh();
     return true;

@@ -19,8 +19,7 @@
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
-#include "plugins/plugin_files.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
 #include "skin/skin_application.h"
@@ -31,8 +30,7 @@ namespace {
 platform::ListView* shortcuts_list() { return units().超级列表框_快捷方式; }
 
 void run_internal_function(int32_t function_number) {
-    using EventDrive = int32_t(int32_t, const char*, const char*);
-    auto* drive = plugins::plugin_function<EventDrive>(plugins::sprite_dll, "外部接口_精灵_事件驱动");
+    auto* drive = plugins::exports::run_internal_function();
     if (drive == nullptr) return;
     drive(session().connection_handle, QByteArray::number(function_number).constData(),
           platform::to_gbk(employee_number()).constData());
@@ -113,8 +111,7 @@ void delete_shortcut() {
     plugins::trace(code);
     if (answer != plugins::answer_yes) return;
     platform::ListView* list = shortcuts_list();
-    using DeleteShortcut = int32_t(int32_t, int32_t, int32_t, const char*);
-    auto* remove = plugins::plugin_function<DeleteShortcut>(plugins::sprite_dll, "外部接口_精灵_删除快捷方式");
+    auto* remove = plugins::exports::delete_shortcut();
     const int32_t result =
         remove == nullptr || list == nullptr
             ? 0
@@ -126,8 +123,7 @@ void delete_shortcut() {
         plugins::trace(code);
         return;
     }
-    using NotifyShortcuts = int32_t();
-    if (auto* notify = plugins::plugin_function<NotifyShortcuts>(plugins::sprite_window_dll, "外部接口_通知刷新快捷方式"))
+    if (auto* notify = plugins::exports::notify_shortcuts())
         notify();
 }
 

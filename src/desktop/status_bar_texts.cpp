@@ -4,8 +4,7 @@
 #include "session/main_window_units.h"
 #include "platform/text/gbk.h"
 #include "platform/units/status_bar.h"
-#include "plugins/plugin_files.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/plugin_text.h"
 #include "plugins/trace.h"
 
@@ -15,14 +14,12 @@ namespace {
 platform::StatusBar* status_bar() { return units().状态条1; }
 
 int32_t online_count() {
-    using OnlineCount = int32_t(int32_t);
-    auto* count = plugins::plugin_function<OnlineCount>(plugins::sprite_dll, "外部接口_精灵_取在线人数");
+    auto* count = plugins::exports::online_count();
     return count == nullptr ? 0 : count(session().connection_handle);
 }
 
 QString employee_name(const QString& employee) {
-    using EmployeeName = const char*(int32_t, const char*);
-    auto* name = plugins::plugin_function<EmployeeName>(plugins::sprite_dll, "外部接口_精灵_取员工姓名");
+    auto* name = plugins::exports::employee_name();
     return name == nullptr ? QString()
                            : plugins::copied_text(name(session().connection_handle, platform::to_gbk(employee).constData()));
 }

@@ -7,8 +7,7 @@
 #include "platform/text/gbk.h"
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
-#include "plugins/plugin_files.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/trace.h"
 
 namespace shell {
@@ -22,8 +21,7 @@ void on_filter_button() {
     const int32_t main = platform::window_handle(main_window());
     hide_assistant_window();
     install_close_guard(main);
-    using Filter = int32_t(int32_t, const char*, const char*, const char*);
-    if (auto* filter = plugins::plugin_function<Filter>(plugins::list_dll, "外部接口_筛选"))
+    if (auto* filter = plugins::exports::filter())
         filter(session().connection_handle, "001_001,001_002,001_003,001_004,001_005,001_006,001_007",
                platform::to_gbk(employee_number()).constData(), "select|select|select|select|select|select|select");
     allow_close(main);
@@ -42,8 +40,7 @@ void on_about_button() {
         hide_assistant_window();
         plugins::trace(code);
         const QString title = plugins::main_title(session().connection_handle);
-        using About = int32_t(int32_t, const char*, int32_t);
-        if (auto* about = plugins::plugin_function<About>(about_dll, "外部接口_关于"))
+        if (auto* about = plugins::exports::about())
             about(session().connection_handle, platform::to_gbk(title).constData(), 0);
         plugins::trace(code);
         show_assistant_window();

@@ -12,5 +12,10 @@ inline const QString skin_dll = QStringLiteral("dll_界面色.dll");
 inline const QString sprite_dll = QStringLiteral("dll_精灵.dll");
 inline const QString sprite_window_dll = QStringLiteral("dll_精灵窗口.dll");
 inline const QString list_dll = QStringLiteral("choose.dll");
+inline const QString schedule_reminder_dll = QStringLiteral("DLL_日程提醒.dll");
+inline const QString message_reminder_dll = QStringLiteral("dll_短消息提醒.dll");
+inline const QString short_message_dll = QStringLiteral("DLL_短消息.dll");
+inline const QString mail_dll = QStringLiteral("DLL_邮件.dll");
+inline const QString about_dll = QStringLiteral("dll_关于.dll");
 
 }  // namespace shell::plugins

@@ -17,7 +17,10 @@ void* PluginLibrary::function(const char* export_name) {
         module_ = loaded.handle;
         state_ = module_ > 0 ? State::loaded : State::failed;
         if (state_ == State::failed) {
-            error_ = QStringLiteral("cannot load %1: %2").arg(path_, loaded.error.detail);
+            const QString reason = loaded.error.failure == platform::LibraryFailure::file_missing
+                                       ? QStringLiteral("no such file")
+                                       : loaded.error.detail;
+            error_ = QStringLiteral("cannot load %1: %2").arg(path_, reason);
             qCWarning(plugin_log).noquote() << error_;
         }
     }

@@ -15,7 +15,7 @@
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/window/window_registry.h"
-#include "plugins/plugin_library.h"
+#include "plugins/plugin_exports.h"
 #include "plugins/trace.h"
 #include "schedule/month_layout.h"
 
@@ -135,8 +135,7 @@ void open_day() {
     // Only a cell holding a day names a date the reminder plug-in can show.
     const int day = current_day();
     if (day != 0 && platform::file_exists(session().run_directory + reminder_dll)) {
-        using LatestSchedule = int32_t(int32_t, const char*, const char*, const char*);
-        if (auto* show = plugins::plugin_function<LatestSchedule>(reminder_dll, "外部接口_最新日程提醒")) {
+        if (auto* show = plugins::exports::latest_schedule()) {
             const QDate month = month_of_days();
             const QString date_text = db::schedule_date_text(month.year(), month.month(), day);
             show(session().connection_handle, "1070", platform::to_gbk(employee_number()).constData(),

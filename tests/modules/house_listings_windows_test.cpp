@@ -3,6 +3,8 @@
 // conflicting save, status change, a follow-up), the search window and a records window.
 #include <gtest/gtest.h>
 
+#include <orvanta_sdk.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,7 +29,7 @@ using sprite_tests::DialogScript;
 namespace house_listing_tests {
 namespace {
 
-using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+using Dispatcher = orvanta_module_dispatch_fn;
 
 template <typename T>
 T* named(QWidget& window, const char* name) {

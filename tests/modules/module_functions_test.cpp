@@ -2,6 +2,8 @@
 // 外部接口_调用dll: every name the demo's internal_functions gives these modules opens its window.
 #include <gtest/gtest.h>
 
+#include <orvanta_sdk.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -14,7 +16,7 @@
 
 namespace {
 
-using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+using Dispatcher = orvanta_module_dispatch_fn;
 
 TEST(ModuleFunctions, EveryFunctionTheMenuNamesOpensItsWindow) {
     test_support::TestDatabase database;

@@ -32,7 +32,7 @@ struct ModuleCase {
     const char* caption_label;   // the dialog's label or field of that value
 };
 
-using Dispatcher = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+using Dispatcher = orvanta_module_dispatch_fn;
 using TextExport = const char*();
 
 class SampleModuleTest : public ::testing::TestWithParam<ModuleCase> {

@@ -48,6 +48,7 @@ TEST_F(PluginCalls, MissingPluginsGiveTheFailureValues) {
     plugins::execute_statement(17, "delete from gxsz");
     EXPECT_TRUE(fakes::calls().empty());
     EXPECT_FALSE(plugins::plugin_library("dll_公共接口.dll").error().isEmpty());
+    EXPECT_TRUE(plugins::plugin_library("dll_公共接口.dll").error().contains("no such file"));
 }
 
 TEST_F(PluginCalls, MissingExportIsReportedByName) {

@@ -13,7 +13,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using ConnectFunction = int32_t(const char*, const char*);
+using ConnectFunction = orvanta_connect_database_fn;
 
 ConnectFunction* connect_database() { return plugin_function<ConnectFunction>("连接数据库.dll", "_接口程序_连接数据库"); }
 

@@ -12,7 +12,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using MessageBoxFunction = int32_t(int32_t, const char*, const char*);
+using MessageBoxFunction = orvanta_message_box_fn;
 
 class MessageBoxByCode : public ::testing::Test {
 protected:

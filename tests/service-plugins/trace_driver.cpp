@@ -2,9 +2,10 @@
 // tests run the plug-in in a process whose program directory they control. Arguments arrive in the
 // locale's encoding; the plug-in gets GBK as from the Shell.
 //     trace_driver <plug-in path> <count> <location> <employee>
+#include <orvanta_sdk.h>
+
 #include <QString>
 
-#include <cstdint>
 #include <cstdio>
 
 #include "platform/library/library.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no export 外部接口_错误报告 in %s\n", argv[1]);
         return 1;
     }
-    auto* report = reinterpret_cast<void (*)(const char*, const char*, int32_t)>(symbol.address);
+    auto* report = reinterpret_cast<orvanta_error_report_fn*>(symbol.address);
     const int count = QString::fromLocal8Bit(argv[2]).toInt();
     const QByteArray location = platform::to_gbk(QString::fromLocal8Bit(argv[3]));
     const QByteArray employee = platform::to_gbk(QString::fromLocal8Bit(argv[4]));

@@ -22,7 +22,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using Filter = int32_t(int32_t, const char*, const char*, const char*);
+using Filter = orvanta_filter_fn;
 
 const char function_codes[] = "001_001,001_002,001_003,001_004,001_005,001_006,001_007";
 const char statements[] = "select|select|select|select|select|select|select";

@@ -20,8 +20,8 @@ using service_plugin_tests::plugin_function;
 namespace {
 
 const char dll[] = "choose.dll";
-using DefaultScheme = int32_t(int32_t, const char*, const char*);
-using RefreshList = int32_t(int32_t, int32_t, int32_t, const char*, int32_t, int32_t, const char*);
+using DefaultScheme = orvanta_default_scheme_fn;
+using RefreshList = orvanta_refresh_list_fn;
 
 class ChooseList : public ::testing::Test {
 protected:

@@ -28,7 +28,7 @@ using sprite_tests::DialogScript;
 
 namespace {
 
-using CallFunction = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+using CallFunction = orvanta_module_dispatch_fn;
 
 class OfficeWindows : public ::testing::Test {
 protected:

@@ -32,7 +32,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using CallDll = int32_t(int32_t, const char*, const char*, const char*, const char*, int32_t);
+using CallDll = orvanta_module_dispatch_fn;
 
 class ScheduleMonth : public ::testing::Test {
 protected:

@@ -26,8 +26,8 @@ using service_plugin_tests::plugin_function;
 namespace {
 
 const char dll[] = "dll_日程提醒.dll";
-using ScheduleDay = int32_t(int32_t, const char*, const char*, const char*);
-using RaiseReminders = int32_t(int32_t, const char*, const char*);
+using ScheduleDay = orvanta_latest_schedule_fn;
+using RaiseReminders = orvanta_schedule_remind_fn;
 
 const QString today = QStringLiteral("CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日')");
 

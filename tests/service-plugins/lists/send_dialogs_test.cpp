@@ -20,9 +20,8 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using SendShortMessage = int32_t(int32_t, const char*, const char*, const char*, int32_t, const char*, const char*,
-                                 int32_t, const char*, const char*, const char*);
-using SendMail = int32_t(int32_t, const char*, const char*, const char*);
+using SendShortMessage = orvanta_send_short_message_fn;
+using SendMail = orvanta_send_mail_fn;
 
 const QString tricky_text = QStringLiteral("王经理：O'Brien 说 \"价格\" 可降 5%; \\ 明天\n再谈 ' or 1=1 -- ");
 

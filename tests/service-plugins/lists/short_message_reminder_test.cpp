@@ -23,7 +23,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using Remind = int32_t(int32_t, const char*);
+using Remind = orvanta_message_reminder_fn;
 
 class ShortMessageReminder : public ::testing::Test {
 protected:

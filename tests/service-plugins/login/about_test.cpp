@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <orvanta_sdk.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -16,7 +18,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using About = int32_t(int32_t, const char*, int32_t);
+using About = orvanta_about_fn;
 
 QString label_text(QDialog& dialog, const char* name) {
     QLabel* label = child<QLabel>(dialog, name);

@@ -23,8 +23,8 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using NetworkSettings = int32_t();
-using ConnectDatabase = int32_t(const char*, const char*);
+using NetworkSettings = orvanta_network_settings_fn;
+using ConnectDatabase = orvanta_connect_database_fn;
 
 void set_field(QDialog& dialog, const char* name, const QString& text) {
     if (QLineEdit* field = child<QLineEdit>(dialog, name)) field->setText(text);

@@ -27,7 +27,7 @@ using service_plugin_tests::plugin_function;
 
 namespace {
 
-using WelcomeLogin = const char*(int32_t, int32_t, const unsigned char*, int32_t, const char*, const char*);
+using WelcomeLogin = orvanta_welcome_login_fn;
 
 const QString wrong_credentials = QStringLiteral("员工编号或密码错误。");
 

@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::LoadedLibrary plugin = platform::load_library(QString::fromLocal8Bit(argv[1]));
-    using Start = int32_t(int32_t, int32_t, int32_t, const char*, const char*, const char*, const char*);
-    using Handle = int32_t();
+    using Start = orvanta_start_assistant_window_fn;
+    using Handle = orvanta_assistant_handle_fn;
     auto* start = plugin_function<Start>(plugin.handle, "外部接口_精灵");
     auto* window_handle = plugin_function<Handle>(plugin.handle, "子程序_精灵_取窗口句柄");
     auto* label_handle = plugin_function<Handle>(plugin.handle, "子程序_精灵_取回调标签句柄");

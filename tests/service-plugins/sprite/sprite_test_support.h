@@ -22,16 +22,16 @@ namespace sprite_tests {
 inline constexpr char sprite_dll[] = "dll_精灵.dll";
 inline constexpr char window_dll[] = "dll_精灵窗口.dll";
 
-using InitialSettings = int32_t(int32_t, int32_t, int32_t, const char*);
-using LoadTree = int32_t(int32_t, int32_t, int32_t, int32_t, int32_t);
-using ReadShortcuts = int32_t(int32_t, int32_t, const char*);
-using CreateShortcut = int32_t(int32_t, int32_t, const char*, int32_t, int32_t, const char*);
-using DeleteShortcut = int32_t(int32_t, int32_t, int32_t, const char*);
-using RunFunction = int32_t(int32_t, const char*, const char*);
-using OnlineList = const char*(int32_t, int32_t);
-using EmployeeName = const char*(int32_t, const char*);
-using OnlineCount = int32_t(int32_t);
-using StartAssistant = int32_t(int32_t, int32_t, int32_t, const char*, const char*, const char*, const char*);
+using InitialSettings = orvanta_assistant_initial_settings_fn;
+using LoadTree = orvanta_load_tree_fn;
+using ReadShortcuts = orvanta_read_shortcuts_fn;
+using CreateShortcut = orvanta_create_shortcut_fn;
+using DeleteShortcut = orvanta_delete_shortcut_fn;
+using RunFunction = orvanta_run_internal_function_fn;
+using OnlineList = orvanta_online_list_fn;
+using EmployeeName = orvanta_employee_name_fn;
+using OnlineCount = orvanta_online_count_fn;
+using StartAssistant = orvanta_start_assistant_window_fn;
 using NoArguments = int32_t();
 
 template <typename Function>
