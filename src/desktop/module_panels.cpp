@@ -8,6 +8,7 @@
 #include "session/main_window_units.h"
 #include "db/query_access.h"
 #include "db/statements.h"
+#include "platform/mysql/row_reader.h"
 #include "desktop/refresh.h"
 #include "desktop/modal_bracket.h"
 #include "desktop/module_library.h"
