@@ -48,6 +48,19 @@ extern "C" {
  * It raises the unit's notification event with the message's two parameters. */
 #define ORVANTA_WM_NOTIFY 32885
 
+/* First parameter of the notification to the Shell's callback label: the command the Shell runs. */
+#define ORVANTA_SHELL_EXIT 1
+#define ORVANTA_SHELL_LOGOUT 2
+#define ORVANTA_SHELL_STOP_REFRESH 3
+#define ORVANTA_SHELL_RESTART_REFRESH 4
+#define ORVANTA_SHELL_RELOAD_SHORTCUTS 5
+
+/* The notifications the Shell sends the assistant window's label: (RELOAD_SHORTCUTS, STARTED) once after
+ * starting it, (PROGRAM_ENDS, 0) when the employee logs out or the program closes. */
+#define ORVANTA_ASSISTANT_RELOAD_SHORTCUTS 5
+#define ORVANTA_ASSISTANT_STARTED 21
+#define ORVANTA_ASSISTANT_PROGRAM_ENDS 19
+
 #define MB_OK 0x00000000
 #define MB_YESNO 0x00000004
 #define MB_ICONERROR 0x00000010

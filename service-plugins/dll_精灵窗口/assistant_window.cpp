@@ -25,15 +25,15 @@
 namespace {
 
 // What the Shell's callback label does with the first parameter of the notification.
-constexpr int shell_exit = 1;
-constexpr int shell_logout = 2;
-constexpr int shell_stop_refresh = 3;
-constexpr int shell_restart_refresh = 4;
-constexpr int shell_reload_shortcuts = 5;
+constexpr int shell_exit = ORVANTA_SHELL_EXIT;
+constexpr int shell_logout = ORVANTA_SHELL_LOGOUT;
+constexpr int shell_stop_refresh = ORVANTA_SHELL_STOP_REFRESH;
+constexpr int shell_restart_refresh = ORVANTA_SHELL_RESTART_REFRESH;
+constexpr int shell_reload_shortcuts = ORVANTA_SHELL_RELOAD_SHORTCUTS;
 
 // Notifications the Shell sends this window's label.
-constexpr int reload_notification = 5;
-constexpr int close_notification = 19;
+constexpr int reload_notification = ORVANTA_ASSISTANT_RELOAD_SHORTCUTS;
+constexpr int close_notification = ORVANTA_ASSISTANT_PROGRAM_ENDS;
 
 constexpr int layout_margin = 2;
 // Room above and below a caption in a line of the empty list.

@@ -26,13 +26,10 @@ namespace {
 
 // What the close button does when the employee has not chosen.
 const QString hide_window = QStringLiteral("隐藏窗口");
-// First parameter of the notification that tells the assistant window the program ends.
-constexpr int assistant_program_ends = 19;
-
 bool assistant_installed() { return platform::file_exists(session().run_directory + plugins::sprite_window_dll); }
 
 void notify_assistant_of_end() {
-    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, assistant_program_ends, 0);
+    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, ORVANTA_ASSISTANT_PROGRAM_ENDS, 0);
 }
 
 void release_instance_mutex() {

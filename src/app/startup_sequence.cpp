@@ -268,7 +268,8 @@ void start_assistant() {
     trace_login();
     plugins::start_assistant_window(platform::window_handle(main_window()), handle_of(units().标签_复制_左),
                                     session().connection_handle, employee_number());
-    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, 5, 21);
+    SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, ORVANTA_ASSISTANT_RELOAD_SHORTCUTS,
+                 ORVANTA_ASSISTANT_STARTED);
     trace_login();
 }
 
@@ -277,8 +278,8 @@ void finish_chrome() {
     const QString large_icons = plugins::skin_file_path("外部接口_界面色_取树型框大图片图片组");
     if (auto* shortcuts = units().超级列表框_快捷方式)
         shortcuts->set_large_images(platform::ImageList::from_bytes(platform::read_file(large_icons)));
-    draw_view_button(units().画板_快捷方式_大图标, 287, 1);
-    draw_view_button(units().画板_快捷方式_小图标, 290, 0);
+    draw_view_button(units().画板_快捷方式_大图标, large_icons_view_picture, 1);
+    draw_view_button(units().画板_快捷方式_小图标, small_icons_view_picture, 0);
     draw_size_grip(units().画板_状态条);
     arrange_main_window();
 }

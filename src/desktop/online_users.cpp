@@ -27,11 +27,10 @@
 
 namespace shell {
 
-QStringList online_rows;
-int32_t online_name_length = 0;
-int32_t online_hscroll = 0;
-int32_t online_vscroll = 0;
-int32_t online_click_guard = 0;
+OnlineListState& online_list_state() {
+    static OnlineListState state;
+    return state;
+}
 
 namespace {
 
@@ -71,14 +70,14 @@ void apply_horizontal_offset(platform::Canvas* area, platform::Canvas* list, pla
                              platform::Bar* vertical) {
     plugins::trace(QStringLiteral("001_001_2002_002"));
     const int other = vertical->isVisibleTo(area) ? vertical->width() : 0;
-    list->move(online_scroll_offset(list->width(), area->width(), other, online_hscroll, horizontal->maximum()), list->y());
+    list->move(online_scroll_offset(list->width(), area->width(), other, online_list_state().hscroll, horizontal->maximum()), list->y());
 }
 
 void apply_vertical_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
                            platform::Bar* vertical) {
     plugins::trace(QStringLiteral("001_001_2002_003"));
     const int other = horizontal->isVisibleTo(area) ? horizontal->height() : 0;
-    list->move(list->x(), online_scroll_offset(list->height(), area->height(), other, online_vscroll, vertical->maximum()));
+    list->move(list->x(), online_scroll_offset(list->height(), area->height(), other, online_list_state().vscroll, vertical->maximum()));
 }
 
 QColor skin_background() { return platform::colour_from_value(plugins::skin_colour("外部接口_界面色_取背景颜色")); }
@@ -129,7 +128,7 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
     }
     for (auto it = unknown.crbegin(); it != unknown.crend(); ++it) numbers.removeAt(*it);
     rows = numbers;
-    online_name_length = longest;
+    online_list_state().name_length = longest;
 
     list->clear();
     const QSize glyph = glyph_size(list);
@@ -172,7 +171,7 @@ QList<QRect> online_text_boxes() { return drawn_text_boxes; }
 void redraw_online_list_for_refresh() {
     draw_online_list(session().connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
                      corner_label(), platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
-                     online_rows);
+                     online_list_state().rows);
 }
 
 void on_online_button() {
@@ -183,7 +182,7 @@ void on_online_button() {
     const QString text = online_text();
     plugins::trace(code);
     draw_online_list(session().connection_handle, text, area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
-                     corner_label(), skin_background(), Qt::white, online_rows);
+                     corner_label(), skin_background(), Qt::white, online_list_state().rows);
     plugins::trace(code);
     if (tabs != nullptr) tabs->repaint();
     plugins::trace(code);
@@ -236,8 +235,8 @@ void on_online_pointer_moved(int x, int y) {
     plugins::trace(QStringLiteral("001_001_2001_051"));
     plugins::trace(QStringLiteral("001_001_2002_004"));
     platform::Canvas* list = list_canvas();
-    if (online_name_length == 0 || list == nullptr) return;
-    const OnlineLink link = online_link_at(x, y, online_name_length, int(online_rows.size()), glyph_size(list));
+    if (online_list_state().name_length == 0 || list == nullptr) return;
+    const OnlineLink link = online_link_at(x, y, online_list_state().name_length, int(online_list_state().rows.size()), glyph_size(list));
     const Qt::CursorShape wanted = link == OnlineLink::none ? Qt::ArrowCursor : Qt::PointingHandCursor;
     if (list->cursor().shape() != wanted) list->setCursor(wanted);
     plugins::trace(QStringLiteral("001_001_2001_051"));
@@ -246,29 +245,29 @@ void on_online_pointer_moved(int x, int y) {
 void on_online_click(int x, int y) {
     const QString code = QStringLiteral("001_001_2001_050");
     plugins::trace(code);
-    if (online_click_guard == 1) return;
-    online_click_guard = 1;
+    if (online_list_state().click_guard) return;
+    online_list_state().click_guard = true;
     plugins::trace(QStringLiteral("001_001_2002_005"));
     platform::Canvas* list = list_canvas();
     const int row = y / 23;
-    if (list != nullptr && list->cursor().shape() == Qt::PointingHandCursor && row >= 0 && row < online_rows.size()) {
-        const QString recipient = online_rows.at(row);
+    if (list != nullptr && list->cursor().shape() == Qt::PointingHandCursor && row >= 0 && row < online_list_state().rows.size()) {
+        const QString recipient = online_list_state().rows.at(row);
         const int32_t main = platform::window_handle(main_window());
         install_close_guard(main);
         plugins::trace(code);
-        send_to(recipient, clicked_link(x, online_name_length, glyph_size(list).width()));
+        send_to(recipient, clicked_link(x, online_list_state().name_length, glyph_size(list).width()));
         plugins::trace(code);
         allow_close(main);
         plugins::trace(code);
     }
     plugins::trace(code);
-    online_click_guard = 0;
+    online_list_state().click_guard = false;
 }
 
 void on_online_horizontal_bar(int position) {
     const QString code = QStringLiteral("001_001_2001_053");
     plugins::trace(code);
-    online_hscroll = position;
+    online_list_state().hscroll = position;
     if (area_canvas() && list_canvas() && horizontal_bar() && vertical_bar())
         apply_horizontal_offset(area_canvas(), list_canvas(), horizontal_bar(), vertical_bar());
     plugins::trace(code);
@@ -277,7 +276,7 @@ void on_online_horizontal_bar(int position) {
 void on_online_vertical_bar(int position) {
     const QString code = QStringLiteral("001_001_2001_052");
     plugins::trace(code);
-    online_vscroll = position;
+    online_list_state().vscroll = position;
     if (area_canvas() && list_canvas() && horizontal_bar() && vertical_bar())
         apply_vertical_offset(area_canvas(), list_canvas(), horizontal_bar(), vertical_bar());
     plugins::trace(code);

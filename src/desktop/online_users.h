@@ -18,14 +18,20 @@ class PictureLabel;
 
 namespace shell {
 
-// The employee numbers of the drawn rows, row 1 first (the refresh's and the button's drawing).
-extern QStringList online_rows;
-// GBK byte length of the longest name of the last drawing; 0 when the list is empty.
-extern int32_t online_name_length;
-extern int32_t online_hscroll;
-extern int32_t online_vscroll;
-// 1 while a click on the list is being handled.
-extern int32_t online_click_guard;
+struct OnlineListState {
+    // The employee numbers of the drawn rows, row 1 first (the refresh's and the button's drawing).
+    QStringList rows;
+    // GBK byte length of the longest name of the last drawing; 0 when the list is empty.
+    int32_t name_length = 0;
+    // The scroll bars' positions the list was last moved to.
+    int32_t hscroll = 0;
+    int32_t vscroll = 0;
+    // Set while a click on the list is being handled.
+    bool click_guard = false;
+};
+
+// The online list's state, shared by its drawing, its scroll bars and its clicks.
+OnlineListState& online_list_state();
 
 // Draws the online text's employees (numbers separated by "|") that have a staff record; rows receives
 // their numbers.

@@ -73,8 +73,8 @@ void show_icons(platform::ListView::View view) {
         list->set_small_images(images);
     }
     list->set_view(view);
-    draw_view_button(units().画板_快捷方式_大图标, 287, large ? 1 : 0);
-    draw_view_button(units().画板_快捷方式_小图标, 290, large ? 0 : 1);
+    draw_view_button(units().画板_快捷方式_大图标, large_icons_view_picture, large ? 1 : 0);
+    draw_view_button(units().画板_快捷方式_小图标, small_icons_view_picture, large ? 0 : 1);
     plugins::read_shortcuts(session().connection_handle, platform::window_handle(list), employee_number());
 }
 

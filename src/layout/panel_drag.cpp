@@ -20,11 +20,10 @@
 
 namespace shell {
 
-int32_t title_drag_state = 0;
-QPoint title_drag_origin;
-int32_t drag_source_index = -1;
-int32_t drop_target_index = -1;
-int32_t dash_timer_guard = 0;
+PanelDragState& panel_drag() {
+    static PanelDragState state;
+    return state;
+}
 
 namespace {
 
@@ -60,47 +59,47 @@ std::optional<PanelHit> find_panel_under_pointer(QPoint screen_position) {
 }
 
 void on_title_label_pressed(platform::PictureLabel* label, Qt::MouseButton button, QPoint position) {
-    if (button != Qt::LeftButton || title_drag_state != 0) return;
+    if (button != Qt::LeftButton || panel_drag().title_state != 0) return;
     if (label != nullptr && label->objectName() == QStringLiteral("标签_复制_中"))
         plugins::trace(QStringLiteral("001_001_2001_066"));
-    title_drag_origin = position;
-    title_drag_state = 1;
+    panel_drag().origin = position;
+    panel_drag().title_state = 1;
 }
 
 void on_title_label_moved(platform::PictureLabel* label, Qt::MouseButtons buttons, QPoint position) {
-    if (title_drag_state != 1 || label == nullptr) return;
+    if (panel_drag().title_state != 1 || label == nullptr) return;
     // A release outside the label leaves no release notification behind: without the button held
     // the press is over.
     if (!buttons.testFlag(Qt::LeftButton)) {
-        title_drag_state = 0;
+        panel_drag().title_state = 0;
         return;
     }
-    if (position.x() == title_drag_origin.x() || position.y() == title_drag_origin.y()) return;
-    title_drag_state = 2;
+    if (position.x() == panel_drag().origin.x() || position.y() == panel_drag().origin.y()) return;
+    panel_drag().title_state = 2;
     drag_panel(label->mapToGlobal(position));
-    title_drag_state = 0;
+    panel_drag().title_state = 0;
 }
 
 void on_title_label_released(platform::PictureLabel*, Qt::MouseButton button) {
     // A click without a move arms no later drag.
-    if (button == Qt::LeftButton && title_drag_state == 1) title_drag_state = 0;
+    if (button == Qt::LeftButton && panel_drag().title_state == 1) panel_drag().title_state = 0;
 }
 
 void drag_panel(QPoint screen_position) {
     const QString code = QStringLiteral("001_001_2001_072");
     plugins::trace(code);
-    drag_source_index = -1;
+    panel_drag().source_index = -1;
     const std::optional<PanelHit> hit = find_panel_under_pointer(screen_position);
     platform::Canvas* picture = drag_picture();
     platform::Timer* timer = dash_timer();
     if (!hit || picture == nullptr || timer == nullptr) return;
-    drag_source_index = hit->index;
+    panel_drag().source_index = hit->index;
     platform::ShapeBox* frame = session().panel_slots[hit->index - 1]->shape_box();
 
     picture->raise();
     for (const QPointer<platform::Canvas>& side : session().dash_frame_sides)
         if (side != nullptr) side->raise();
-    drop_target_index = -1;
+    panel_drag().target_index = -1;
     picture->set_background_picture(frame->grab().toImage());
     picture->setGeometry(QRect(hit->top_left, frame->size()));
     timer->set_interval(1);
@@ -114,8 +113,8 @@ void drag_panel(QPoint screen_position) {
     timer->set_interval(0);
     picture->hide();
     hide_dash_frame();
-    if (drop_target_index > 0 && drop_target_index != drag_source_index) {
-        std::swap(session().panel_slots[drag_source_index - 1], session().panel_slots[drop_target_index - 1]);
+    if (panel_drag().target_index > 0 && panel_drag().target_index != panel_drag().source_index) {
+        std::swap(session().panel_slots[panel_drag().source_index - 1], session().panel_slots[panel_drag().target_index - 1]);
         save_panel_list();
         plugins::trace(code);
         arrange_panel_area();
@@ -124,8 +123,8 @@ void drag_panel(QPoint screen_position) {
 
 void track_drop_target() {
     plugins::trace(QStringLiteral("001_001_2001_073"));
-    if (dash_timer_guard == 1) return;
-    dash_timer_guard = 1;
+    if (panel_drag().dash_timer_guard) return;
+    panel_drag().dash_timer_guard = true;
     const std::optional<PanelHit> hit = find_panel_under_pointer(pointer_position());
     if (hit) {
         const QSize size = session().panel_slots[hit->index - 1]->shape_box()->size();
@@ -138,12 +137,12 @@ void track_drop_target() {
             side->rectangle({0, 0}, {side->width(), side->height()});
             side->show();
         }
-        drop_target_index = hit->index;
+        panel_drag().target_index = hit->index;
     } else {
-        drop_target_index = -1;
+        panel_drag().target_index = -1;
         hide_dash_frame();
     }
-    dash_timer_guard = 0;
+    panel_drag().dash_timer_guard = false;
 }
 
 }  // namespace shell

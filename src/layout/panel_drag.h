@@ -13,15 +13,20 @@ class PictureLabel;
 
 namespace shell {
 
-// 0 idle; 1 a title label was pressed; 2 a drag runs.
-extern int32_t title_drag_state;
-// The press position in the label's coordinates.
-extern QPoint title_drag_origin;
-// 1-based indexes in panel_slots of the dragged panel and of the visible panel under the pointer; -1 none.
-extern int32_t drag_source_index;
-extern int32_t drop_target_index;
-// 1 while a tick of 时钟_虚线框 is being handled.
-extern int32_t dash_timer_guard;
+struct PanelDragState {
+    // 0 idle; 1 a title label was pressed; 2 a drag runs.
+    int32_t title_state = 0;
+    // The press position in the label's coordinates.
+    QPoint origin;
+    // 1-based indexes in panel_slots of the dragged panel and of the visible panel under the pointer; -1 none.
+    int32_t source_index = -1;
+    int32_t target_index = -1;
+    // Set while a tick of 时钟_虚线框 is being handled.
+    bool dash_timer_guard = false;
+};
+
+// The drag of a panel by its title, from the press to the drop.
+PanelDragState& panel_drag();
 
 // The visible panel of panel_slots under a screen position: its 1-based index and its frame's top-left
 // in the main window's client coordinates.

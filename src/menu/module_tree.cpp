@@ -19,7 +19,10 @@
 
 namespace shell {
 
-int32_t tree_event_guard = 0;
+TreeGuards& tree_guards() {
+    static TreeGuards guards;
+    return guards;
+}
 
 namespace {
 
@@ -110,11 +113,11 @@ void restore_expansion(QStringList ids, int start) {
 
 void on_tree_item_expanding(int index) {
     const QString code = QStringLiteral("001_001_2001_012");
-    tree_event_guard = 1;
+    tree_guards().expanding = true;
     plugins::trace(code);
     load_tree(index, expanding_item);
     plugins::trace(code);
-    tree_event_guard = 0;
+    tree_guards().expanding = false;
 }
 
 void on_tree_item_collapsed(int /*index*/) { plugins::trace(QStringLiteral("001_001_2001_010")); }

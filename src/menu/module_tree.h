@@ -10,8 +10,13 @@
 
 namespace shell {
 
-// 1 while an expand notification is being handled: the selections it causes are not openings.
-extern int32_t tree_event_guard;
+// What the module tree's handlers are in the middle of: the selections an expand notification causes
+// are not openings, and selections while an entry opens are ignored.
+struct TreeGuards {
+    bool expanding = false;
+    bool opening = false;
+};
+TreeGuards& tree_guards();
 
 // The saved tree state "[root][id.id.id]" taken apart: the root of the first bracketed group (0 when
 // it is not a number) and the ids of the second group. No root when the text holds no bracketed group.

@@ -15,8 +15,6 @@
 
 namespace shell {
 
-int32_t tree_open_guard = 0;
-
 namespace {
 
 // The tree-loading form that tells the plug-in which leaf was chosen.
@@ -65,16 +63,16 @@ void open_selected_entry() {
     auto* tree = units().树型框_主菜单;
     const int selected = tree == nullptr ? -1 : tree->selected_index();
     // Selections made while the plug-in loads an item's children are not openings.
-    if (tree_event_guard == 1 || selected < 0) {
-        tree_event_guard = 0;
+    if (tree_guards().expanding || selected < 0) {
+        tree_guards().expanding = false;
         return;
     }
-    tree_event_guard = 0;
+    tree_guards().expanding = false;
     const QString code = QStringLiteral("001_001_2001_013");
     plugins::trace(code);
-    if (tree_open_guard == 1 || tree->item_has_children(selected)) return;
+    if (tree_guards().opening || tree->item_has_children(selected)) return;
 
-    tree_open_guard = 1;
+    tree_guards().opening = true;
     load_tree(selected, leaf_selected);
     plugins::trace(code);
     // The plug-in may have changed the tree: the entry is the one selected now.
@@ -84,7 +82,7 @@ void open_selected_entry() {
         plugins::trace(code);
         if (row.valid() && row.first_row()) open_row(row);
     }
-    tree_open_guard = 0;
+    tree_guards().opening = false;
 }
 
 }  // namespace shell

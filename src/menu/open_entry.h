@@ -7,9 +7,6 @@
 
 namespace shell {
 
-// 1 while an entry is being opened; selections meanwhile are ignored.
-extern int32_t tree_open_guard;
-
 // True for a work path that names an internal function.
 bool names_internal_function(const QString& work_path);
 // The event number of such a path: every "@" removed, the rest as a number (0 when it is not one).

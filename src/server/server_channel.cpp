@@ -13,9 +13,9 @@
 
 namespace shell {
 
-platform::EncryptedSocket* server_channel = nullptr;
-
 namespace {
+
+platform::EncryptedSocket* server_channel = nullptr;
 
 const QString channel_code = QStringLiteral("001_001_2001_002");
 bool channel_closed = false;

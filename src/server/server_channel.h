@@ -2,14 +2,9 @@
 // The encrypted channel to the message server: the login announcement and the notices that end the run.
 #include <QString>
 
-namespace platform {
-class EncryptedSocket;
-}
-
 namespace shell {
 
 // The channel object, constructed at program start and destroyed by the end-of-program clean-up.
-extern platform::EncryptedSocket* server_channel;
 void construct_server_channel();
 void destroy_server_channel();
 

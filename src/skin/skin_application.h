@@ -17,6 +17,10 @@ void apply_skin();
 void compose_tree_image_list(platform::TreeView* target, const QByteArray& image_list, const QColor& colour,
                              platform::Canvas* canvas);
 
+// The shortcut panel's view buttons' pictures in the 超级按钮 image list: large icons and small icons.
+inline constexpr int large_icons_view_picture = 287;
+inline constexpr int small_icons_view_picture = 290;
+
 // Draws picture image_index of the 超级按钮 image list on a canvas: pressed (1) one pixel right and down
 // in a thin sunken border, otherwise (0) at the corner without a border. White counts as transparent.
 void draw_view_button(platform::Canvas* canvas, int image_index, int pressed);

@@ -1,4 +1,4 @@
-// The callback label: plug-ins command the Shell with message 32885 sent to 标签_复制_左.
+// The callback label: plug-ins command the Shell with ORVANTA_WM_NOTIFY sent to 标签_复制_左.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Fake dll_精灵窗口.dll: the assistant window's entry points. Starting it makes a hidden callback label
-// whose notifications (message 32885) are recorded as calls of "callback_label_notified".
+// whose notifications (ORVANTA_WM_NOTIFY) are recorded as calls of "callback_label_notified".
 #include <orvanta_sdk.h>
 
 #include <QLabel>

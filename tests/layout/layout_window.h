@@ -41,9 +41,9 @@ protected:
         shell::session().menu_hidden = false;
         shell::session().saved_window_state = 0;
         shell::session().saved_splitter_left = 0;
-        shell::title_drag_state = 0;
-        shell::drag_source_index = -1;
-        shell::drop_target_index = -1;
+        shell::panel_drag().title_state = 0;
+        shell::panel_drag().source_index = -1;
+        shell::panel_drag().target_index = -1;
     }
 
     template <typename Kind>

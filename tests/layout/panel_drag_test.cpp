@@ -43,9 +43,9 @@ TEST_F(PanelDrag, DroppingOnAnotherPanelExchangesTheTwo) {
     const QPoint on_c = centre_of(shell::session().panel_slots[2]->shape_box());
     drag(1, on_c);
     EXPECT_EQ(slot_numbers(), (QStringList{"C", "B", "A", "D"}));
-    EXPECT_EQ(shell::drag_source_index, 1);
-    EXPECT_EQ(shell::drop_target_index, 3);
-    EXPECT_EQ(shell::title_drag_state, 0);
+    EXPECT_EQ(shell::panel_drag().source_index, 1);
+    EXPECT_EQ(shell::panel_drag().target_index, 3);
+    EXPECT_EQ(shell::panel_drag().title_state, 0);
     // Picture, frame and timer are put away, and the new order is laid out.
     EXPECT_TRUE(named<platform::Canvas>("画板_拖动")->isHidden());
     EXPECT_EQ(named<platform::Timer>("时钟_虚线框")->interval(), 0);
@@ -69,11 +69,11 @@ TEST_F(PanelDrag, DroppingOnTheRightColumnMovesTheDraggedPanelThere) {
 TEST_F(PanelDrag, DroppingOnTheDatePanelOrOnItselfChangesNothing) {
     drag(1, centre_of(named<QWidget>("外形框_日期")));
     EXPECT_EQ(slot_numbers(), (QStringList{"A", "B", "C", "D"}));
-    EXPECT_EQ(shell::drop_target_index, -1);
+    EXPECT_EQ(shell::panel_drag().target_index, -1);
 
     drag(1, centre_of(shell::session().panel_slots[0]->shape_box()));
     EXPECT_EQ(slot_numbers(), (QStringList{"A", "B", "C", "D"}));
-    EXPECT_EQ(shell::drop_target_index, 1);
+    EXPECT_EQ(shell::panel_drag().target_index, 1);
     EXPECT_EQ(traces_of("001_001_2002_020"), 0);
 }
 
@@ -82,15 +82,15 @@ TEST_F(PanelDrag, AMoveAlongOneAxisOnlyDoesNotStartADrag) {
     QTest::mousePress(title, Qt::LeftButton, {}, QPoint(40, 10));
     QTest::mouseMove(title, QPoint(50, 10));
     QTest::mouseMove(title, QPoint(40, 14));
-    EXPECT_EQ(shell::title_drag_state, 1);
+    EXPECT_EQ(shell::panel_drag().title_state, 1);
     EXPECT_EQ(traces_of("001_001_2001_072"), 0);
     QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(40, 14));
-    EXPECT_EQ(shell::title_drag_state, 0);
+    EXPECT_EQ(shell::panel_drag().title_state, 0);
 }
 
 TEST_F(PanelDrag, NothingIsLiftedWhenNoPanelIsUnderThePointer) {
     shell::drag_panel(window->mapToGlobal(QPoint(2, 2)));
-    EXPECT_EQ(shell::drag_source_index, -1);
+    EXPECT_EQ(shell::panel_drag().source_index, -1);
     EXPECT_TRUE(named<platform::Canvas>("画板_拖动")->isHidden());
     EXPECT_EQ(named<platform::Timer>("时钟_虚线框")->interval(), 0);
 }

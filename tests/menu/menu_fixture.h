@@ -25,8 +25,8 @@ protected:
         shell::connect_menu_handlers();
         shell::session().tree_load_flag = 1;
         shell::session().menu_root_id = 0;
-        shell::tree_event_guard = 0;
-        shell::tree_open_guard = 0;
+        shell::tree_guards().expanding = false;
+        shell::tree_guards().opening = false;
         shell::session().refresh_interval = 60000;
         shell::session().menu_bar_ids.clear();
         shell::session().menu_bar_names.clear();

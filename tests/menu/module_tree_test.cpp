@@ -90,7 +90,7 @@ TEST_P(RestoreTest, LoadsTheSavedRootAndExpandsTheSavedItems) {
     EXPECT_EQ(tree_loads(), GetParam().loads);
     EXPECT_EQ(shell::session().menu_root_id, GetParam().root);
     EXPECT_EQ(expanded_values(), GetParam().expanded);
-    EXPECT_EQ(shell::tree_event_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().expanding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +124,7 @@ TEST_F(ModuleTreeTest, AUserExpansionAsksThePluginForTheChildren) {
     fill_tree();
     tree()->expandItem(tree()->item_at(4));
     EXPECT_EQ(tree_loads(), QStringList{"4, -2, 1"});
-    EXPECT_EQ(shell::tree_event_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().expanding);
     EXPECT_EQ(traces(), (QStringList{"001_001_2001_012", "001_001_2001_012"}));
     tree()->collapseItem(tree()->item_at(4));
     EXPECT_EQ(traces().last(), QStringLiteral("001_001_2001_010"));

@@ -75,7 +75,7 @@ TEST_P(InternalFunctionTest, RunsTheEventNumberOfTheWorkPath) {
                                               QString::number(GetParam().number), QStringLiteral("E001")}));
     EXPECT_EQ(shell::session().selected_item_id, GetParam().number);
     EXPECT_EQ(timer()->interval(), shell::session().refresh_interval);
-    EXPECT_EQ(shell::tree_open_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().opening);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, InternalFunctionTest,
@@ -127,19 +127,19 @@ TEST_F(OpenEntryTest, AFolderOpensNothing) {
 
 TEST_F(OpenEntryTest, ASelectionWhileAnEntryIsOpenIsIgnored) {
     add_entry(101, QStringLiteral("@12"));
-    shell::tree_open_guard = 1;
+    shell::tree_guards().opening = true;
     tree()->select_index(leaf);
     EXPECT_TRUE(tree_loads().isEmpty());
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_精灵_事件驱动")).empty());
-    EXPECT_EQ(shell::tree_open_guard, 1);
-    shell::tree_open_guard = 0;
+    EXPECT_TRUE(shell::tree_guards().opening);
+    shell::tree_guards().opening = false;
 }
 
 TEST_F(OpenEntryTest, ASelectionDuringAnExpansionIsNoOpening) {
     add_entry(101, QStringLiteral("@12"));
-    shell::tree_event_guard = 1;
+    shell::tree_guards().expanding = true;
     tree()->select_index(leaf);
-    EXPECT_EQ(shell::tree_event_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().expanding);
     EXPECT_TRUE(fakes::calls().empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(OpenEntryTest, AnEntryWithoutARowOpensNothing) {
     tree()->select_index(leaf);
     EXPECT_EQ(tree_loads().size(), 1);
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_精灵_事件驱动")).empty());
-    EXPECT_EQ(shell::tree_open_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().opening);
 }
 
 TEST_F(OpenEntryTest, OtherPathsGoToTheDesktopsOpenActionAsTheyAre) {
@@ -166,7 +166,7 @@ TEST_F(OpenEntryTest, OtherPathsGoToTheDesktopsOpenActionAsTheyAre) {
     EXPECT_TRUE(QTest::qWaitFor([&mark] { return QFileInfo::exists(mark); }, 10000));
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("外部接口_精灵_事件驱动")).empty());
     EXPECT_TRUE(fakes::calls_of(QStringLiteral("子程序_精灵_取窗口句柄")).empty());
-    EXPECT_EQ(shell::tree_open_guard, 0);
+    EXPECT_FALSE(shell::tree_guards().opening);
 }
 
 TEST_F(OpenEntryTest, AWorkPathIsNeverShellSyntax) {

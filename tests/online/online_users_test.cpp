@@ -36,8 +36,8 @@ protected:
         horizontal = shell::units().多功能条_横向滚动条_在线;
         vertical = shell::units().多功能条_纵向滚动条_在线;
         corner = shell::units().标签_遮盖标签;
-        shell::online_rows.clear();
-        shell::online_name_length = 0;
+        shell::online_list_state().rows.clear();
+        shell::online_list_state().name_length = 0;
     }
     void TearDown() override { shell::set_main_window(nullptr); }
 
@@ -45,7 +45,7 @@ protected:
     void draw(const QString& text) {
         shell::draw_online_list(shell::session().connection_handle, text, area, list, horizontal, vertical, corner,
                                 platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
-                                shell::online_rows);
+                                shell::online_list_state().rows);
     }
     // The refresh's odd rows as drawn: lightened so that the dark-blue links read on them.
     static QColor odd_row() { return shell::readable_row_colour(QColor(128, 128, 255), QColor(0, 0, 128)); }
@@ -60,9 +60,9 @@ protected:
 
 TEST_F(OnlineUsers, EmployeesWithoutAStaffRecordAreLeftOutKeepingNumbersAndNamesPaired) {
     draw(QStringLiteral("1001|9999|1002|8888"));
-    EXPECT_EQ(shell::online_rows, QStringList({QStringLiteral("1001"), QStringLiteral("1002")}));
+    EXPECT_EQ(shell::online_list_state().rows, QStringList({QStringLiteral("1001"), QStringLiteral("1002")}));
     // Names of the demo staff are two or three Chinese characters: 4 or 6 GBK bytes.
-    EXPECT_GE(shell::online_name_length, 4);
+    EXPECT_GE(shell::online_list_state().name_length, 4);
     const QImage picture = list->snapshot();
     // Row 1 in the odd-row colour, row 2 in the even-row colour (inside the boxes, left of any text).
     EXPECT_EQ(picture.pixelColor(3, 10), odd_row());
@@ -95,9 +95,9 @@ TEST_F(OnlineUsers, EveryTextKeepsToItsColumnAndTheLinksAnswerTheirWholeText) {
     database.execute(QStringLiteral("update personnel_file set `姓名`='欧阳建华' where `员工编号`='1003'"));
     draw(QStringLiteral("1001|1002|1003|1005"));
     const QList<QRect> boxes = shell::online_text_boxes();
-    ASSERT_EQ(boxes.size(), 3 * shell::online_rows.size());
-    ASSERT_EQ(shell::online_rows.size(), 4);
-    EXPECT_EQ(shell::online_name_length, 8);
+    ASSERT_EQ(boxes.size(), 3 * shell::online_list_state().rows.size());
+    ASSERT_EQ(shell::online_list_state().rows.size(), 4);
+    EXPECT_EQ(shell::online_list_state().name_length, 8);
     for (int row = 0; row < 4; ++row) {
         const QRect name = boxes.at(3 * row);
         const QRect message = boxes.at(3 * row + 1);
@@ -133,8 +133,8 @@ TEST_F(OnlineUsers, EveryTextKeepsToItsColumnAndTheLinksAnswerTheirWholeText) {
 
 TEST_F(OnlineUsers, AnEmptyTextGivesAnEmptyListOfTheAreasSize) {
     draw(QString());
-    EXPECT_TRUE(shell::online_rows.isEmpty());
-    EXPECT_EQ(shell::online_name_length, 0);
+    EXPECT_TRUE(shell::online_list_state().rows.isEmpty());
+    EXPECT_EQ(shell::online_list_state().name_length, 0);
     EXPECT_EQ(list->size(), area->size());
     EXPECT_TRUE(horizontal->isHidden());
     EXPECT_TRUE(vertical->isHidden());
@@ -156,7 +156,7 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
                                      list->text_extent(QStringLiteral("中")).width());
     const int h = list->text_extent(QStringLiteral("j")).height();
     const int y = 23 + (24 - h) / 2 + h / 2;  // row 2
-    const int m = shell::online_name_length;
+    const int m = shell::online_list_state().name_length;
     shell::on_online_pointer_moved((m + 17) * w, y);
     EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
     shell::on_online_click((m + 17) * w, y);
@@ -178,7 +178,7 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
     EXPECT_EQ(list->cursor().shape(), Qt::ArrowCursor);
     shell::on_online_click(2, y);
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_发送邮件")).size() + fakes::calls_of(QStringLiteral("外部接口_发送短消息")).size(), 2u);
-    EXPECT_EQ(shell::online_click_guard, 0);
+    EXPECT_FALSE(shell::online_list_state().click_guard);
 }
 
 TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {

@@ -7,3 +7,7 @@ set_tests_properties(scripts.private_mariadb PROPERTIES SKIP_RETURN_CODE 77 TIME
 # The folder graph of the sources and its cycle check, on a small tree of its own.
 add_test(NAME scripts.folder_graph
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/folder_graph.sh ${CMAKE_SOURCE_DIR})
+
+# The Shell's own folders include each other one way only.
+add_test(NAME scripts.folder_graph_of_the_shell
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/folder_graph --check)

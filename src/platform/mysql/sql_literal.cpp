@@ -55,10 +55,6 @@ QString escaped_text(const QString& value) {
     return out;
 }
 
-QString integer_literal(int64_t value) { return QString::number(value); }
-
-QString null_literal() { return QStringLiteral("NULL"); }
-
 QString contains_pattern(const QString& text) {
     QString escaped;
     for (const QChar c : text) {

@@ -25,9 +25,6 @@ QString string_literal(int32_t connection, const QString& value);
 // trail byte of a double-byte character.
 QString escaped_text(const QString& value);
 
-QString integer_literal(int64_t value);
-QString null_literal();
-
 // A LIKE pattern that finds `text` anywhere: its own % _ and \ match themselves. It is a value: write
 // it into the statement as a string literal.
 QString contains_pattern(const QString& text);

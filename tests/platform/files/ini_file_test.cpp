@@ -122,7 +122,9 @@ TEST_F(IniFileTest, BatchWritingGivesTheBytesOfKeyByKeyWriting) {
         SCOPED_TRACE(start.toStdString());
         for (const QString& path : {file, one_by_one}) {
             QFile::remove(path);
-            if (!start.isNull()) ASSERT_TRUE(platform::write_file(path, start));
+            if (!start.isNull()) {
+                ASSERT_TRUE(platform::write_file(path, start));
+            }
         }
         for (const platform::IniEntry& entry : entries)
             ASSERT_TRUE(platform::write_ini_value(one_by_one, entry.section, entry.key, entry.value));

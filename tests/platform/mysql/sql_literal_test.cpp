@@ -10,7 +10,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <limits>
 
 namespace mysql = platform::mysql;
 using test_support::TestDatabase;
@@ -57,7 +56,9 @@ TEST_F(SqlLiteral, EveryTextComesBackAsItself) {
         ASSERT_TRUE(rows.on_row()) << orv_mysql_error(connection);
         EXPECT_EQ(rows.text(QStringLiteral("h")).toLatin1(), platform::to_gbk(value).toHex().toUpper());
         // A text read back ends at its first NUL; the hex above holds the whole value.
-        if (!value.contains(QChar(0))) EXPECT_EQ(rows.text(QStringLiteral("v")), value);
+        if (!value.contains(QChar(0))) {
+            EXPECT_EQ(rows.text(QStringLiteral("v")), value);
+        }
     }
 }
 
@@ -99,19 +100,6 @@ TEST_F(SqlLiteral, ABadConnectionEscapesNothing) {
     EXPECT_FALSE(mysql::checked_string_literal(0, QStringLiteral("x")).has_value());
     EXPECT_FALSE(mysql::checked_string_literal(connection + 1000, QByteArray("x")).has_value());
     EXPECT_EQ(mysql::string_literal(0, QStringLiteral("x' or 1=1")), QStringLiteral("''"));
-}
-
-TEST_F(SqlLiteral, IntegersAndNullAreLiteralsOfTheirOwn) {
-    const int64_t numbers[] = {0, -1, 42, 2147483648LL, std::numeric_limits<int64_t>::max(),
-                               std::numeric_limits<int64_t>::min()};
-    for (const int64_t number : numbers) {
-        const mysql::RowReader rows(connection, QStringLiteral("select %1 as n").arg(mysql::integer_literal(number)));
-        int64_t read = 1;
-        ASSERT_TRUE(rows.read(QStringLiteral("n"), read)) << number;
-        EXPECT_EQ(read, number);
-    }
-    const mysql::RowReader rows(connection, QStringLiteral("select %1 is null as z").arg(mysql::null_literal()));
-    EXPECT_EQ(rows.number(QStringLiteral("z")), 1);
 }
 
 TEST(SqlLiteralPattern, APatternFindsTheTextAsTyped) {

@@ -89,8 +89,9 @@ TEST(ScheduleEntryForm, NamesTheFieldAtFaultAndWritesTimesAsHoursAndMinutes) {
     for (const auto& c : cases) {
         EXPECT_EQ(entry_problem(QString::fromUtf8(c.title), QString::fromUtf8(c.time)), QString::fromUtf8(c.problem))
             << c.title << " " << c.time;
-        if (c.stored_time != nullptr)
+        if (c.stored_time != nullptr) {
             EXPECT_EQ(start_time_of(QString::fromUtf8(c.time)).value_or("-"), QString::fromUtf8(c.stored_time)) << c.time;
+        }
     }
     EXPECT_EQ(date_text(QDate(2030, 1, 5)), "2030年1月5日");
     EXPECT_EQ(date_text(QDate(2030, 12, 31)), "2030年12月31日");

@@ -97,7 +97,9 @@ TEST_F(AccountAdministration, AnAdministratorCreatesLocksAndGrantsThroughTheWind
              QTreeWidget* tree = named<QTreeWidget>(dialog, "树型框_菜单权限");
              for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
                  const int id = (*it)->data(0, Qt::UserRole).toInt();
-                 if (id == 1) EXPECT_EQ((*it)->checkState(0), Qt::Checked);
+                 if (id == 1) {
+                     EXPECT_EQ((*it)->checkState(0), Qt::Checked);
+                 }
                  if (id == 11) (*it)->setCheckState(0, Qt::Checked);
                  if (id == 2) (*it)->setCheckState(0, Qt::Unchecked);
              }
