@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 
-
 namespace shell {
 namespace {
 
@@ -36,6 +35,10 @@ QStringList bind_main_window(platform::Window* window) {
     found = MainWindowUnits{};
     QStringList missing;
     if (window == nullptr) return missing;
+    // The units go with the window; a window bound after it keeps its own.
+    QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
+        if (bound_window().isNull() || bound_window().data() == gone) bound_units() = MainWindowUnits{};
+    });
 // The member's own name is the unit's design name.
 #define FIND(member) find_unit(*window, found.member, #member, missing)
     FIND(标签_顶边);
@@ -103,8 +106,10 @@ QStringList bind_main_window(platform::Window* window) {
 void bring_main_window_to_front() {
     platform::Window* window = main_window();
     if (window == nullptr) return;
-    if (window->isVisible()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    else window->show();
+    if (window->isVisible())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    else
+        window->show();
     window->raise();
     window->activateWindow();
     // A window shown just now takes the activation only once the window system has mapped it.

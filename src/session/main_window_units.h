@@ -89,7 +89,7 @@ struct MainWindowUnits {
 // The bound main window; nullptr until one is bound.
 platform::Window* main_window();
 
-// The bound main window's units (all nullptr while none is bound).
+// The bound main window's units (all nullptr while none is bound, and once it is destroyed).
 const MainWindowUnits& units();
 
 // Binds window as the main window and finds its units; nullptr unbinds. Answers the names of the units

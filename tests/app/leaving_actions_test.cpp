@@ -5,19 +5,21 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/idle_watch.h"
 #include "app/leaving.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "layout/tray_icon.h"
 #include "orvanta_sdk.h"
 #include "platform/system/named_mutex.h"
 #include "plugins/startup_plugins.h"
+#include "session/program_exit.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 namespace {
 
@@ -45,8 +47,9 @@ protected:
     }
 
     void settings_row(const QString& closing, const QString& minimise_to_hidden) {
-        database.execute(QStringLiteral("insert into gxsz (`员工编号`, `主窗口关闭`, `主窗口最小化`) values ('E001', '%1', '%2')")
-                             .arg(closing, minimise_to_hidden));
+        database.execute(
+            QStringLiteral("insert into gxsz (`员工编号`, `主窗口关闭`, `主窗口最小化`) values ('E001', '%1', '%2')")
+                .arg(closing, minimise_to_hidden));
     }
 
     QTemporaryDir runtime;
@@ -62,8 +65,9 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessio
     shell::session().menu_root_id = 4;
     // The login session of this program, as the login answered it; another session stays.
     shell::session().user_record = {QStringLiteral("E001"), QStringLiteral("c0ffee")};
-    database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('E001', sha2('c0ffee', 256)), "
-                                    "('E001', sha2('other', 256))"));
+    database.execute(
+        QStringLiteral("insert into login_sessions (account, token_hash) values ('E001', sha2('c0ffee', 256)), "
+                       "('E001', sha2('other', 256))"));
 
     shell::closing_actions();
     shell::session().user_record.clear();
@@ -75,8 +79,9 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessio
     const std::vector<fakes::Call> notices = fakes::calls_of(QStringLiteral("callback_label_notified"));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].arguments, (QStringList{"19", "0"}));
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where token_hash = sha2('c0ffee', 256)")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        database.single(QStringLiteral("select count(*) from login_sessions where token_hash = sha2('c0ffee', 256)")),
+        QStringLiteral("0"));
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions")), QStringLiteral("1"));
 }
 
@@ -108,6 +113,25 @@ TEST_F(LeavingActionsTest, TheHideSettingHidesOrMinimisesAndKeepsRunning) {
     const std::vector<fakes::Call> reads = fakes::calls_of(QStringLiteral("外部接口_多项查询"));
     ASSERT_EQ(reads.size(), 3u);
     EXPECT_EQ(reads[0].arguments.at(1), QStringLiteral("select * from gxsz where `员工编号`='E001'"));
+}
+
+// The exit button ends the program through the running event loop: the loop returns the exit code after
+// the closing actions, instead of the process ending inside the handler.
+TEST_F(LeavingActionsTest, TheExitButtonEndsTheRunningEventLoopAfterTheClosingActions) {
+    settings_row(QString(), QString());
+    shell::session().instance_mutex = CreateMutexA(nullptr, 1, mutex_name);
+    ASSERT_GT(shell::session().instance_mutex, 0);
+    QTimer::singleShot(0, [] { shell::exit_button_action(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(shell::program_ending());
+    EXPECT_TRUE(shell::session().exit_requested);
+    EXPECT_EQ(shell::session().instance_mutex, 0);
+    EXPECT_FALSE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
+    // The exit button's trace comes once, before the closing actions: nothing of it runs after the exit.
+    int exit_traces = 0;
+    for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告")))
+        exit_traces += call.arguments.at(0) == QStringLiteral("001_001_2001_044") ? 1 : 0;
+    EXPECT_EQ(exit_traces, 1);
 }
 
 TEST_F(LeavingActionsTest, AnyOtherSettingAsksAndACancelKeepsRunning) {

@@ -5,11 +5,12 @@
 #include <QMenu>
 #include <memory>
 
-#include "session/main_window_design.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/tab_control.h"
 #include "platform/units/timer.h"
 #include "platform/units/window.h"
+#include "session/main_window_design.h"
+#include "session/main_window_units.h"
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST(MainWindowDesign, TabPagesStatusPartsTimersAndTheShortcutMenu) {
     for (QAction* action : menu->actions()) entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(entries, shell::shortcut_menu_entries());
     EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("删除")), nullptr);
+}
+
+// Binding finds every unit of the design by its name, names the ones a window lacks, and forgets them
+// all when the window goes away.
+TEST(MainWindowUnits, BindingNamesTheUnitsAWindowLacks) {
+    auto window = std::unique_ptr<platform::Window>(shell::build_main_window());
+    EXPECT_TRUE(shell::bind_main_window(window.get()).isEmpty());
+    EXPECT_EQ(shell::units().选择夹1->objectName(), QStringLiteral("选择夹1"));
+    EXPECT_EQ(shell::units().时钟_主界面刷新时间->objectName(), QStringLiteral("时钟_主界面刷新时间"));
+    ASSERT_NE(shell::units().快捷, nullptr);
+
+    delete window->findChild<QWidget*>(QStringLiteral("超级按钮_关于"));
+    EXPECT_EQ(shell::bind_main_window(window.get()), QStringList{QStringLiteral("超级按钮_关于")});
+    EXPECT_EQ(shell::units().超级按钮_关于, nullptr);
+    EXPECT_NE(shell::units().超级按钮_退出, nullptr);
+
+    window.reset();
+    EXPECT_EQ(shell::main_window(), nullptr);
+    EXPECT_EQ(shell::units().超级按钮_退出, nullptr);
+    EXPECT_EQ(shell::units().快捷, nullptr);
 }
 
 }  // namespace
