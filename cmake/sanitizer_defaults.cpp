@@ -24,5 +24,4 @@ const char* __lsan_default_suppressions() {
 
 // Undefined behaviour fails the program at once, with the stack that led to it.
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
-
 }

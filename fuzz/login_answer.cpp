@@ -11,9 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(fields.join(separator) == answer);
 
     const shell::LoginOutcome outcome = shell::classify_login(fields);
-    if (fields.first() == QStringLiteral("-1")) FUZZ_REQUIRE(outcome == shell::LoginOutcome::cancelled);
-    else if (fields.size() < 2) FUZZ_REQUIRE(outcome == shell::LoginOutcome::too_few_fields);
-    else if (fields.at(0).isEmpty() || fields.at(1).isEmpty()) FUZZ_REQUIRE(outcome == shell::LoginOutcome::empty_field);
-    else FUZZ_REQUIRE(outcome == shell::LoginOutcome::accepted);
+    if (fields.first() == QStringLiteral("-1"))
+        FUZZ_REQUIRE(outcome == shell::LoginOutcome::cancelled);
+    else if (fields.size() < 2)
+        FUZZ_REQUIRE(outcome == shell::LoginOutcome::too_few_fields);
+    else if (fields.at(0).isEmpty() || fields.at(1).isEmpty())
+        FUZZ_REQUIRE(outcome == shell::LoginOutcome::empty_field);
+    else
+        FUZZ_REQUIRE(outcome == shell::LoginOutcome::accepted);
     return 0;
 }

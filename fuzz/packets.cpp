@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (code) FUZZ_REQUIRE(*code == qFromLittleEndian<qint32>(data + 9));
 
     // The fields the receive handler reads, then the edges.
-    for (int offset : {17, 21, 0, -1, int(size) - 4, int(size) - 3, int(size), INT_MAX, INT_MIN}) check_integer(packet, offset);
+    for (int offset : {17, 21, 0, -1, int(size) - 4, int(size) - 3, int(size), INT_MAX, INT_MIN})
+        check_integer(packet, offset);
     for (int offset : {21, 0, -1, int(size) - 1, int(size), INT_MAX, INT_MIN}) check_text(packet, offset);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The panel list text of an employee (from the database) and the other text rules of the module panels.
-#include "fuzz_input.h"
 #include "desktop/panel_list.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

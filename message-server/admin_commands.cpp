@@ -19,7 +19,8 @@ int list_sessions(SessionStore& store) {
     }
     print_line(QStringLiteral("account\taddress\tsince\tconnection\tserver"));
     for (const PresenceRow& row : rows)
-        print_line(QStringList{row.account, row.address, row.since, row.connection_id, row.server_id}.join(QLatin1Char('\t')));
+        print_line(
+            QStringList{row.account, row.address, row.since, row.connection_id, row.server_id}.join(QLatin1Char('\t')));
     return 0;
 }
 

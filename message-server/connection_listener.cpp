@@ -5,17 +5,17 @@
 #include <utility>
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace msgserver {
 namespace {
 
 constexpr int listen_backlog = 128;
-constexpr int retry_ms = 200;       // after an accept that failed with nothing to free
+constexpr int retry_ms = 200;           // after an accept that failed with nothing to free
 constexpr int accepts_per_wakeup = 64;  // then the event loop gets its turn
 
 QString system_error() { return QString::fromLocal8Bit(std::strerror(errno)); }

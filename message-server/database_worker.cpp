@@ -15,8 +15,8 @@ constexpr std::chrono::seconds token_refresh_interval{60};
 
 }  // namespace
 
-DatabaseWorker::DatabaseWorker(const ServerSettings& settings, std::unique_ptr<SessionStore> store,
-                               QObject* context, Callbacks callbacks)
+DatabaseWorker::DatabaseWorker(const ServerSettings& settings, std::unique_ptr<SessionStore> store, QObject* context,
+                               Callbacks callbacks)
     : settings_(settings),
       lifetime_{settings.token_lifetime_hours, settings.token_sliding},
       store_(std::move(store)),
@@ -124,8 +124,8 @@ bool DatabaseWorker::write_batch(const QList<LoginCheck>& checks, const QList<Pr
                                  const QList<SessionEnd>& ends) {
     QList<LoginVerdict> verdicts;
     SessionStore* store = usable_store();
-    const bool written = store != nullptr &&
-                         store->apply_batch(checks, restored, ends, settings_.server_id, lifetime_, verdicts);
+    const bool written =
+        store != nullptr && store->apply_batch(checks, restored, ends, settings_.server_id, lifetime_, verdicts);
     if (store != nullptr && !written)
         store_failed(QStringLiteral("cannot write to the database: %1").arg(log_value(store->last_error())));
     if (written) failure_reported_ = false;
@@ -153,8 +153,9 @@ void DatabaseWorker::poll(Clock::time_point now) {
         return;
     }
     if (forgotten) {
-        log_line(QStringLiteral("another server took this one as stopped and closed its presence rows; "
-                                "putting its connections back on line"));
+        log_line(
+            QStringLiteral("another server took this one as stopped and closed its presence rows; "
+                           "putting its connections back on line"));
         post([callback = callbacks_.forgotten] { callback(); });
     }
     if (!reachable_) reachable_since_ = now;
@@ -174,10 +175,12 @@ void DatabaseWorker::poll(Clock::time_point now) {
     const int window_seconds = std::max(10, 3 * settings_.poll_milliseconds / 1000);
     QList<LoginElsewhere> logins;
     if (!store->logins_elsewhere(settings_.server_id, window_seconds, logins)) {
-        store_failed(QStringLiteral("cannot read the logins of the other servers: %1").arg(log_value(store->last_error())));
+        store_failed(
+            QStringLiteral("cannot read the logins of the other servers: %1").arg(log_value(store->last_error())));
         return;
     }
-    std::erase_if(logins_seen_, [&](const auto& seen) { return now - seen.second > 2 * std::chrono::seconds(window_seconds); });
+    std::erase_if(logins_seen_,
+                  [&](const auto& seen) { return now - seen.second > 2 * std::chrono::seconds(window_seconds); });
     QList<LoginElsewhere> fresh;
     for (const LoginElsewhere& login : logins)
         if (logins_seen_.emplace(login.login_event, now).second) fresh << login;
@@ -199,7 +202,8 @@ void DatabaseWorker::poll(Clock::time_point now) {
     QStringList dead;
     int repaired = 0;
     if (!store->close_dead_servers(settings_.server_id, settings_.dead_seconds, dead, repaired)) {
-        store_failed(QStringLiteral("cannot close the rows of stopped servers: %1").arg(log_value(store->last_error())));
+        store_failed(
+            QStringLiteral("cannot close the rows of stopped servers: %1").arg(log_value(store->last_error())));
         return;
     }
     for (const QString& server : dead)

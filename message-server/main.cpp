@@ -58,7 +58,8 @@ int run_server(const QString& settings_path, msgserver::TerminationSignals& term
         stopped_in_order = server.stop();
         QCoreApplication::exit(stopped_in_order ? 0 : 1);
     });
-    if (!termination.usable()) msgserver::log_line(QStringLiteral("cannot take SIGTERM and SIGINT; they end the server at once"));
+    if (!termination.usable())
+        msgserver::log_line(QStringLiteral("cannot take SIGTERM and SIGINT; they end the server at once"));
     return QCoreApplication::exec();
 }
 

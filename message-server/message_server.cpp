@@ -237,7 +237,8 @@ void MessageServer::on_verdicts(const QList<LoginVerdict>& verdicts, bool checke
         ClientSession* session = waiting == without_login_.end() ? nullptr : find(waiting->second);
         if (session == nullptr || session->ending) {
             // The client left while its check ran: the login it was granted ends at once.
-            if (verdict.accepted) worker_->end(SessionEnd{verdict.account, verdict.connection_id, 0, verdict.login_session, false});
+            if (verdict.accepted)
+                worker_->end(SessionEnd{verdict.account, verdict.connection_id, 0, verdict.login_session, false});
             continue;
         }
         if (!checked) {
@@ -322,7 +323,8 @@ void MessageServer::on_disconnected(const QString& id) {
     if (session_of_account_.value(session->account) == id) session_of_account_.remove(session->account);
     // A client that ends its connection is done with its token; one the server stops keeps it.
     worker_->end(SessionEnd{session->account, id, online_ms, session->login_session, !stopping_});
-    log_line(QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(log_value(session->account), id).arg(online_ms));
+    log_line(
+        QStringLiteral("%1 went off line (connection %2, %3 ms)").arg(log_value(session->account), id).arg(online_ms));
 }
 
 void MessageServer::on_forgotten() {

@@ -60,21 +60,20 @@ private:
     void drop(ClientSession& session, const QString& reason);
     void on_disconnected(const QString& id);
 
-    ServerSettings settings_;  // with the server's id once started
+    ServerSettings settings_;              // with the server's id once started
     std::unique_ptr<SessionStore> store_;  // until start() hands it to the worker
-    ConnectionListener listener_{[this](int descriptor) { accept_connection(descriptor); },
-                                 [this](const QString& error, bool out_of_descriptors) {
-                                     return on_accept_failure(error, out_of_descriptors);
-                                 }};
+    ConnectionListener listener_{
+        [this](int descriptor) { accept_connection(descriptor); },
+        [this](const QString& error, bool out_of_descriptors) { return on_accept_failure(error, out_of_descriptors); }};
     QObject owner_;  // parent of the client sockets and context of the server's timers
     std::unique_ptr<TlsContext> tls_;
     std::unique_ptr<DatabaseWorker> worker_;
     LoginAttempts attempts_;
     std::unordered_map<QString, std::unique_ptr<ClientSession>> sessions_;  // by id
-    QHash<QString, QString> session_of_account_;  // account -> id of its accepted session
-    std::map<quint64, QString> without_login_;      // arrival -> id of the sessions with no accepted login
+    QHash<QString, QString> session_of_account_;                            // account -> id of its accepted session
+    std::map<quint64, QString> without_login_;  // arrival -> id of the sessions with no accepted login
     bool stopping_ = false;
-    QElapsedTimer accept_error_reported_;           // failed accepts are logged once a minute at most
+    QElapsedTimer accept_error_reported_;  // failed accepts are logged once a minute at most
     quint64 connection_count_ = 0;
 };
 

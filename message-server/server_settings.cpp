@@ -40,14 +40,15 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     settings.database.database = text("database", "database", "qevk_oa");
     settings.database.charset = text("database", "charset", "gbk");
 
-    const std::optional<int> listen_port = read_number(path, QStringLiteral("listen"), QStringLiteral("port"),
-                                                       QStringLiteral("0"), 0, 65535);
-    const std::optional<int> database_port = read_number(path, QStringLiteral("database"), QStringLiteral("port"),
-                                                         QStringLiteral("0"), 0, 65535);
-    const std::optional<int> poll_seconds = read_number(path, QStringLiteral("locks"), QStringLiteral("poll_seconds"),
-                                                        QStringLiteral("5"), 1, 24 * 3600);
+    const std::optional<int> listen_port =
+        read_number(path, QStringLiteral("listen"), QStringLiteral("port"), QStringLiteral("0"), 0, 65535);
+    const std::optional<int> database_port =
+        read_number(path, QStringLiteral("database"), QStringLiteral("port"), QStringLiteral("0"), 0, 65535);
+    const std::optional<int> poll_seconds =
+        read_number(path, QStringLiteral("locks"), QStringLiteral("poll_seconds"), QStringLiteral("5"), 1, 24 * 3600);
     const auto clients_number = [&path](const char* key, const char* default_value, int maximum) {
-        return read_number(path, QStringLiteral("clients"), QLatin1String(key), QLatin1String(default_value), 1, maximum);
+        return read_number(path, QStringLiteral("clients"), QLatin1String(key), QLatin1String(default_value), 1,
+                           maximum);
     };
     const auto number = [&path](const char* section, const char* key, const char* default_value, int minimum,
                                 int maximum) {
@@ -67,25 +68,44 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     const std::optional<int> login_seconds = clients_number("login_seconds", "10", 3600);
     const std::optional<int> per_address = clients_number("unauthenticated_per_address", "32", 1000000);
     const std::optional<int> total = clients_number("unauthenticated_total", "256", 1000000);
-    if (!listen_port) error = QStringLiteral("[listen] port is not a port number");
-    else if (!database_port) error = QStringLiteral("[database] port is not a port number");
-    else if (!poll_seconds) error = QStringLiteral("[locks] poll_seconds is not a number of seconds from 1 on");
-    else if (!poll_milliseconds) error = QStringLiteral("[server] poll_milliseconds is not a number from 50 to 60000");
-    else if (!dead_seconds) error = QStringLiteral("[server] dead_seconds is not a number of seconds from 1 on");
-    else if (!database_timeout) error = QStringLiteral("[database] timeout_seconds is not a number from 1 to 255");
-    else if (!answer_seconds) error = QStringLiteral("[database] answer_seconds is not a number of seconds from 1 on");
-    else if (!lifetime_hours) error = QStringLiteral("[tokens] lifetime_hours is not a number of hours from 1 on");
-    else if (!sliding) error = QStringLiteral("[tokens] sliding is neither 0 nor 1");
-    else if (!free_per_account) error = QStringLiteral("[logins] free_per_account is not a number from 0 on");
-    else if (!free_per_address) error = QStringLiteral("[logins] free_per_address is not a number from 0 on");
-    else if (!max_delay) error = QStringLiteral("[logins] max_delay_seconds is not a number of seconds from 1 on");
-    else if (!handshake_seconds) error = QStringLiteral("[clients] handshake_seconds is not a number of seconds from 1 on");
-    else if (!login_seconds) error = QStringLiteral("[clients] login_seconds is not a number of seconds from 1 on");
-    else if (!per_address) error = QStringLiteral("[clients] unauthenticated_per_address is not a number from 1 on");
-    else if (!total) error = QStringLiteral("[clients] unauthenticated_total is not a number from 1 on");
-    else if (settings.certificate_path.isEmpty()) error = QStringLiteral("[listen] certificate is missing");
-    else if (settings.private_key_path.isEmpty()) error = QStringLiteral("[listen] private_key is missing");
-    else if (settings.database.user.isEmpty()) error = QStringLiteral("[database] user is missing");
+    if (!listen_port)
+        error = QStringLiteral("[listen] port is not a port number");
+    else if (!database_port)
+        error = QStringLiteral("[database] port is not a port number");
+    else if (!poll_seconds)
+        error = QStringLiteral("[locks] poll_seconds is not a number of seconds from 1 on");
+    else if (!poll_milliseconds)
+        error = QStringLiteral("[server] poll_milliseconds is not a number from 50 to 60000");
+    else if (!dead_seconds)
+        error = QStringLiteral("[server] dead_seconds is not a number of seconds from 1 on");
+    else if (!database_timeout)
+        error = QStringLiteral("[database] timeout_seconds is not a number from 1 to 255");
+    else if (!answer_seconds)
+        error = QStringLiteral("[database] answer_seconds is not a number of seconds from 1 on");
+    else if (!lifetime_hours)
+        error = QStringLiteral("[tokens] lifetime_hours is not a number of hours from 1 on");
+    else if (!sliding)
+        error = QStringLiteral("[tokens] sliding is neither 0 nor 1");
+    else if (!free_per_account)
+        error = QStringLiteral("[logins] free_per_account is not a number from 0 on");
+    else if (!free_per_address)
+        error = QStringLiteral("[logins] free_per_address is not a number from 0 on");
+    else if (!max_delay)
+        error = QStringLiteral("[logins] max_delay_seconds is not a number of seconds from 1 on");
+    else if (!handshake_seconds)
+        error = QStringLiteral("[clients] handshake_seconds is not a number of seconds from 1 on");
+    else if (!login_seconds)
+        error = QStringLiteral("[clients] login_seconds is not a number of seconds from 1 on");
+    else if (!per_address)
+        error = QStringLiteral("[clients] unauthenticated_per_address is not a number from 1 on");
+    else if (!total)
+        error = QStringLiteral("[clients] unauthenticated_total is not a number from 1 on");
+    else if (settings.certificate_path.isEmpty())
+        error = QStringLiteral("[listen] certificate is missing");
+    else if (settings.private_key_path.isEmpty())
+        error = QStringLiteral("[listen] private_key is missing");
+    else if (settings.database.user.isEmpty())
+        error = QStringLiteral("[database] user is missing");
     else if (settings.database.host.isEmpty() && settings.database.socket.isEmpty())
         error = QStringLiteral("[database] needs a host or a socket");
     if (!error.isEmpty()) return std::nullopt;

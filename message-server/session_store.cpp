@@ -85,8 +85,8 @@ bool for_each_row(RowReader& result, EachRow each_row) {
 }
 
 bool SessionStore::apply_batch(const QList<LoginCheck>& checks, const QList<PresenceEntry>& restored,
-                               const QList<SessionEnd>& ends, const QString& server_id,
-                               const TokenLifetime& lifetime, QList<LoginVerdict>& verdicts) {
+                               const QList<SessionEnd>& ends, const QString& server_id, const TokenLifetime& lifetime,
+                               QList<LoginVerdict>& verdicts) {
     verdicts.clear();
     return in_transaction([&] {
         return check_logins(checks, lifetime, verdicts) && record_logins(checks, server_id, verdicts) &&
@@ -96,7 +96,8 @@ bool SessionStore::apply_batch(const QList<LoginCheck>& checks, const QList<Pres
 
 bool SessionStore::check_logins(const QList<LoginCheck>& checks, const TokenLifetime& lifetime,
                                 QList<LoginVerdict>& verdicts) {
-    for (const LoginCheck& check : checks) verdicts.append(LoginVerdict{check.ticket, check.account, check.connection_id});
+    for (const LoginCheck& check : checks)
+        verdicts.append(LoginVerdict{check.ticket, check.account, check.connection_id});
     if (checks.isEmpty()) return true;
     QStringList hashes;
     for (const LoginCheck& check : checks) hashes << literal(check.token_hash);
@@ -175,7 +176,8 @@ bool SessionStore::record_logins(const QList<LoginCheck>& checks, const QString&
                                  verdicts[at].login_event};
     }
     return put_presence(entries, server_id) &&
-           execute(QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
+           execute(
+               QStringLiteral("update login_sessions set last_seen=now() where id in (%1)").arg(joined(session_ids)));
 }
 
 bool SessionStore::put_presence(const QList<PresenceEntry>& entries, const QString& server_id) {
@@ -257,14 +259,12 @@ bool SessionStore::register_server(const QString& server_id, const QString& addr
     });
 }
 
-bool SessionStore::heartbeat(const QString& server_id, const QString& address, bool refresh_tokens,
-                             bool& forgotten) {
+bool SessionStore::heartbeat(const QString& server_id, const QString& address, bool refresh_tokens, bool& forgotten) {
     const QString id = literal(server_id);
     int32_t beaten = 0;
     if (!execute(QStringLiteral("update message_servers set heartbeat=now(3) where id=%1").arg(id)) ||
-        !query(QStringLiteral("select row_count() as beaten"), [&beaten](RowReader& result) {
-            return result.read(QStringLiteral("beaten"), beaten);
-        }))
+        !query(QStringLiteral("select row_count() as beaten"),
+               [&beaten](RowReader& result) { return result.read(QStringLiteral("beaten"), beaten); }))
         return false;
     // Polls are far more than a millisecond apart: no row changed means there was none.
     forgotten = beaten == 0;
@@ -279,8 +279,9 @@ bool SessionStore::heartbeat(const QString& server_id, const QString& address, b
 
 bool SessionStore::logins_elsewhere(const QString& server_id, int seconds, QList<LoginElsewhere>& logins) {
     logins.clear();
-    const QString sql = QStringLiteral("select id, account, address from login_events "
-                                       "where at >= now(3) - interval %1 second and server_id<>%2 order by id")
+    const QString sql = QStringLiteral(
+                            "select id, account, address from login_events "
+                            "where at >= now(3) - interval %1 second and server_id<>%2 order by id")
                             .arg(seconds)
                             .arg(literal(server_id));
     return query(sql, [&logins](RowReader& result) {
@@ -296,8 +297,7 @@ bool SessionStore::logins_elsewhere(const QString& server_id, int seconds, QList
     });
 }
 
-bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds, QStringList& servers,
-                                      int& repaired) {
+bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds, QStringList& servers, int& repaired) {
     servers.clear();
     repaired = 0;
     QStringList dead;
@@ -326,8 +326,9 @@ bool SessionStore::close_dead_servers(const QString& server_id, int dead_seconds
                              still_dead = result.row_count() > 0;
                              return true;
                          }) &&
-                   (!still_dead || (close_presence_of(id, closed) &&
-                                    execute(QStringLiteral("delete from message_servers where id=%1").arg(literal(id)))));
+                   (!still_dead ||
+                    (close_presence_of(id, closed) &&
+                     execute(QStringLiteral("delete from message_servers where id=%1").arg(literal(id)))));
         });
         if (!done) return false;
         if (!still_dead) continue;
@@ -380,8 +381,7 @@ bool SessionStore::presence(QList<PresenceRow>& rows) {
                    result.read(QStringLiteral("server_connection"), entry.connection_id) &&
                    result.read(QStringLiteral("address"), entry.address) &&
                    result.read(QStringLiteral("server_id"), entry.server_id) &&
-                   result.read(QStringLiteral("since_text"), entry.since) &&
-                   (rows << entry, true);
+                   result.read(QStringLiteral("since_text"), entry.since) && (rows << entry, true);
         });
     });
 }

@@ -93,7 +93,8 @@ void TlsConnection::on_readable() {
         // Only the peer's end is awaited now; whatever it still sends is dropped.
         char scratch[512];
         ssize_t got = 0;
-        while ((got = ::recv(descriptor_, scratch, sizeof(scratch), 0)) > 0) {}
+        while ((got = ::recv(descriptor_, scratch, sizeof(scratch), 0)) > 0) {
+        }
         if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) end(QString());
         return;
     }
@@ -107,8 +108,10 @@ void TlsConnection::on_readable() {
 void TlsConnection::on_writable() {
     if (over_) return;
     want_write(false);
-    if (!encrypted_) continue_handshake();
-    else flush();
+    if (!encrypted_)
+        continue_handshake();
+    else
+        flush();
 }
 
 void TlsConnection::continue_handshake() {
@@ -154,15 +157,18 @@ void TlsConnection::read_records() {
             break;
         }
         // A peer that just closes (a Shell that ends or dies) ends in order too: see the context's options.
-        if (reason == SSL_ERROR_ZERO_RETURN) peer_closed = true;
+        if (reason == SSL_ERROR_ZERO_RETURN)
+            peer_closed = true;
         else
             failure = ssl_error(got, "reading failed");
         break;
     }
     if (!received.isEmpty() && callbacks_.received) callbacks_.received(received);
     if (over_) return;
-    if (peer_closed) end(QString());
-    else if (!failure.isEmpty()) end(failure);
+    if (peer_closed)
+        end(QString());
+    else if (!failure.isEmpty())
+        end(failure);
 }
 
 void TlsConnection::flush() {
@@ -231,10 +237,9 @@ QString TlsConnection::ssl_error(int result, const char* what) {
     const int system_errno = errno;
     QString detail = take_tls_errors(QString());
     if (detail.isEmpty())
-        detail = reason == SSL_ERROR_SYSCALL
-                     ? (system_errno == 0 ? QStringLiteral("the peer closed the connection")
-                                          : QString::fromLocal8Bit(std::strerror(system_errno)))
-                     : QStringLiteral("TLS error %1").arg(reason);
+        detail = reason == SSL_ERROR_SYSCALL ? (system_errno == 0 ? QStringLiteral("the peer closed the connection")
+                                                                  : QString::fromLocal8Bit(std::strerror(system_errno)))
+                                             : QStringLiteral("TLS error %1").arg(reason);
     return QStringLiteral("%1: %2").arg(QLatin1String(what), detail);
 }
 

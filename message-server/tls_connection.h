@@ -62,9 +62,9 @@ private:
     std::unique_ptr<QSocketNotifier> read_notifier_;
     std::unique_ptr<QSocketNotifier> write_notifier_;  // made when a write has to wait
     bool encrypted_ = false;
-    bool ending_ = false;    // end_after_writing() was called
-    bool shut_down_ = false; // our side is closed; waiting for the peer's
-    bool over_ = false;      // the owner was told, or released it
+    bool ending_ = false;     // end_after_writing() was called
+    bool shut_down_ = false;  // our side is closed; waiting for the peer's
+    bool over_ = false;       // the owner was told, or released it
 };
 
 }  // namespace msgserver

@@ -101,8 +101,8 @@ ORVANTA_PLUGIN_EXPORT orvanta_skin_path_fn 外部接口_界面色_取超级按�
 
 /* ---- dll_精灵.dll -------------------------------------------------------------------------------- */
 
-typedef int32_t orvanta_assistant_initial_settings_fn(int32_t connection, int32_t main_window,
-                                                      int32_t callback_label, const char* employee);
+typedef int32_t orvanta_assistant_initial_settings_fn(int32_t connection, int32_t main_window, int32_t callback_label,
+                                                      const char* employee);
 ORVANTA_PLUGIN_EXPORT orvanta_assistant_initial_settings_fn 外部接口_初始设置;
 /* Fills the menu tree (or the children of one item). */
 typedef int32_t orvanta_load_tree_fn(int32_t connection, int32_t tree, int32_t item_index, int32_t mode_or_root,
@@ -130,8 +130,7 @@ ORVANTA_PLUGIN_EXPORT orvanta_online_count_fn 外部接口_精灵_取在线人�
 
 /* Opens the assistant window. */
 typedef int32_t orvanta_start_assistant_window_fn(int32_t main_window, int32_t callback_label, int32_t connection,
-                                                  const char* employee, const char* a, const char* b,
-                                                  const char* c);
+                                                  const char* employee, const char* a, const char* b, const char* c);
 ORVANTA_PLUGIN_EXPORT orvanta_start_assistant_window_fn 外部接口_精灵;
 /* A window handle of the assistant window, 0 when it has none. */
 typedef int32_t orvanta_assistant_handle_fn(void);

@@ -185,13 +185,12 @@ ORVANTA_API int32_t orv_list_select(int32_t list, int32_t row);
 #define ORV_MYSQL_RECONNECT 1
 /* Gives up connecting, and waiting for any one read or write of the server, after s seconds (1..255);
  * without it the client library waits as long as the network does. */
-#define ORV_MYSQL_TIMEOUT_SECONDS(s) (((s) & 0xff) << 8)
+#define ORV_MYSQL_TIMEOUT_SECONDS(s) (((s)&0xff) << 8)
 
 /* Opens a connection (charset e.g. "gbk"); host "" with a socket path connects through the socket.
  * Returns a connection handle > 0, or 0 (orv_mysql_connect_error tells why). */
 ORVANTA_API int32_t orv_mysql_connect(const char* host, int32_t port, const char* unix_socket, const char* user,
-                                      const char* password, const char* database, const char* charset,
-                                      int32_t flags);
+                                      const char* password, const char* database, const char* charset, int32_t flags);
 /* Why the last orv_mysql_connect on this thread failed (never contains the password). */
 ORVANTA_API const char* orv_mysql_connect_error(void);
 ORVANTA_API int32_t orv_mysql_close(int32_t connection);

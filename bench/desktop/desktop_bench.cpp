@@ -7,8 +7,8 @@
 //   online   draw_online_list with 10, 200 and 2,000 employees, beside its name statements sent back to back
 // Usage: desktop_bench <program directory> <database> <general log file> (ORVANTA_DB_* name the server)
 #include <QApplication>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,11 +20,11 @@
 #include "app/main_window.h"
 #include "app/main_window_design.h"
 #include "db/statements.h"
+#include "desktop/module_panel.h"
+#include "desktop/module_panels.h"
 #include "desktop/online_users.h"
 #include "desktop/refresh.h"
 #include "layout/main_window_layout.h"
-#include "desktop/module_panel.h"
-#include "desktop/module_panels.h"
 #include "orvanta_sdk.h"
 #include "platform/mysql/mysql_client.h"
 #include "platform/text/gbk.h"
@@ -131,9 +131,10 @@ void bench_layout() {
             for (int i = 0; i < count; ++i)
                 shell::panel_slots.at(i)->shape_box()->setGeometry(shift, i * 131, 280 - shift, 126);
         });
-        std::printf("arrange_panel_area %5d panels: %8.3f ms (%.4f ms/panel); placing the frames directly %8.3f ms; "
-                    "ratio %.1f\n",
-                    count, arrange, arrange / count, direct, arrange / std::max(direct, 1e-6));
+        std::printf(
+            "arrange_panel_area %5d panels: %8.3f ms (%.4f ms/panel); placing the frames directly %8.3f ms; "
+            "ratio %.1f\n",
+            count, arrange, arrange / count, direct, arrange / std::max(direct, 1e-6));
     }
     destroy_panels();
     for (int i = 1; i <= 20; ++i) shell::panel_slots.append(copied_panel(i));
@@ -151,11 +152,12 @@ void bench_online(const QByteArray& database) {
         const QString text = numbers.join(QLatin1Char('|'));
         QStringList rows;
         const auto draw = [&] {
-            shell::draw_online_list(shell::connection_handle, text, unit<platform::Canvas>(QStringLiteral("画板_底画板")),
-                                    unit<platform::Canvas>(QStringLiteral("画板_在线列表")),
-                                    unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")),
-                                    unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")),
-                                    unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")), Qt::white, Qt::white, rows);
+            shell::draw_online_list(
+                shell::connection_handle, text, unit<platform::Canvas>(QStringLiteral("画板_底画板")),
+                unit<platform::Canvas>(QStringLiteral("画板_在线列表")),
+                unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")),
+                unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")),
+                unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")), Qt::white, Qt::white, rows);
         };
         const double drawn = median_ms(3, draw);
         QStringList statements;
@@ -163,9 +165,10 @@ void bench_online(const QByteArray& database) {
         const int32_t raw = connect(database);
         const double direct = median_ms(3, [&] { replay(raw, statements); });
         orv_mysql_close(raw);
-        std::printf("draw_online_list %5d employees: %9.2f ms (%.4f ms/row, %d rows drawn, %d name statements); "
-                    "the statements back to back %9.2f ms; ratio %.2f\n",
-                    count, drawn, drawn / count, int(rows.size()), int(statements.size()), direct, drawn / direct);
+        std::printf(
+            "draw_online_list %5d employees: %9.2f ms (%.4f ms/row, %d rows drawn, %d name statements); "
+            "the statements back to back %9.2f ms; ratio %.2f\n",
+            count, drawn, drawn / count, int(rows.size()), int(statements.size()), direct, drawn / direct);
     }
 }
 
@@ -175,8 +178,10 @@ void bench_refresh(int32_t admin, const QByteArray& database, const QString& log
     for (int count : {5, 20, 80}) {
         // The first `count` module panels visible, the other bench modules hidden.
         QStringList list{QString()};
-        for (int i = 1; i <= 80; ++i) list << (i <= count ? QString::number(5000 + i) : QStringLiteral("[%1]").arg(5000 + i));
-        list << QStringLiteral("[-1]") << QStringLiteral("[301]") << QStringLiteral("[302]") << QStringLiteral("[303]") << QString();
+        for (int i = 1; i <= 80; ++i)
+            list << (i <= count ? QString::number(5000 + i) : QStringLiteral("[%1]").arg(5000 + i));
+        list << QStringLiteral("[-1]") << QStringLiteral("[301]") << QStringLiteral("[302]") << QStringLiteral("[303]")
+             << QString();
         run(admin, QStringLiteral("update %1.gxsz set `界面外形框位置`='%2' where `员工编号`='1001'")
                        .arg(QString::fromUtf8(database), list.join(QLatin1Char('|'))));
         destroy_panels();
@@ -193,10 +198,10 @@ void bench_refresh(int32_t admin, const QByteArray& database, const QString& log
         const int32_t raw = connect(database);
         const double direct = median_ms(5, [&] { replay(raw, statements); });
         orv_mysql_close(raw);
-        std::printf("refresh tick %3d panels (%d placed): %9.2f ms (%.3f ms/panel), %d statements; the same statements "
-                    "back to back %9.2f ms; ratio %.2f\n",
-                    count, int(shell::panel_windows.size()), tick, tick / count, int(statements.size()), direct,
-                    tick / direct);
+        std::printf(
+            "refresh tick %3d panels (%d placed): %9.2f ms (%.3f ms/panel), %d statements; the same statements "
+            "back to back %9.2f ms; ratio %.2f\n",
+            count, int(shell::panel_windows.size()), tick, tick / count, int(statements.size()), direct, tick / direct);
     }
 }
 

@@ -67,7 +67,8 @@ std::string log_in_all(Connections& connections, uint16_t port, int first, int c
     int logged_in = 0;
     // Counts a login when it happens; any other end is a failure.
     const auto settle = [&](LoginConnection& connection, State before, State after) -> std::string {
-        if (after == State::failed) return "login of b" + std::to_string(connection.account()) + ": " + connection.error();
+        if (after == State::failed)
+            return "login of b" + std::to_string(connection.account()) + ": " + connection.error();
         if (before != State::logged_in && after == State::logged_in) {
             --in_flight;
             ++logged_in;
@@ -78,7 +79,8 @@ std::string log_in_all(Connections& connections, uint16_t port, int first, int c
     int64_t next_timeout_check_ns = now_ns();
     while (logged_in < count) {
         while (in_flight < window && started < count) {
-            connections.held.push_back(std::make_unique<LoginConnection>(connections.context.get(), pin, connections.epoll));
+            connections.held.push_back(
+                std::make_unique<LoginConnection>(connections.context.get(), pin, connections.epoll));
             LoginConnection& connection = *connections.held.back();
             ++in_flight;
             const std::string error = settle(connection, State::idle, connection.start(server, first + started++));
@@ -232,8 +234,8 @@ int run_hold(const HoldSettings& settings, const PinnedKey& pin) {
         close(worker.control);
         close(worker.status);
         int status = 0;
-        all_held = waitpid(worker.pid, &status, 0) == worker.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                   all_held;
+        all_held =
+            waitpid(worker.pid, &status, 0) == worker.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all_held;
     }
     if (!all_ready || !all_held) return 1;
     if (before.resident_kib < 0 || after.resident_kib < 0 || before.anonymous_kib < 0 || after.anonymous_kib < 0) {
@@ -243,13 +245,14 @@ int run_hold(const HoldSettings& settings, const PinnedKey& pin) {
     const auto per_session = [clients](long before_kib, long after_kib) {
         return double(after_kib - before_kib) * 1024 / clients;
     };
-    std::printf("hold sessions %d requested %d connect_seconds %.1f settle_seconds %d server_files %ld "
-                "server_rss_before_kib %ld server_rss_after_kib %ld server_anon_before_kib %ld server_anon_after_kib %ld "
-                "bytes_per_session %.0f anon_bytes_per_session %.0f generator_bytes_per_session %.0f\n",
-                clients, settings.clients, connect_seconds, settings.settle_seconds, files_after, before.resident_kib,
-                after.resident_kib, before.anonymous_kib, after.anonymous_kib,
-                per_session(before.resident_kib, after.resident_kib),
-                per_session(before.anonymous_kib, after.anonymous_kib), per_session(0, generator_kib));
+    std::printf(
+        "hold sessions %d requested %d connect_seconds %.1f settle_seconds %d server_files %ld "
+        "server_rss_before_kib %ld server_rss_after_kib %ld server_anon_before_kib %ld server_anon_after_kib %ld "
+        "bytes_per_session %.0f anon_bytes_per_session %.0f generator_bytes_per_session %.0f\n",
+        clients, settings.clients, connect_seconds, settings.settle_seconds, files_after, before.resident_kib,
+        after.resident_kib, before.anonymous_kib, after.anonymous_kib,
+        per_session(before.resident_kib, after.resident_kib), per_session(before.anonymous_kib, after.anonymous_kib),
+        per_session(0, generator_kib));
     std::fflush(stdout);
     return 0;
 }

@@ -61,7 +61,9 @@ ProcessMemory process_memory(pid_t pid) {
     while (status >> key) {
         if (key == "VmRSS:" || key == "RssAnon:" || key == "RssFile:") {
             if (!(status >> value >> unit)) break;
-            (key == "VmRSS:" ? memory.resident_kib : key == "RssAnon:" ? memory.anonymous_kib : memory.file_kib) = value;
+            (key == "VmRSS:"     ? memory.resident_kib
+             : key == "RssAnon:" ? memory.anonymous_kib
+                                 : memory.file_kib) = value;
         }
         status.ignore(1 << 16, '\n');
     }

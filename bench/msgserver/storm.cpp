@@ -151,8 +151,9 @@ int run_storm(const StormSettings& settings, const PinnedKey& pin) {
         const int ready = epoll_wait(epoll, events.data(), int(events.size()), 20);
         for (int i = 0; i < ready; ++i) {
             auto* connection = static_cast<LoginConnection*>(events[std::size_t(i)].data.ptr);
-            const auto found = std::find_if(clients.begin(), clients.end(),
-                                            [&](const Client& client) { return client.connection.get() == connection; });
+            const auto found = std::find_if(clients.begin(), clients.end(), [&](const Client& client) {
+                return client.connection.get() == connection;
+            });
             settle(*found, connection->advance());
         }
     }
@@ -167,10 +168,11 @@ int run_storm(const StormSettings& settings, const PinnedKey& pin) {
     const std::size_t logins = latencies_us.size();
     const double p50 = percentile_ms(latencies_us, 0.50);
     const double p99 = percentile_ms(latencies_us, 0.99);
-    std::printf("storm clients %d logins %zu seconds %.2f logins_per_second %.1f p50_ms %.2f p99_ms %.2f failed %d "
-                "generator_cpu %.2f server_cpu %.2f database_cpu %.2f other_cpu %.2f tls %s\n",
-                settings.clients, logins, seconds, double(logins) / seconds, p50, p99, failures, generator, server_cpu,
-                database, std::max(0.0, others), parameters.empty() ? "-" : parameters.c_str());
+    std::printf(
+        "storm clients %d logins %zu seconds %.2f logins_per_second %.1f p50_ms %.2f p99_ms %.2f failed %d "
+        "generator_cpu %.2f server_cpu %.2f database_cpu %.2f other_cpu %.2f tls %s\n",
+        settings.clients, logins, seconds, double(logins) / seconds, p50, p99, failures, generator, server_cpu,
+        database, std::max(0.0, others), parameters.empty() ? "-" : parameters.c_str());
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }

@@ -22,8 +22,8 @@ QTreeWidget* item_view(QWidget* parent, int items) {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(items);
     for (int item = 0; item < items; ++item)
-        rows << new QTreeWidgetItem({QStringLiteral("条目 %1").arg(item), QStringLiteral("内容"),
-                                     QStringLiteral("2024-01-01")});
+        rows << new QTreeWidgetItem(
+            {QStringLiteral("条目 %1").arg(item), QStringLiteral("内容"), QStringLiteral("2024-01-01")});
     view->addTopLevelItems(rows);
     return view;
 }

@@ -20,10 +20,10 @@ namespace notices {
 NoticeListDialog::NoticeListDialog(const module_kit::ModuleContext& context)
     : context_(context),
       title_(new QLineEdit(this)),
-      notices_(new module_kit::RecordTable(QStringLiteral("公告列表"),
-                                           {QStringLiteral("标题"), QStringLiteral("发布人"),
-                                            QStringLiteral("发布时间"), QStringLiteral("状态")},
-                                           this)) {
+      notices_(new module_kit::RecordTable(
+          QStringLiteral("公告列表"),
+          {QStringLiteral("标题"), QStringLiteral("发布人"), QStringLiteral("发布时间"), QStringLiteral("状态")},
+          this)) {
     setObjectName(QStringLiteral("公告查询"));
     setWindowTitle(QStringLiteral("公告查询"));
     title_->setObjectName(QStringLiteral("标题"));
@@ -72,8 +72,8 @@ void NoticeListDialog::search() {
 
 void NoticeListDialog::read(int id) {
     if (!read_notice_window(context_, id))
-        platform::message_box(this, QStringLiteral("该公告已不存在。"), windowTitle(), platform::MessageIcon::information,
-                              platform::MessageButtons::ok);
+        platform::message_box(this, QStringLiteral("该公告已不存在。"), windowTitle(),
+                              platform::MessageIcon::information, platform::MessageButtons::ok);
     search();
     notices_->select_id(id);
 }

@@ -9,13 +9,15 @@ QString list_statement(const QString& title_text, const QString& employee, const
                       "left join `notice_reads` r on r.`notice_id`=n.`id` and r.`employee`=%1")
                       .arg(quote(employee));
     if (!title_text.trimmed().isEmpty())
-        sql += QStringLiteral(" where n.`title` like ") + quote(platform::mysql::contains_pattern(title_text.trimmed()));
+        sql +=
+            QStringLiteral(" where n.`title` like ") + quote(platform::mysql::contains_pattern(title_text.trimmed()));
     return sql + QStringLiteral(" order by n.`published` desc, n.`id` desc limit 1000");
 }
 
 QString notice_statement(int id) {
-    return QStringLiteral("select n.*, p.`姓名` as `author_name` from `notices` n left join `personnel_file` p "
-                          "on p.`员工编号`=n.`author` where n.`id`=%1")
+    return QStringLiteral(
+               "select n.*, p.`姓名` as `author_name` from `notices` n left join `personnel_file` p "
+               "on p.`员工编号`=n.`author` where n.`id`=%1")
         .arg(id);
 }
 
@@ -28,9 +30,10 @@ QString statistics_statement() {
 }
 
 QString readers_statement(int id) {
-    return QStringLiteral("select e.`员工编号`, e.`姓名`, e.`部门`, r.`read_at` from `personnel_file` e "
-                          "left join `notice_reads` r on r.`employee`=e.`员工编号` and r.`notice_id`=%1 "
-                          "order by r.`read_at` is null, r.`read_at`, e.`员工编号`")
+    return QStringLiteral(
+               "select e.`员工编号`, e.`姓名`, e.`部门`, r.`read_at` from `personnel_file` e "
+               "left join `notice_reads` r on r.`employee`=e.`员工编号` and r.`notice_id`=%1 "
+               "order by r.`read_at` is null, r.`read_at`, e.`员工编号`")
         .arg(id);
 }
 

@@ -1,9 +1,9 @@
 #include "notice_store.h"
 
 #include "account_procedures.h"
+#include "notice_statements.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
-#include "notice_statements.h"
 
 using platform::mysql::RowReader;
 
@@ -24,8 +24,9 @@ std::optional<std::vector<NoticeRow>> list_notices(int32_t connection, const QSt
 std::optional<Notice> read_notice(int32_t connection, int id) {
     RowReader rows(connection, notice_statement(id));
     if (!rows.next()) return std::nullopt;
-    return Notice{rows.number(QStringLiteral("id")), rows.text(QStringLiteral("title")), rows.text(QStringLiteral("body")),
-                  rows.text(QStringLiteral("author_name")), rows.text(QStringLiteral("published"))};
+    return Notice{rows.number(QStringLiteral("id")), rows.text(QStringLiteral("title")),
+                  rows.text(QStringLiteral("body")), rows.text(QStringLiteral("author_name")),
+                  rows.text(QStringLiteral("published"))};
 }
 
 std::optional<std::vector<NoticeStatistics>> read_statistics(int32_t connection) {

@@ -14,7 +14,7 @@ struct NoticeRow {
     int id = 0;
     QString title;
     QString author_name;
-    QString published;  // yyyy-MM-dd hh:mm:ss
+    QString published;   // yyyy-MM-dd hh:mm:ss
     QString my_read_at;  // "" when the employee has not read it
 };
 

@@ -13,8 +13,8 @@
 
 namespace notices {
 namespace {
-constexpr int title_length = 200;     // notices.title
-constexpr int body_length = 20000;    // well inside notices.body (TEXT, 65535 bytes in GBK)
+constexpr int title_length = 200;   // notices.title
+constexpr int body_length = 20000;  // well inside notices.body (TEXT, 65535 bytes in GBK)
 }  // namespace
 
 QString check_notice(const QString& title, const QString& body) {
@@ -48,7 +48,8 @@ PublishDialog::PublishDialog(const module_kit::ModuleContext& context)
 
 void PublishDialog::publish() {
     QString fault = check_notice(title_->text(), body_->toPlainText());
-    if (fault.isEmpty()) fault = publish_notice(context_.connection, context_.token, title_->text(), body_->toPlainText());
+    if (fault.isEmpty())
+        fault = publish_notice(context_.connection, context_.token, title_->text(), body_->toPlainText());
     if (!fault.isEmpty()) {
         platform::message_box(this, fault, windowTitle(), platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;

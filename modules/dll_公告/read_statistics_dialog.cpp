@@ -40,8 +40,8 @@ ReadStatisticsDialog::ReadStatisticsDialog(const module_kit::ModuleContext& cont
       readers_(new module_kit::RecordTable(QStringLiteral("已读人员"),
                                            {QStringLiteral("姓名"), QStringLiteral("部门"), QStringLiteral("阅读时间")},
                                            this)),
-      others_(new module_kit::RecordTable(QStringLiteral("未读人员"),
-                                          {QStringLiteral("姓名"), QStringLiteral("部门")}, this)) {
+      others_(new module_kit::RecordTable(QStringLiteral("未读人员"), {QStringLiteral("姓名"), QStringLiteral("部门")},
+                                          this)) {
     setObjectName(QStringLiteral("已读统计"));
     setWindowTitle(QStringLiteral("已读统计"));
     connect(notices_->table(), &QTableWidget::itemSelectionChanged, this, &ReadStatisticsDialog::show_readers);

@@ -21,7 +21,9 @@ namespace clients {
 
 ClientDetailsDialog::ClientDetailsDialog(const module_kit::ModuleContext& context, const ClientRecord& client,
                                          DetailsPage page)
-    : context_(context), client_(client), tabs_(new QTabWidget(this)),
+    : context_(context),
+      client_(client),
+      tabs_(new QTabWidget(this)),
       matches_(new MatchedListings(context.connection, this)) {
     setObjectName(QStringLiteral("客户详情"));
     setWindowTitle(QStringLiteral("客户 ") + client_.fields.name);
@@ -79,8 +81,7 @@ QWidget* ClientDetailsDialog::follow_ups_page() {
 void ClientDetailsDialog::show_record() {
     setWindowTitle(QStringLiteral("客户 ") + client_.fields.name);
     form_->set_fields(client_.fields);
-    registered_->setText(
-        QStringLiteral("经纪人：%1　登记时间：%2").arg(client_.agent_name, client_.created.left(16)));
+    registered_->setText(QStringLiteral("经纪人：%1　登记时间：%2").arg(client_.agent_name, client_.created.left(16)));
     matches_->show_for(client_.fields);
 }
 

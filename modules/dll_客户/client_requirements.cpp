@@ -39,8 +39,7 @@ std::variant<ClientFields, QString> check_client_input(const ClientInput& input)
     fields.deal_type = input.deal_type;
     if (fields.deal_type != buying && fields.deal_type != renting) return QStringLiteral("请选择“交易类型”：买或租。");
     fields.district = input.district.trimmed();
-    if (fields.district.size() > district_length)
-        return QStringLiteral("“区域”不能超过%1个字。").arg(district_length);
+    if (fields.district.size() > district_length) return QStringLiteral("“区域”不能超过%1个字。").arg(district_length);
     const QString rooms = input.rooms.trimmed();
     if (!rooms.isEmpty()) {
         bool ok = false;

@@ -15,9 +15,9 @@ inline const QString renting = QStringLiteral("租");
 struct ClientInput {
     QString name;
     QString phone;
-    QString deal_type;  // 买 or 租
-    QString district;   // "" for any
-    QString rooms;      // "" or 0 for any
+    QString deal_type;   // 买 or 租
+    QString district;    // "" for any
+    QString rooms;       // "" or 0 for any
     QString budget_min;  // "" for no lower limit
     QString budget_max;  // "" for no upper limit
     QString wish;

@@ -27,12 +27,12 @@ ClientSearchDialog::ClientSearchDialog(const module_kit::ModuleContext& context)
       district_(new QComboBox(this)),
       rooms_(new QSpinBox(this)),
       price_(new QLineEdit(this)),
-      found_(new module_kit::RecordTable(QStringLiteral("客户列表"),
-                                         {QStringLiteral("客户"), QStringLiteral("电话"), QStringLiteral("交易"),
-                                          QStringLiteral("区域"), QStringLiteral("居室"), QStringLiteral("预算"),
-                                          QStringLiteral("经纪人"), QStringLiteral("登记日期"),
-                                          QStringLiteral("其他要求")},
-                                         this)) {
+      found_(new module_kit::RecordTable(
+          QStringLiteral("客户列表"),
+          {QStringLiteral("客户"), QStringLiteral("电话"), QStringLiteral("交易"), QStringLiteral("区域"),
+           QStringLiteral("居室"), QStringLiteral("预算"), QStringLiteral("经纪人"), QStringLiteral("登记日期"),
+           QStringLiteral("其他要求")},
+          this)) {
     setObjectName(QStringLiteral("客户查询"));
     setWindowTitle(QStringLiteral("客户查询"));
     text_->setObjectName(QStringLiteral("关键字"));
@@ -129,8 +129,8 @@ void ClientSearchDialog::search() {
 
 void ClientSearchDialog::open(int id) {
     if (!open_client(context_, id))
-        platform::message_box(this, QStringLiteral("该客户已不存在。"), windowTitle(), platform::MessageIcon::information,
-                              platform::MessageButtons::ok);
+        platform::message_box(this, QStringLiteral("该客户已不存在。"), windowTitle(),
+                              platform::MessageIcon::information, platform::MessageButtons::ok);
     search();
     found_->select_id(id);
 }

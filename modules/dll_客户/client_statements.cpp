@@ -12,7 +12,8 @@ const QString client_columns = QStringLiteral(
 
 // The statement with its conditions, "where" only when there are any.
 QString with_conditions(const QString& select, const QStringList& conditions) {
-    return conditions.isEmpty() ? select : select + QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    return conditions.isEmpty() ? select
+                                : select + QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
 }
 
 }  // namespace
@@ -72,13 +73,15 @@ QString follow_ups_statement(const FollowUpFilter& filter, const platform::mysql
 }
 
 QString districts_statement() {
-    return QStringLiteral("select `district` from `house_listings` where `district`<>'' union "
-                          "select `district` from `clients` where `district`<>'' order by 1");
+    return QStringLiteral(
+        "select `district` from `house_listings` where `district`<>'' union "
+        "select `district` from `clients` where `district`<>'' order by 1");
 }
 
 QString listing_statement(int id) {
-    return QStringLiteral("select l.*, p.`姓名` as `agent_name` from `house_listings` l left join `personnel_file` p "
-                          "on p.`员工编号`=l.`agent` where l.`id`=%1")
+    return QStringLiteral(
+               "select l.*, p.`姓名` as `agent_name` from `house_listings` l left join `personnel_file` p "
+               "on p.`员工编号`=l.`agent` where l.`id`=%1")
         .arg(id);
 }
 

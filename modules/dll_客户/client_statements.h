@@ -14,8 +14,8 @@ struct ClientFilter {
     QString text;       // part of the name or the phone number
     QString deal_type;  // 买 or 租
     QString district;
-    int rooms = 0;      // the bedrooms the client asked for
-    double price = 0;   // a price the client's budget covers (in the deal type's unit)
+    int rooms = 0;     // the bedrooms the client asked for
+    double price = 0;  // a price the client's budget covers (in the deal type's unit)
 };
 
 // Clients with their agent's name (agent_name), newest first.

@@ -30,8 +30,14 @@ ClientRecord client_of(const RowReader& rows) {
 
 // The fields after the token, in the procedures' order.
 QStringList client_arguments(const ClientFields& fields) {
-    return {fields.name,     fields.phone, fields.deal_type, fields.district, QString::number(fields.rooms),
-            amount_text(fields.budget_min), amount_text(fields.budget_max), fields.wish};
+    return {fields.name,
+            fields.phone,
+            fields.deal_type,
+            fields.district,
+            QString::number(fields.rooms),
+            amount_text(fields.budget_min),
+            amount_text(fields.budget_max),
+            fields.wish};
 }
 
 }  // namespace
@@ -86,8 +92,9 @@ QString register_client(int32_t connection, const QByteArray& token, const Clien
 }
 
 QString update_client(int32_t connection, const QByteArray& token, int id, int version, const ClientFields& fields) {
-    return accounts::call_procedure(connection, QStringLiteral("client_update"), token,
-                                    QStringList{QString::number(id), QString::number(version)} + client_arguments(fields));
+    return accounts::call_procedure(
+        connection, QStringLiteral("client_update"), token,
+        QStringList{QString::number(id), QString::number(version)} + client_arguments(fields));
 }
 
 QString add_follow_up(int32_t connection, const QByteArray& token, int client_id, const QDate& date,

@@ -19,7 +19,9 @@ constexpr int note_length = 500;  // client_follow_ups.note
 }
 
 FollowUpDialog::FollowUpDialog(const module_kit::ModuleContext& context, int client_id, const QString& client_name)
-    : context_(context), client_id_(client_id), date_(new QDateEdit(QDate::currentDate(), this)),
+    : context_(context),
+      client_id_(client_id),
+      date_(new QDateEdit(QDate::currentDate(), this)),
       note_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("添加跟进"));
     setWindowTitle(QStringLiteral("添加跟进"));
@@ -56,11 +58,16 @@ int FollowUpDialog::client_id() const { return picker_ != nullptr ? picker_->cli
 void FollowUpDialog::save() {
     const QString note = note_->toPlainText().trimmed();
     QString fault;
-    if (client_id() <= 0) fault = QStringLiteral("请从列表中选择“客户”。");
-    else if (note.isEmpty()) fault = QStringLiteral("请填写跟进“内容”。");
-    else if (note.size() > note_length) fault = QStringLiteral("跟进“内容”不能超过%1个字。").arg(note_length);
-    else if (date_->date() > QDate::currentDate()) fault = QStringLiteral("跟进“日期”不能晚于今天。");
-    else fault = add_follow_up(context_.connection, context_.token, client_id(), date_->date(), note);
+    if (client_id() <= 0)
+        fault = QStringLiteral("请从列表中选择“客户”。");
+    else if (note.isEmpty())
+        fault = QStringLiteral("请填写跟进“内容”。");
+    else if (note.size() > note_length)
+        fault = QStringLiteral("跟进“内容”不能超过%1个字。").arg(note_length);
+    else if (date_->date() > QDate::currentDate())
+        fault = QStringLiteral("跟进“日期”不能晚于今天。");
+    else
+        fault = add_follow_up(context_.connection, context_.token, client_id(), date_->date(), note);
     if (!fault.isEmpty()) {
         platform::message_box(this, fault, windowTitle(), platform::MessageIcon::warning, platform::MessageButtons::ok);
         return;

@@ -23,10 +23,9 @@ FollowUpsWindow::FollowUpsWindow(const module_kit::ModuleContext& context)
     : context_(context),
       text_(new QLineEdit(this)),
       period_(new QComboBox(this)),
-      follow_ups_(new module_kit::RecordTable(QStringLiteral("跟进列表"),
-                                              {QStringLiteral("日期"), QStringLiteral("客户"), QStringLiteral("跟进人"),
-                                               QStringLiteral("内容")},
-                                              this)) {
+      follow_ups_(new module_kit::RecordTable(
+          QStringLiteral("跟进列表"),
+          {QStringLiteral("日期"), QStringLiteral("客户"), QStringLiteral("跟进人"), QStringLiteral("内容")}, this)) {
     setObjectName(QStringLiteral("客户跟进"));
     setWindowTitle(QStringLiteral("客户跟进"));
     text_->setObjectName(QStringLiteral("关键字"));
@@ -91,9 +90,9 @@ void FollowUpsWindow::load() {
     }
     std::vector<module_kit::Record> records;
     for (const FollowUp& follow_up : *found)
-        records.push_back({follow_up.client_id,
-                           {Cell{follow_up.date}, Cell{follow_up.client_name}, Cell{follow_up.employee_name},
-                            Cell{follow_up.note}}});
+        records.push_back(
+            {follow_up.client_id,
+             {Cell{follow_up.date}, Cell{follow_up.client_name}, Cell{follow_up.employee_name}, Cell{follow_up.note}}});
     follow_ups_->set_records(records);
 }
 

@@ -17,7 +17,8 @@
 namespace clients {
 
 MatchWindow::MatchWindow(const module_kit::ModuleContext& context)
-    : context_(context), picker_(new ClientPicker(context.connection, this)),
+    : context_(context),
+      picker_(new ClientPicker(context.connection, this)),
       matches_(new MatchedListings(context.connection, this)) {
     setObjectName(QStringLiteral("意向匹配"));
     setWindowTitle(QStringLiteral("意向匹配"));

@@ -7,9 +7,9 @@
 
 #include "client_store.h"
 #include "common/skin_plugin.h"
-#include "platform/mysql/row_reader.h"
 #include "module_kit/details_dialog.h"
 #include "module_kit/record_table.h"
+#include "platform/mysql/row_reader.h"
 
 using module_kit::Cell;
 
@@ -19,11 +19,11 @@ MatchedListings::MatchedListings(int32_t connection, QWidget* parent)
     : QWidget(parent),
       connection_(connection),
       requirements_(new QLabel(this)),
-      listings_(new module_kit::RecordTable(QStringLiteral("匹配房源"),
-                                            {QStringLiteral("房源编号"), QStringLiteral("区域"), QStringLiteral("地址"),
-                                             QStringLiteral("户型"), QStringLiteral("面积"), QStringLiteral("价格"),
-                                             QStringLiteral("经纪人")},
-                                            this)) {
+      listings_(new module_kit::RecordTable(
+          QStringLiteral("匹配房源"),
+          {QStringLiteral("房源编号"), QStringLiteral("区域"), QStringLiteral("地址"), QStringLiteral("户型"),
+           QStringLiteral("面积"), QStringLiteral("价格"), QStringLiteral("经纪人")},
+          this)) {
     requirements_->setObjectName(QStringLiteral("匹配条件"));
     requirements_->setWordWrap(true);
     auto* open = new QPushButton(QStringLiteral("查看房源"), this);

@@ -2,17 +2,17 @@
 // functions: search, register for sale or rent, follow-ups and viewings of all listings.
 #include "listing_dialog.h"
 #include "listing_store.h"
-#include "platform/mysql/row_reader.h"
 #include "module_kit/dispatcher.h"
 #include "module_kit/latest_list.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
 #include "records_window.h"
 #include "register_dialog.h"
 #include "search_dialog.h"
 
-using platform::mysql::RowReader;
 using module_kit::column_text;
+using platform::mysql::RowReader;
 
 namespace {
 
@@ -32,8 +32,8 @@ int32_t register_window(int32_t connection, const char* employee, const QString&
 }
 
 int32_t records_window(int32_t connection, const char* employee, house_listings::RecordKind kind) {
-    house_listings::RecordsWindow window(connection, platform::login_session_token(), platform::from_gbk(employee), kind,
-                                         nullptr);
+    house_listings::RecordsWindow window(connection, platform::login_session_token(), platform::from_gbk(employee),
+                                         kind, nullptr);
     window.exec();
     return 1;
 }
@@ -42,7 +42,7 @@ int32_t records_window(int32_t connection, const char* employee, house_listings:
 
 // Fills the panel's list (argument: its window handle) with the 20 listings registered last.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_最新(int32_t connection, const char* /*employee*/, const char* /*number*/,
-                                               const char* argument, int32_t /*mode*/) {
+                                                 const char* argument, int32_t /*mode*/) {
     int32_t list = 0;
     if (!module_kit::argument_number(argument, list)) return 0;
     const std::vector<module_kit::ListColumn> columns{
@@ -63,7 +63,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_最新(int32_t connection, con
 // Shows the listing whose id the argument holds in its details window; 0 without a window when there is
 // no such listing.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_打开(int32_t connection, const char* /*employee*/, const char* /*number*/,
-                                               const char* argument, int32_t /*mode*/) {
+                                                 const char* argument, int32_t /*mode*/) {
     int32_t id = 0;
     if (!module_kit::argument_number(argument, id)) return 0;
     const std::optional<house_listings::Listing> listing = house_listings::read_listing(connection, id);
@@ -75,7 +75,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_打开(int32_t connection, con
 
 // 房源查询 (menu entry): the search window.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_查询(int32_t connection, const char* /*employee*/, const char* /*number*/,
-                                               const char* /*argument*/, int32_t /*mode*/) {
+                                                 const char* /*argument*/, int32_t /*mode*/) {
     house_listings::SearchDialog dialog(connection, platform::login_session_token(), nullptr);
     dialog.exec();
     return 1;
@@ -83,30 +83,30 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_查询(int32_t connection, con
 
 // 出售房源登记 and 出租房源登记 (menu entries): the register window with its deal type.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_出售登记(int32_t connection, const char* employee, const char* /*number*/,
-                                                 const char* /*argument*/, int32_t /*mode*/) {
+                                                     const char* /*argument*/, int32_t /*mode*/) {
     return register_window(connection, employee, QStringLiteral("出售"));
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_出租登记(int32_t connection, const char* employee, const char* /*number*/,
-                                                 const char* /*argument*/, int32_t /*mode*/) {
+                                                     const char* /*argument*/, int32_t /*mode*/) {
     return register_window(connection, employee, QStringLiteral("出租"));
 }
 
 // 房源跟进记录 and 带看记录 (menu entries): the records of all listings.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_跟进记录(int32_t connection, const char* employee, const char* /*number*/,
-                                                 const char* /*argument*/, int32_t /*mode*/) {
+                                                     const char* /*argument*/, int32_t /*mode*/) {
     return records_window(connection, employee, house_listings::RecordKind::follow_ups);
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_房源_带看记录(int32_t connection, const char* employee, const char* /*number*/,
-                                                 const char* /*argument*/, int32_t /*mode*/) {
+                                                     const char* /*argument*/, int32_t /*mode*/) {
     return records_window(connection, employee, house_listings::RecordKind::viewings);
 }
 
 ORVANTA_PLUGIN_EXPORT const char* 系统接口_取版本信息() {
-    return module_kit::held_text(version_text,
-                                 QStringLiteral("模块名称：房源\r\n版本：1.1.0\r\n"
-                                                "说明：出售与出租房源的登记、查询、修改、状态变更、跟进记录与带看记录"));
+    return module_kit::held_text(
+        version_text, QStringLiteral("模块名称：房源\r\n版本：1.1.0\r\n"
+                                     "说明：出售与出租房源的登记、查询、修改、状态变更、跟进记录与带看记录"));
 }
 
 ORVANTA_PLUGIN_EXPORT const char* 系统接口_取接口信息() {
@@ -120,7 +120,7 @@ ORVANTA_PLUGIN_EXPORT const char* 系统接口_取接口信息() {
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* number,
-                                             const char* function, const char* argument, int32_t mode) {
+                                               const char* function, const char* argument, int32_t mode) {
     static const std::vector<module_kit::NamedFunction> functions{
         {QStringLiteral("外部接口_房源_最新"), &外部接口_房源_最新},
         {QStringLiteral("外部接口_房源_打开"), &外部接口_房源_打开},

@@ -36,7 +36,11 @@ QString employee_text(const QString& name, const QString& number) {
 QString listing_title(const QString& code) { return QStringLiteral("房源 ") + code; }
 
 ListingDialog::ListingDialog(int32_t connection, QByteArray token, const Listing& listing, QWidget* parent)
-    : QDialog(parent), connection_(connection), token_(std::move(token)), listing_(listing), tabs_(new QTabWidget(this)) {
+    : QDialog(parent),
+      connection_(connection),
+      token_(std::move(token)),
+      listing_(listing),
+      tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("房源详情"));
     setWindowTitle(listing_title(listing.code));
     tabs_->setObjectName(QStringLiteral("选择夹_房源"));
@@ -84,8 +88,9 @@ QWidget* ListingDialog::records_page(RecordKind kind) {
     QStringList headers{QStringLiteral("日期"), QStringLiteral("员工")};
     if (!follow_ups) headers << QStringLiteral("客户");
     headers << record_text_label(kind);
-    auto* table = new module_kit::RecordTable(follow_ups ? QStringLiteral("表格_跟进记录") : QStringLiteral("表格_带看记录"),
-                                              headers, page, module_kit::CountPlace::window_layout);
+    auto* table =
+        new module_kit::RecordTable(follow_ups ? QStringLiteral("表格_跟进记录") : QStringLiteral("表格_带看记录"),
+                                    headers, page, module_kit::CountPlace::window_layout);
     table->count_label()->setObjectName(follow_ups ? QStringLiteral("跟进条数") : QStringLiteral("带看条数"));
     auto* add = named_button(add_record_title(kind) + QStringLiteral("…"), add_record_title(kind), page);
     connect(add, &QPushButton::clicked, this, [this, kind] { add_record(kind); });

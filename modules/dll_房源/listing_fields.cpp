@@ -7,9 +7,9 @@
 namespace house_listings {
 namespace {
 
-constexpr int code_length = 32;      // house_listings.listing_code
-constexpr int district_length = 32;  // .district
-constexpr int address_length = 200;  // .address
+constexpr int code_length = 32;                  // house_listings.listing_code
+constexpr int district_length = 32;              // .district
+constexpr int address_length = 200;              // .address
 constexpr double largest_area = 999999.99;       // DECIMAL(8,2)
 constexpr double largest_price = 9999999999.99;  // DECIMAL(12,2)
 
@@ -37,7 +37,9 @@ QString plain_number(const QString& decimal) {
     return text;
 }
 
-QString price_text(const QString& price, const QString& deal_type) { return plain_number(price) + price_unit(deal_type); }
+QString price_text(const QString& price, const QString& deal_type) {
+    return plain_number(price) + price_unit(deal_type);
+}
 
 QString layout_text(int rooms, int halls) { return QStringLiteral("%1室%2厅").arg(rooms).arg(halls); }
 
@@ -62,8 +64,7 @@ QString listing_fields_problem(const ListingFields& fields, bool new_listing) {
     if (fields.address.trimmed().size() > address_length)
         return QStringLiteral("“地址”最多%1个字符。").arg(address_length);
     if (fields.area.trimmed().isEmpty()) return QStringLiteral("请填写“面积”。");
-    if (!positive_number(fields.area, largest_area))
-        return QStringLiteral("“面积”必须是大于零的数字（平方米）。");
+    if (!positive_number(fields.area, largest_area)) return QStringLiteral("“面积”必须是大于零的数字（平方米）。");
     if (fields.deal_type != QStringLiteral("出售") && fields.deal_type != QStringLiteral("出租"))
         return QStringLiteral("请选择“类型”：出售或出租。");
     if (fields.price.trimmed().isEmpty()) return QStringLiteral("请填写“价格”。");
@@ -73,8 +74,8 @@ QString listing_fields_problem(const ListingFields& fields, bool new_listing) {
 }
 
 QStringList edit_arguments(const ListingFields& fields) {
-    return {fields.district.trimmed(),         fields.address.trimmed(), layout_text(fields.rooms, fields.halls),
-            QString::number(fields.rooms),     decimal_text(fields.area), fields.deal_type,
+    return {fields.district.trimmed(),     fields.address.trimmed(),  layout_text(fields.rooms, fields.halls),
+            QString::number(fields.rooms), decimal_text(fields.area), fields.deal_type,
             decimal_text(fields.price)};
 }
 

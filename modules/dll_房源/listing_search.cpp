@@ -35,10 +35,11 @@ RecordSource record_source(RecordKind kind) {
 }
 
 QString records_select(const RecordSource& records) {
-    return QStringLiteral("select r.`id`, r.`listing_id`, r.`%1` as `record_date`, r.`employee`, "
-                          "ifnull(p.`姓名`, '') as `employee_name`%2, h.`listing_code`, h.`address` "
-                          "from `%3` r join `house_listings` h on h.`id`=r.`listing_id` "
-                          "left join `personnel_file` p on p.`员工编号`=r.`employee`%4")
+    return QStringLiteral(
+               "select r.`id`, r.`listing_id`, r.`%1` as `record_date`, r.`employee`, "
+               "ifnull(p.`姓名`, '') as `employee_name`%2, h.`listing_code`, h.`address` "
+               "from `%3` r join `house_listings` h on h.`id`=r.`listing_id` "
+               "left join `personnel_file` p on p.`员工编号`=r.`employee`%4")
         .arg(records.date_column, records.extra_columns, records.table, records.extra_join);
 }
 
@@ -67,9 +68,7 @@ QString listing_search_sql(const ListingFilter& filter, const platform::mysql::Q
     return listing_columns + where(conditions) + QStringLiteral(" order by h.`listed` desc, h.`id` desc");
 }
 
-QString listing_sql(int id) {
-    return listing_columns + QStringLiteral(" where h.`id`=") + QString::number(id);
-}
+QString listing_sql(int id) { return listing_columns + QStringLiteral(" where h.`id`=") + QString::number(id); }
 
 QString records_sql(RecordKind kind, const RecordFilter& filter, const platform::mysql::Quote& literal) {
     const RecordSource records = record_source(kind);

@@ -46,7 +46,8 @@ QString date_argument(const QDate& date) { return date.isValid() ? date.toString
 }  // namespace
 
 std::optional<std::vector<Listing>> find_listings(int32_t connection, const ListingFilter& filter) {
-    platform::mysql::RowReader rows(connection, listing_search_sql(filter, platform::mysql::connection_quote(connection)));
+    platform::mysql::RowReader rows(connection,
+                                    listing_search_sql(filter, platform::mysql::connection_quote(connection)));
     if (!rows.valid()) return std::nullopt;
     std::vector<Listing> listings;
     while (rows.next()) listings.push_back(listing_from(rows));
@@ -69,24 +70,26 @@ std::optional<std::vector<RecordRow>> read_listing_records(int32_t connection, R
 
 QStringList known_districts(int32_t connection) {
     platform::mysql::RowReader rows(connection, QStringLiteral("select distinct `district` from `house_listings` "
-                                                       "where `district`<>'' order by `district`"));
+                                                               "where `district`<>'' order by `district`"));
     QStringList districts;
     while (rows.next()) districts << rows.text(QStringLiteral("district"));
     return districts;
 }
 
 std::vector<ClientChoice> known_clients(int32_t connection) {
-    platform::mysql::RowReader rows(connection, QStringLiteral("select `id`, `name`, `phone` from `clients` order by `name`, `id`"));
+    platform::mysql::RowReader rows(
+        connection, QStringLiteral("select `id`, `name`, `phone` from `clients` order by `name`, `id`"));
     std::vector<ClientChoice> clients;
     while (rows.next())
-        clients.push_back({rows.number(QStringLiteral("id")), rows.text(QStringLiteral("name")),
-                           rows.text(QStringLiteral("phone"))});
+        clients.push_back(
+            {rows.number(QStringLiteral("id")), rows.text(QStringLiteral("name")), rows.text(QStringLiteral("phone"))});
     return clients;
 }
 
 ListingFields fields_of(const Listing& listing) {
-    ListingFields fields{listing.code, listing.district, listing.address, listing.rooms, 0,
-                         plain_number(listing.area), listing.deal_type, plain_number(listing.price)};
+    ListingFields fields{
+        listing.code,      listing.district,           listing.address, listing.rooms, 0, plain_number(listing.area),
+        listing.deal_type, plain_number(listing.price)};
     if (const auto layout = parse_layout(listing.layout)) {
         fields.rooms = layout->first;
         fields.halls = layout->second;
@@ -104,8 +107,9 @@ QString register_listing(int32_t connection, const QByteArray& token, const List
 }
 
 QString edit_listing(int32_t connection, const QByteArray& token, int id, int version, const ListingFields& fields) {
-    return accounts::call_procedure(connection, QStringLiteral("edit_listing"), token,
-                                    QStringList{QString::number(id), QString::number(version)} + edit_arguments(fields));
+    return accounts::call_procedure(
+        connection, QStringLiteral("edit_listing"), token,
+        QStringList{QString::number(id), QString::number(version)} + edit_arguments(fields));
 }
 
 QString change_listing_status(int32_t connection, const QByteArray& token, int id, int version, const QString& status,

@@ -99,10 +99,10 @@ void RecordDialog::save() {
         warn(this, QStringLiteral("“%1”最多500个字符。").arg(record_text_label(kind_)));
         return;
     }
-    const QString refusal =
-        kind_ == RecordKind::follow_ups
-            ? add_follow_up(connection_, token_, listing, date_->date(), text_->toPlainText())
-            : add_viewing(connection_, token_, listing, date_->date(), client_->currentData().toInt(), text_->toPlainText());
+    const QString refusal = kind_ == RecordKind::follow_ups
+                                ? add_follow_up(connection_, token_, listing, date_->date(), text_->toPlainText())
+                                : add_viewing(connection_, token_, listing, date_->date(),
+                                              client_->currentData().toInt(), text_->toPlainText());
     if (!refusal.isEmpty()) {
         warn(this, refusal);
         return;

@@ -54,7 +54,8 @@ RecordsWindow::RecordsWindow(int32_t connection, QByteArray token, QString emplo
       own_(new QCheckBox(QStringLiteral("只看我的"), this)) {
     setObjectName(records_title(kind));
     setWindowTitle(records_title(kind));
-    QStringList headers{QStringLiteral("日期"), QStringLiteral("房源编号"), QStringLiteral("地址"), QStringLiteral("员工")};
+    QStringList headers{QStringLiteral("日期"), QStringLiteral("房源编号"), QStringLiteral("地址"),
+                        QStringLiteral("员工")};
     if (kind == RecordKind::viewings) headers << QStringLiteral("客户");
     headers << record_text_label(kind);
     records_ =

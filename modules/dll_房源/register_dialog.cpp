@@ -25,7 +25,9 @@ RegisterDialog::RegisterDialog(int32_t connection, QByteArray token, const QStri
     ListingFields preset;
     preset.deal_type = deal_type;
     form_->set_fields(preset);
-    auto* agent = new QLabel(QStringLiteral("%1（%2）").arg(lists_common::employee_name(connection, employee).value_or(QString()), employee), this);
+    auto* agent = new QLabel(
+        QStringLiteral("%1（%2）").arg(lists_common::employee_name(connection, employee).value_or(QString()), employee),
+        this);
     agent->setObjectName(QStringLiteral("经纪人"));
     form_->rows()->addRow(QStringLiteral("经纪人："), agent);
 

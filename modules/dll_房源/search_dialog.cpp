@@ -88,8 +88,9 @@ SearchDialog::SearchDialog(int32_t connection, QByteArray token, QWidget* parent
     connect(deal_type_, &QComboBox::currentIndexChanged, this, &SearchDialog::show_price_unit);
 
     auto* choices = new QHBoxLayout;
-    for (const auto& [text, box] : {std::pair{QStringLiteral("区域"), district_}, std::pair{QStringLiteral("类型"), deal_type_},
-                                    std::pair{QStringLiteral("户型"), rooms_}, std::pair{QStringLiteral("状态"), status_}}) {
+    for (const auto& [text, box] :
+         {std::pair{QStringLiteral("区域"), district_}, std::pair{QStringLiteral("类型"), deal_type_},
+          std::pair{QStringLiteral("户型"), rooms_}, std::pair{QStringLiteral("状态"), status_}}) {
         choices->addWidget(caption(text, this));
         choices->addWidget(box);
         choices->addSpacing(8);

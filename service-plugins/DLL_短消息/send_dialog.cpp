@@ -98,8 +98,8 @@ void SendDialog::send() {
                             .arg(string_literal(connection_, sender_), string_literal(connection_, recipient),
                                  string_literal(connection_, text_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
-        platform::message_box(this, QStringLiteral("短消息发送失败。"), windowTitle(),
-                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, QStringLiteral("短消息发送失败。"), windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     accept();

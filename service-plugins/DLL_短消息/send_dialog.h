@@ -18,10 +18,12 @@ public:
     SendDialog(int32_t connection, const QString& sender, const QString& recipient, const QString& recipient_name,
                QWidget* parent = nullptr);
     // To one of `colleagues`, chosen in the field 收信人.
-    SendDialog(int32_t connection, const QString& sender, const QList<Colleague>& colleagues, QWidget* parent = nullptr);
+    SendDialog(int32_t connection, const QString& sender, const QList<Colleague>& colleagues,
+               QWidget* parent = nullptr);
 
 private:
-    SendDialog(int32_t connection, const QString& sender, const QString& recipient, QWidget* addressee, QWidget* parent);
+    SendDialog(int32_t connection, const QString& sender, const QString& recipient, QWidget* addressee,
+               QWidget* parent);
     // Stores the message and closes the dialog; a missing recipient or a failed insert is reported and
     // the dialog stays.
     void send();

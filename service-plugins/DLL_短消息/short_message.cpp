@@ -41,9 +41,9 @@ int32_t show_record(int32_t connection, const QString& employee) {
 // arguments are fixed by the callers ("1004", 1, "", "", 0, "", "", "1004") and change nothing here.
 // Answers 1 when the message was sent, 0 when cancelled; 0 without a dialog for an unknown recipient.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_发送短消息(int32_t connection, const char* user, const char* /*code*/,
-                                                const char* recipient, int32_t /*one*/, const char* /*a*/,
-                                                const char* /*b*/, int32_t /*zero*/, const char* /*c*/,
-                                                const char* /*d*/, const char* /*code2*/) {
+                                                  const char* recipient, int32_t /*one*/, const char* /*a*/,
+                                                  const char* /*b*/, int32_t /*zero*/, const char* /*c*/,
+                                                  const char* /*d*/, const char* /*code2*/) {
     const QString sender = from_gbk(user);
     const QString addressee = from_gbk(recipient);
     if (sender.isEmpty() || addressee.isEmpty()) return 0;
@@ -57,7 +57,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_发送短消息(int32_t connection, c
 // 外部接口_短消息_发送 (1 when a message was sent) and 外部接口_短消息_记录 (1). 0 for another name or
 // no employee. The number, argument and mode change nothing.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* /*number*/,
-                                             const char* function, const char* /*argument*/, int32_t /*mode*/) {
+                                               const char* function, const char* /*argument*/, int32_t /*mode*/) {
     const QString user = from_gbk(employee);
     const QString name = from_gbk(function);
     if (user.isEmpty()) return 0;

@@ -24,7 +24,6 @@ QPushButton* button(const QString& text, QWidget* parent) {
     return widget;
 }
 
-
 // A message's text on one line of the list.
 QString one_line(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
@@ -40,14 +39,16 @@ ShortMessageRecordDialog::ShortMessageRecordDialog(int32_t connection, const QSt
     setWindowTitle(QStringLiteral("短消息记录"));
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("选择夹_短消息"));
-    tabs_->addTab(page_widget(received_, {QStringLiteral("状态"), QStringLiteral("发信人"), QStringLiteral("时间"),
-                                          QStringLiteral("内容")},
-                              2),
-                  received_.title);
-    tabs_->addTab(page_widget(sent_, {QStringLiteral("收信人"), QStringLiteral("时间"), QStringLiteral("状态"),
-                                      QStringLiteral("内容")},
-                              1),
-                  sent_.title);
+    tabs_->addTab(
+        page_widget(received_,
+                    {QStringLiteral("状态"), QStringLiteral("发信人"), QStringLiteral("时间"), QStringLiteral("内容")},
+                    2),
+        received_.title);
+    tabs_->addTab(
+        page_widget(sent_,
+                    {QStringLiteral("收信人"), QStringLiteral("时间"), QStringLiteral("状态"), QStringLiteral("内容")},
+                    1),
+        sent_.title);
     open_button_ = button(QStringLiteral("打开"), this);
     reply_button_ = button(QStringLiteral("回复"), this);
     auto* write = button(QStringLiteral("发短消息"), this);
@@ -110,12 +111,14 @@ void ShortMessageRecordDialog::reload_page(Page& page) {
         if (received) {
             rows.append({{message.read ? QStringLiteral("已读") : QStringLiteral("未读"), who, message.sent,
                           one_line(message.text)},
-                         message.id, !message.read});
+                         message.id,
+                         !message.read});
             if (!message.read) ++unread;
         } else {
             rows.append({{who, message.sent, message.read ? QStringLiteral("对方已读") : QStringLiteral("对方未读"),
                           one_line(message.text)},
-                         message.id, false});
+                         message.id,
+                         false});
         }
     }
     fill_message_table(*page.table, rows);

@@ -105,8 +105,8 @@ void ComposeDialog::send() {
             .arg(string_literal(connection_, sender_), string_literal(connection_, recipient),
                  string_literal(connection_, subject_->text()), string_literal(connection_, body_->toPlainText()));
     if (!platform::mysql::execute(connection_, sql)) {
-        platform::message_box(this, QStringLiteral("邮件发送失败。"), windowTitle(),
-                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, QStringLiteral("邮件发送失败。"), windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     accept();

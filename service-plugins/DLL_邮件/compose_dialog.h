@@ -33,8 +33,8 @@ private:
 
     int32_t connection_;
     QString sender_;
-    QString recipient_;             // "" while it is chosen in recipient_choice_
-    QComboBox* recipient_choice_;   // nullptr for a given recipient
+    QString recipient_;            // "" while it is chosen in recipient_choice_
+    QComboBox* recipient_choice_;  // nullptr for a given recipient
     QLineEdit* subject_;
     QPlainTextEdit* body_;
     QPushButton* send_button_;

@@ -41,7 +41,7 @@ int32_t show_folder(int32_t connection, const QString& employee, MailFolder fold
 // callers pass changes nothing. Answers 1 when the mail was sent, 0 when cancelled; 0 without a
 // dialog for an unknown recipient.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_发送邮件(int32_t connection, const char* user, const char* /*code*/,
-                                              const char* recipient) {
+                                                const char* recipient) {
     const QString sender = from_gbk(user);
     const QString addressee = from_gbk(recipient);
     if (sender.isEmpty() || addressee.isEmpty()) return 0;
@@ -55,7 +55,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_发送邮件(int32_t connection, cons
 // (1 when a mail was sent), 外部接口_邮件_收件箱 and 外部接口_邮件_已发送 (1). 0 for another name or no
 // employee. The number, argument and mode change nothing.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* /*number*/,
-                                             const char* function, const char* /*argument*/, int32_t /*mode*/) {
+                                               const char* function, const char* /*argument*/, int32_t /*mode*/) {
     const QString user = from_gbk(employee);
     const QString name = from_gbk(function);
     if (user.isEmpty()) return 0;

@@ -22,7 +22,6 @@ QPushButton* button(const QString& text, QWidget* parent) {
     return widget;
 }
 
-
 }  // namespace
 
 MailFolderDialog::MailFolderDialog(int32_t connection, const QString& employee, MailFolder folder, QWidget* parent)
@@ -32,14 +31,15 @@ MailFolderDialog::MailFolderDialog(int32_t connection, const QString& employee, 
     setWindowTitle(objectName());
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("邮件数"));
-    table_ = inbox ? message_table(QStringLiteral("邮件列表"),
-                                   {QStringLiteral("状态"), QStringLiteral("发件人"), QStringLiteral("时间"),
-                                    QStringLiteral("主题")},
-                                   2, this)
-                   : message_table(QStringLiteral("邮件列表"),
-                                   {QStringLiteral("收件人"), QStringLiteral("时间"), QStringLiteral("状态"),
-                                    QStringLiteral("主题")},
-                                   1, this);
+    table_ =
+        inbox ? message_table(
+                    QStringLiteral("邮件列表"),
+                    {QStringLiteral("状态"), QStringLiteral("发件人"), QStringLiteral("时间"), QStringLiteral("主题")},
+                    2, this)
+              : message_table(
+                    QStringLiteral("邮件列表"),
+                    {QStringLiteral("收件人"), QStringLiteral("时间"), QStringLiteral("状态"), QStringLiteral("主题")},
+                    1, this);
     open_button_ = button(QStringLiteral("打开"), this);
     auto* refresh = button(QStringLiteral("刷新"), this);
     auto* close = button(QStringLiteral("关闭"), this);
@@ -88,11 +88,14 @@ void MailFolderDialog::reload() {
         const QString who = person_text(mail.other_name, mail.other);
         if (inbox) {
             rows.append({{mail.read ? QStringLiteral("已读") : QStringLiteral("未读"), who, mail.sent, mail.subject},
-                         mail.id, !mail.read});
+                         mail.id,
+                         !mail.read});
             if (!mail.read) ++unread;
         } else {
-            rows.append({{who, mail.sent, mail.read ? QStringLiteral("对方已读") : QStringLiteral("对方未读"), mail.subject},
-                         mail.id, false});
+            rows.append(
+                {{who, mail.sent, mail.read ? QStringLiteral("对方已读") : QStringLiteral("对方未读"), mail.subject},
+                 mail.id,
+                 false});
         }
     }
     fill_message_table(*table_, rows);
@@ -141,8 +144,8 @@ void MailFolderDialog::delete_selected() {
     const std::optional<Mail> mail = selected_mail();
     if (!mail) return;
     if (platform::message_box(this, QStringLiteral("删除邮件“%1”？").arg(mail->subject), windowTitle(),
-                              platform::MessageIcon::question, platform::MessageButtons::yes_no) !=
-        platform::MessageAnswer::yes)
+                              platform::MessageIcon::question,
+                              platform::MessageButtons::yes_no) != platform::MessageAnswer::yes)
         return;
     const QString refusal = delete_received_mail(connection_, platform::login_session_token(), mail->id);
     if (!refusal.isEmpty()) say(refusal);

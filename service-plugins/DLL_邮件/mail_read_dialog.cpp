@@ -12,15 +12,15 @@ bool write_reply(int32_t connection, const QString& reader, const Mail& mail, QW
 }
 
 void show_mail(int32_t connection, const QString& reader, const Mail& mail, QWidget* parent) {
-    const MessageView view{QStringLiteral("阅读邮件"),
-                           {{QStringLiteral("发件人"), person_text(mail.sender_name, mail.sender), QStringLiteral("发件人")},
-                            {QStringLiteral("收件人"), person_text(mail.recipient_name, mail.recipient),
-                             QStringLiteral("收件人")},
-                            {QStringLiteral("时间"), mail.sent, QStringLiteral("时间")},
-                            {QStringLiteral("主题"), mail.subject, QStringLiteral("主题")}},
-                           mail.body,
-                           QStringLiteral("正文"),
-                           QSize(520, 400)};
+    const MessageView view{
+        QStringLiteral("阅读邮件"),
+        {{QStringLiteral("发件人"), person_text(mail.sender_name, mail.sender), QStringLiteral("发件人")},
+         {QStringLiteral("收件人"), person_text(mail.recipient_name, mail.recipient), QStringLiteral("收件人")},
+         {QStringLiteral("时间"), mail.sent, QStringLiteral("时间")},
+         {QStringLiteral("主题"), mail.subject, QStringLiteral("主题")}},
+        mail.body,
+        QStringLiteral("正文"),
+        QSize(520, 400)};
     std::function<bool(QWidget*)> reply;
     if (mail.recipient == reader)
         reply = [connection, reader, mail](QWidget* window) { return write_reply(connection, reader, mail, window); };

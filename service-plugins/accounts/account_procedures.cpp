@@ -62,11 +62,11 @@ LoginAnswer log_in(int32_t connection, const QString& account, const QString& pa
     if (!call(connection, QStringLiteral("login"), {account, QString::fromLatin1(*hash), address},
               {QStringLiteral("orvanta_outcome"), QStringLiteral("orvanta_account"), QStringLiteral("orvanta_token")}))
         return {};
-    const std::optional<QStringList> answer = first_row(
-        connection,
-        QStringLiteral("select @orvanta_outcome as outcome, ifnull(@orvanta_account, '') as account, "
-                       "ifnull(@orvanta_token, '') as token"),
-        {QStringLiteral("outcome"), QStringLiteral("account"), QStringLiteral("token")});
+    const std::optional<QStringList> answer =
+        first_row(connection,
+                  QStringLiteral("select @orvanta_outcome as outcome, ifnull(@orvanta_account, '') as account, "
+                                 "ifnull(@orvanta_token, '') as token"),
+                  {QStringLiteral("outcome"), QStringLiteral("account"), QStringLiteral("token")});
     // The token leaves the connection's variables at once.
     platform::mysql::execute(connection, QStringLiteral("set @orvanta_token = null"));
     if (!answer) return {};

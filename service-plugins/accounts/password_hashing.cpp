@@ -67,7 +67,8 @@ std::optional<Setting> parse_setting(const QByteArray& setting) {
 
 std::optional<QByteArray> derive_password_hash(const QByteArray& setting, int hash_bytes, const QString& password) {
     const std::optional<Setting> parsed = parse_setting(setting);
-    if (!parsed || !sodium_ready() || hash_bytes < int(crypto_pwhash_BYTES_MIN) || hash_bytes > 1024) return std::nullopt;
+    if (!parsed || !sodium_ready() || hash_bytes < int(crypto_pwhash_BYTES_MIN) || hash_bytes > 1024)
+        return std::nullopt;
     const PasswordBytes bytes(password);
     QByteArray hash(hash_bytes, '\0');
     if (crypto_pwhash(reinterpret_cast<unsigned char*>(hash.data()), quint64(hash.size()), bytes.data(), bytes.size(),

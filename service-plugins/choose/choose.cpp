@@ -17,14 +17,14 @@ ORVANTA_PLUGIN_VERSION("2.0.00.06.1128")
 using platform::from_gbk;
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_取默认方案编号(int32_t connection, const char* function_code,
-                                                    const char* employee) {
+                                                      const char* employee) {
     return default_scheme_number(connection, from_gbk(function_code), from_gbk(employee));
 }
 
 // statement_flag 0 with the statement "select" fills the list from the scheme's default statement;
 // keep_flag is 1 from every caller and changes nothing.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_刷新超表(int32_t connection, int32_t list, int32_t scheme, const char* sql,
-                                              int32_t statement_flag, int32_t /*keep_flag*/, const char* employee) {
+                                                int32_t statement_flag, int32_t /*keep_flag*/, const char* employee) {
     return fill_list_view(connection, list, scheme, from_gbk(sql), statement_flag, from_gbk(employee));
 }
 
@@ -32,7 +32,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_刷新超表(int32_t connection, int3
 // The statements ("select" per code) name each list's default rows and are not needed to pick
 // columns. Answers 1 when the employee pressed OK, 0 when he cancelled or no code had a page.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_筛选(int32_t connection, const char* function_codes, const char* employee,
-                                          const char* /*statements*/) {
+                                            const char* /*statements*/) {
     const QString employee_number = from_gbk(employee);
     if (employee_number.isEmpty()) return 0;
     std::vector<FilterPage*> pages;

@@ -40,11 +40,11 @@ std::optional<int32_t> copy_default_scheme(int32_t connection, const QString& fu
                          .arg(string_literal(connection, function_code)),
                      QStringLiteral("scheme_number"));
     if (!source) return std::nullopt;
-    const QString copy =
-        QStringLiteral("insert into `display_schemes` (`function_code`,`employee`,`name`,`source_table`,"
-                       "`default_statement`,`sort_column`) select `function_code`,%1,`name`,`source_table`,"
-                       "`default_statement`,`sort_column` from `display_schemes` where `scheme_number`=%2")
-            .arg(string_literal(connection, employee), QString::number(*source));
+    const QString copy = QStringLiteral(
+                             "insert into `display_schemes` (`function_code`,`employee`,`name`,`source_table`,"
+                             "`default_statement`,`sort_column`) select `function_code`,%1,`name`,`source_table`,"
+                             "`default_statement`,`sort_column` from `display_schemes` where `scheme_number`=%2")
+                             .arg(string_literal(connection, employee), QString::number(*source));
     if (!platform::mysql::execute(connection, copy)) return std::nullopt;
     return first_number(connection, QStringLiteral("select last_insert_id() as `number`"), QStringLiteral("number"));
 }
@@ -57,8 +57,8 @@ bool write_columns(int32_t connection, int32_t scheme, const std::vector<SchemeC
     for (size_t i = 0; i < columns.size(); ++i)
         values << QStringLiteral("(%1,%2,%3,%4,%5)")
                       .arg(QString::number(scheme), QString::number(i + 1),
-                           string_literal(connection, columns[i].column_name), string_literal(connection, columns[i].title),
-                           QString::number(columns[i].width));
+                           string_literal(connection, columns[i].column_name),
+                           string_literal(connection, columns[i].title), QString::number(columns[i].width));
     return platform::mysql::execute(connection, QStringLiteral("insert into `display_scheme_columns` (`scheme_number`,"
                                                                "`position`,`column_name`,`title`,`width`) values ") +
                                                     values.join(QLatin1Char(',')));
@@ -80,7 +80,8 @@ int32_t default_scheme_number(int32_t connection, const QString& function_code, 
 std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
     DisplayScheme scheme;
     {
-        RowReader rows(connection, QStringLiteral("select * from `display_schemes` where `scheme_number`=%1").arg(number));
+        RowReader rows(connection,
+                       QStringLiteral("select * from `display_schemes` where `scheme_number`=%1").arg(number));
         if (!rows.next()) return std::nullopt;
         scheme.number = number;
         scheme.function_code = rows.text(QStringLiteral("function_code"));
@@ -90,9 +91,10 @@ std::optional<DisplayScheme> load_scheme(int32_t connection, int32_t number) {
         scheme.default_statement = rows.text(QStringLiteral("default_statement"));
         scheme.sort_column = rows.text(QStringLiteral("sort_column"));
     }
-    RowReader rows(connection, QStringLiteral("select `column_name`,`title`,`width` from `display_scheme_columns` where "
-                                         "`scheme_number`=%1 order by `position`")
-                              .arg(number));
+    RowReader rows(connection,
+                   QStringLiteral("select `column_name`,`title`,`width` from `display_scheme_columns` where "
+                                  "`scheme_number`=%1 order by `position`")
+                       .arg(number));
     if (!rows.valid()) return std::nullopt;
     while (rows.next())
         scheme.columns.push_back({rows.text(QStringLiteral("column_name")), rows.text(QStringLiteral("title")),
@@ -112,18 +114,19 @@ std::optional<std::vector<SourceColumn>> source_columns(int32_t connection, cons
     if (!rows.valid()) return std::nullopt;
     std::vector<SourceColumn> columns;
     while (rows.next())
-        columns.push_back({rows.text(QStringLiteral("Field")),
-                           rows.text(QStringLiteral("Extra")).contains(QStringLiteral("auto_increment"),
-                                                                       Qt::CaseInsensitive)});
+        columns.push_back(
+            {rows.text(QStringLiteral("Field")),
+             rows.text(QStringLiteral("Extra")).contains(QStringLiteral("auto_increment"), Qt::CaseInsensitive)});
     return columns;
 }
 
 QHash<QString, QString> column_captions(int32_t connection, const QString& source_table) {
-    RowReader rows(connection,
-              QStringLiteral("select c.`column_name`, c.`title` from `display_scheme_columns` c join `display_schemes` s "
-                             "on s.`scheme_number`=c.`scheme_number` where s.`source_table`=%1 and c.`title`<>'' "
-                             "order by s.`employee`<>'', s.`scheme_number`, c.`position`")
-                  .arg(string_literal(connection, source_table)));
+    RowReader rows(
+        connection,
+        QStringLiteral("select c.`column_name`, c.`title` from `display_scheme_columns` c join `display_schemes` s "
+                       "on s.`scheme_number`=c.`scheme_number` where s.`source_table`=%1 and c.`title`<>'' "
+                       "order by s.`employee`<>'', s.`scheme_number`, c.`position`")
+            .arg(string_literal(connection, source_table)));
     QHash<QString, QString> captions;
     while (rows.next()) {
         const QString column = rows.text(QStringLiteral("column_name"));

@@ -59,9 +59,7 @@ FilterPage::FilterPage(const DisplayScheme& scheme, const std::vector<SourceColu
     layout->addLayout(buttons);
 }
 
-QString FilterPage::caption() const {
-    return scheme_.name.isEmpty() ? scheme_.function_code : scheme_.name;
-}
+QString FilterPage::caption() const { return scheme_.name.isEmpty() ? scheme_.function_code : scheme_.name; }
 
 std::vector<SchemeColumn> FilterPage::chosen_columns() const {
     std::vector<SchemeColumn> chosen;

@@ -9,7 +9,7 @@ namespace {
 constexpr int id_role = Qt::UserRole;
 // Columns fit their texts up to this width; longer texts are cut and shown whole in the tooltip.
 constexpr int widest_column = 260;
-}
+}  // namespace
 
 QTableWidget* message_table(const QString& name, const QStringList& headers, int time_column, QWidget* parent) {
     auto* table = new QTableWidget(0, int(headers.size()), parent);

@@ -6,9 +6,10 @@
 #include "platform/mysql/sql_literal.h"
 
 std::optional<QList<Colleague>> other_employees(int32_t connection, const QString& employee) {
-    platform::mysql::RowReader rows(connection, QStringLiteral("select `员工编号`, `姓名` from `personnel_file` where `员工编号`<>%1 "
-                                                       "order by `员工编号`")
-                                            .arg(platform::mysql::string_literal(connection, employee)));
+    platform::mysql::RowReader rows(
+        connection, QStringLiteral("select `员工编号`, `姓名` from `personnel_file` where `员工编号`<>%1 "
+                                   "order by `员工编号`")
+                        .arg(platform::mysql::string_literal(connection, employee)));
     if (!rows.valid()) return std::nullopt;
     QList<Colleague> colleagues;
     while (rows.next()) colleagues.append({rows.text(QStringLiteral("员工编号")), rows.text(QStringLiteral("姓名"))});

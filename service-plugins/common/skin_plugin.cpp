@@ -26,7 +26,8 @@ public:
     template <typename Function>
     Function* function(const char* name) const {
         if (module_ <= 0) return nullptr;
-        return reinterpret_cast<Function*>(GetProcAddress(module_, platform::to_gbk(QString::fromUtf8(name)).constData()));
+        return reinterpret_cast<Function*>(
+            GetProcAddress(module_, platform::to_gbk(QString::fromUtf8(name)).constData()));
     }
 
     std::optional<QColor> colour(const char* getter) const {

@@ -23,7 +23,9 @@ std::optional<QByteArray> first_row_value(int32_t connection, const QByteArray& 
     return value;
 }
 
-bool returns_a_row(int32_t connection, const QByteArray& sql) { return RowReader(rows_of(connection, sql)).row_count() > 0; }
+bool returns_a_row(int32_t connection, const QByteArray& sql) {
+    return RowReader(rows_of(connection, sql)).row_count() > 0;
+}
 
 QByteArray product_title(int32_t connection) {
     static const QByteArray sql = platform::to_gbk(QStringLiteral("select `主标题` from `xtsz` order by `id` limit 1"));

@@ -34,8 +34,8 @@ std::optional<MessageText> message_text(int32_t connection, const QByteArray& co
 // its own when given. Answers 0 for OK, 5 for yes, 7 for no, 2 for cancel.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_信息框(int32_t connection, const char* code, const char* extra) {
     const QByteArray code_bytes(code != nullptr ? code : "");
-    MessageText message =
-        message_text(connection, code_bytes).value_or(MessageText{MessageKind::information, platform::from_gbk(code_bytes)});
+    MessageText message = message_text(connection, code_bytes)
+                              .value_or(MessageText{MessageKind::information, platform::from_gbk(code_bytes)});
     const QString extra_text = platform::from_gbk(extra);
     if (!extra_text.isEmpty()) message.text += QLatin1Char('\n') + extra_text;
     return show_message(message_title(connection), message.text, message.kind);

@@ -18,8 +18,10 @@ QString version_problem(const VersionRequirement& requirement) {
     if (!platform::file_exists(path)) return QString();
     const platform::LoadedLibrary library = platform::load_library(path);
     if (library.handle <= 0)
-        return QStringLiteral("%1 无法载入（%2），需要版本 %3").arg(requirement.file, library.error.detail, requirement.version);
-    const platform::LibrarySymbol symbol = platform::library_symbol(library.handle, QStringLiteral("orvanta_plugin_version"));
+        return QStringLiteral("%1 无法载入（%2），需要版本 %3")
+            .arg(requirement.file, library.error.detail, requirement.version);
+    const platform::LibrarySymbol symbol =
+        platform::library_symbol(library.handle, QStringLiteral("orvanta_plugin_version"));
     const QString installed = symbol.address != nullptr
                                   ? platform::from_gbk(reinterpret_cast<orvanta_plugin_version_fn*>(symbol.address)())
                                   : QString();

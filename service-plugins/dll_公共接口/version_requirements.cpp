@@ -8,8 +8,8 @@ std::optional<VersionRequirement> parse_requirement(const QString& line) {
     const QString file = fields.at(0).trimmed();
     const QString version = fields.at(1).trimmed();
     // Only files of the program directory itself may be named.
-    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) || file == QLatin1String(".") ||
-        file == QLatin1String(".."))
+    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
+        file == QLatin1String(".") || file == QLatin1String(".."))
         return std::nullopt;
     if (!version_numbers(version)) return std::nullopt;
     return VersionRequirement{file, version};

@@ -34,8 +34,8 @@ std::unique_ptr<TraceLog> open_trace_log() {
 ORVANTA_PLUGIN_EXPORT void 外部接口_错误报告(const char* location, const char* employee, int32_t /*zero*/) {
     static const std::unique_ptr<TraceLog> log = open_trace_log();
     if (!log) return;
-    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1() +
-                            ' ' + QByteArray(location != nullptr ? location : "") + ' ' +
-                            QByteArray(employee != nullptr ? employee : "");
+    const QByteArray line =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1() + ' ' +
+        QByteArray(location != nullptr ? location : "") + ' ' + QByteArray(employee != nullptr ? employee : "");
     if (!log->append(line)) qWarning("dll_基本接口: cannot write the trace log");
 }

@@ -2,9 +2,7 @@
 
 TraceLog::TraceLog(const QString& path, qint64 size_limit) : file_(path), size_limit_(size_limit) {}
 
-bool TraceLog::open() {
-    return file_.isOpen() || file_.open(QIODevice::WriteOnly | QIODevice::Append);
-}
+bool TraceLog::open() { return file_.isOpen() || file_.open(QIODevice::WriteOnly | QIODevice::Append); }
 
 bool TraceLog::rotate() {
     file_.close();

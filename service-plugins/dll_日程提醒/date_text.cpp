@@ -17,6 +17,4 @@ QString date_text(const QDate& date) {
     return month_prefix(date.year(), date.month()) + QString::number(date.day()) + QStringLiteral("日");
 }
 
-QString month_prefix(int year, int month) {
-    return QStringLiteral("%1年%2月").arg(year).arg(month);
-}
+QString month_prefix(int year, int month) { return QStringLiteral("%1年%2月").arg(year).arg(month); }

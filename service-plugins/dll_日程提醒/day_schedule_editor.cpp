@@ -40,8 +40,8 @@ DayScheduleEditor::DayScheduleEditor(int32_t connection, const QString& employee
       remind_(new QCheckBox(QStringLiteral("到时提醒"), this)) {
     count_->setObjectName(QStringLiteral("当日条数"));
     list_->setObjectName(QStringLiteral("日程列表"));
-    list_->setHeaderLabels({QStringLiteral("开始时间"), QStringLiteral("标题"), QStringLiteral("提醒"),
-                            QStringLiteral("内容")});
+    list_->setHeaderLabels(
+        {QStringLiteral("开始时间"), QStringLiteral("标题"), QStringLiteral("提醒"), QStringLiteral("内容")});
     list_->setRootIsDecorated(false);
     list_->setSortingEnabled(true);
     list_->sortByColumn(0, Qt::AscendingOrder);
@@ -93,7 +93,8 @@ void DayScheduleEditor::reload(int32_t selected_id) {
     entries_ = entries.value_or(std::vector<ScheduleEntry>());
     list_->clear();
     for (const ScheduleEntry& entry : entries_) {
-        auto* item = new QTreeWidgetItem(list_, {entry.start_time, entry.title, entry.remind ? yes : no, entry.content});
+        auto* item =
+            new QTreeWidgetItem(list_, {entry.start_time, entry.title, entry.remind ? yes : no, entry.content});
         item->setData(0, id_role, entry.id);
         if (entry.id == selected_id) list_->setCurrentItem(item);
     }

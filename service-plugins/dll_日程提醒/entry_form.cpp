@@ -11,7 +11,6 @@ std::optional<QString> start_time_of(const QString& typed) {
 
 QString entry_problem(const QString& title, const QString& start_time) {
     if (title.trimmed().isEmpty()) return QStringLiteral("请填写“标题”。");
-    if (!start_time_of(start_time))
-        return QStringLiteral("“开始时间”须为 24 小时制的 时:分，例如 09:30。");
+    if (!start_time_of(start_time)) return QStringLiteral("“开始时间”须为 24 小时制的 时:分，例如 09:30。");
     return QString();
 }

@@ -97,11 +97,8 @@ void MonthScheduleDialog::mark_month() {
         calendar_->setDateTextFormat(day, format);
         marked_ << day;
     }
-    month_count_->setText(QStringLiteral("%1年%2月：%3 天有日程，共 %4 条")
-                              .arg(year)
-                              .arg(month)
-                              .arg(days.size())
-                              .arg(entries->size()));
+    month_count_->setText(
+        QStringLiteral("%1年%2月：%3 天有日程，共 %4 条").arg(year).arg(month).arg(days.size()).arg(entries->size()));
 }
 
 void MonthScheduleDialog::show_month() {

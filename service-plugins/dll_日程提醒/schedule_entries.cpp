@@ -34,14 +34,16 @@ std::optional<std::vector<ScheduleEntry>> read_entries(int32_t connection, const
 
 std::optional<std::vector<ScheduleEntry>> entries_of_day(int32_t connection, const QString& employee,
                                                          const QString& date_text) {
-    return read_entries(connection, QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期`=%2 "
-                                                   "order by `开始时间`, `id`")
-                                        .arg(string_literal(connection, employee), string_literal(connection, date_text)));
+    return read_entries(connection,
+                        QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期`=%2 "
+                                       "order by `开始时间`, `id`")
+                            .arg(string_literal(connection, employee), string_literal(connection, date_text)));
 }
 
 QString month_statement(const QString& employee_literal, int year, int month) {
     // The prefix holds digits, 年 and 月 only: nothing in it needs escaping or acts as a wildcard.
-    return QStringLiteral("select * from `zg_rc` where `职工编号`=%1 and `日志日期` like '%2%' order by `开始时间`, `id`")
+    return QStringLiteral(
+               "select * from `zg_rc` where `职工编号`=%1 and `日志日期` like '%2%' order by `开始时间`, `id`")
         .arg(employee_literal, month_prefix(year, month));
 }
 
@@ -81,12 +83,12 @@ bool add_entry(int32_t connection, const QString& employee, const QString& date_
 
 bool change_entry(int32_t connection, const QString& employee, const ScheduleEntry& entry) {
     return platform::mysql::execute(
-        connection, QStringLiteral("update `zg_rc` set `标题`=%1, `内容`=%2, `开始时间`=%3, `提醒`=%4, `已提醒`=%5 "
-                                   "where `id`=%6 and `职工编号`=%7")
-                        .arg(string_literal(connection, entry.title), string_literal(connection, entry.content),
-                             string_literal(connection, entry.start_time),
-                             string_literal(connection, entry.remind ? yes : no), string_literal(connection, no),
-                             QString::number(entry.id), string_literal(connection, employee)));
+        connection,
+        QStringLiteral("update `zg_rc` set `标题`=%1, `内容`=%2, `开始时间`=%3, `提醒`=%4, `已提醒`=%5 "
+                       "where `id`=%6 and `职工编号`=%7")
+            .arg(string_literal(connection, entry.title), string_literal(connection, entry.content),
+                 string_literal(connection, entry.start_time), string_literal(connection, entry.remind ? yes : no),
+                 string_literal(connection, no), QString::number(entry.id), string_literal(connection, employee)));
 }
 
 bool delete_entry(int32_t connection, const QString& employee, int32_t id) {
@@ -105,7 +107,6 @@ std::optional<std::vector<ScheduleEntry>> due_reminders(int32_t connection, cons
 }
 
 bool mark_reminded(int32_t connection, int32_t id) {
-    return platform::mysql::execute(
-        connection, QStringLiteral("update `zg_rc` set `已提醒`=%1 where `id`=%2")
-                        .arg(string_literal(connection, yes), QString::number(id)));
+    return platform::mysql::execute(connection, QStringLiteral("update `zg_rc` set `已提醒`=%1 where `id`=%2")
+                                                    .arg(string_literal(connection, yes), QString::number(id)));
 }

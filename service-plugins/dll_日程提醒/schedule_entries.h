@@ -9,10 +9,10 @@
 
 struct ScheduleEntry {
     int32_t id = 0;
-    QString title;       // 标题
-    QString content;     // 内容
-    QString start_time;  // 开始时间, HH:MM
-    bool remind = false; // 提醒
+    QString title;        // 标题
+    QString content;      // 内容
+    QString start_time;   // 开始时间, HH:MM
+    bool remind = false;  // 提醒
 };
 
 // The employee's entries of a date text, by start time; nullopt when the read fails.

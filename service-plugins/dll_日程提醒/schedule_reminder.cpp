@@ -7,10 +7,10 @@
 
 #include "common/plugin_version.h"
 #include "date_text.h"
+#include "month_schedule_dialog.h"
 #include "platform/text/gbk.h"
 #include "platform/window/popup_stack.h"
 #include "reminder_popup.h"
-#include "month_schedule_dialog.h"
 #include "schedule_dialog.h"
 #include "schedule_entries.h"
 
@@ -22,7 +22,7 @@ using platform::from_gbk;
 // changes nothing. Answers 1 once the dialog is closed; 0 without a dialog for an empty employee or a
 // text that names no day.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_最新日程提醒(int32_t connection, const char* /*code*/, const char* employee,
-                                                  const char* date_text) {
+                                                    const char* date_text) {
     const QString employee_number = from_gbk(employee);
     const std::optional<QDate> day = date_of_text(from_gbk(date_text));
     if (employee_number.isEmpty() || !day) return 0;
@@ -37,7 +37,8 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程管理_提醒(int32_t connectio
     const QString employee_number = from_gbk(employee);
     if (employee_number.isEmpty()) return 0;
     int32_t raised = 0;
-    for (const ScheduleEntry& entry : due_reminders(connection, employee_number).value_or(std::vector<ScheduleEntry>())) {
+    for (const ScheduleEntry& entry :
+         due_reminders(connection, employee_number).value_or(std::vector<ScheduleEntry>())) {
         if (!mark_reminded(connection, entry.id)) continue;
         platform::show_popup(new ReminderPopup(entry));
         ++raised;
@@ -48,7 +49,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程管理_提醒(int32_t connectio
 // 我的日程: the employee's schedule of the month of the server's date, with today chosen. Answers 1 once
 // the window is closed; 0 without a window for an empty employee.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程_我的日程(int32_t connection, const char* employee, const char* /*number*/,
-                                                  const char* /*argument*/, int32_t /*mode*/) {
+                                                     const char* /*argument*/, int32_t /*mode*/) {
     const QString employee_number = from_gbk(employee);
     if (employee_number.isEmpty()) return 0;
     const QDate today = server_today(connection).value_or(QDate::currentDate());
@@ -60,7 +61,7 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_日程_我的日程(int32_t connectio
 // The menu's way in (internal functions name this plug-in and a function): calls the function named
 // `function` (GBK) with the other arguments; 0 for a name this plug-in does not have.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* number,
-                                             const char* function, const char* argument, int32_t mode) {
+                                               const char* function, const char* argument, int32_t mode) {
     static const std::pair<QString, orvanta_module_function_fn*> functions[] = {
         {QStringLiteral("外部接口_日程_我的日程"), &外部接口_日程_我的日程},
     };

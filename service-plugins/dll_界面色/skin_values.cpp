@@ -7,8 +7,8 @@
 namespace {
 
 const char* const skin_colour_keys[] = {"背景颜色", "边框颜色", "组件背景色"};
-const char* const skin_file_keys[] = {"主窗口图片", "主程序正常", "主程序点燃", "小主程序正常",
-                                      "小主程序点燃", "隐藏图片", "标签左边图片", "标签中间图片",
+const char* const skin_file_keys[] = {"主窗口图片",   "主程序正常",   "主程序点燃",   "小主程序正常",
+                                      "小主程序点燃", "隐藏图片",     "标签左边图片", "标签中间图片",
                                       "标签右边图片", "树型框大图片", "树型框小图片", "超级按钮"};
 
 int32_t colour_value(const QString& text) {
@@ -38,7 +38,8 @@ SkinValues read_skin_values(const QString& css_ini, const QString& program_direc
 
     skin.read = true;
     for (const char* key : skin_colour_keys)
-        skin.colours.insert(QString::fromUtf8(key), colour_value(platform::read_ini_value(css_ini, section, QString::fromUtf8(key))));
+        skin.colours.insert(QString::fromUtf8(key),
+                            colour_value(platform::read_ini_value(css_ini, section, QString::fromUtf8(key))));
     const QString folder = platform::read_ini_value(css_ini, section, QStringLiteral("图片路径")).trimmed();
     for (const char* key : skin_file_keys)
         skin.paths.insert(QString::fromUtf8(key),

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 struct SkinValues {
-    bool read = false;                  // the file and its current style section were found
-    QHash<QString, int32_t> colours;    // colour key → colour as stored (0 when missing or not a number)
-    QHash<QString, QByteArray> paths;   // picture or image-list key → GBK path ("" when the key is missing)
+    bool read = false;                 // the file and its current style section were found
+    QHash<QString, int32_t> colours;   // colour key → colour as stored (0 when missing or not a number)
+    QHash<QString, QByteArray> paths;  // picture or image-list key → GBK path ("" when the key is missing)
 };
 
 // Reads the keys the getters serve (three colours, twelve picture and image-list files) from the

@@ -71,8 +71,8 @@ void ReminderWindow::reply_to_current() {
 
 void ReminderWindow::retire(QTreeWidgetItem* item) {
     if (!mark_read(connection_, employee_, item->data(0, id_role).toInt())) {
-        platform::message_box(this, QStringLiteral("无法标记为已读。"), windowTitle(),
-                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, QStringLiteral("无法标记为已读。"), windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     delete item;

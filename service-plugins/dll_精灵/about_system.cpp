@@ -19,7 +19,8 @@ QString product_title(int32_t connection) {
     const platform::LoadedLibrary library = platform::load_library(common_interface_dll);
     if (library.handle <= 0) return QString();
     QString title;
-    if (auto* ask = reinterpret_cast<orvanta_main_title_fn*>(platform::library_symbol(library.handle, QStringLiteral("外部接口_取主标题")).address)) {
+    if (auto* ask = reinterpret_cast<orvanta_main_title_fn*>(
+            platform::library_symbol(library.handle, QStringLiteral("外部接口_取主标题")).address)) {
         const char* text = ask(connection);
         if (text != nullptr) title = platform::from_gbk(text);
     }
@@ -34,10 +35,12 @@ void show_about_system(int32_t connection, QWidget* parent) {
                                                 ? platform::load_library(about_dll)
                                                 : platform::LoadedLibrary{};
     auto* about = library.handle > 0
-                      ? reinterpret_cast<orvanta_about_fn*>(platform::library_symbol(library.handle, QStringLiteral("外部接口_关于")).address)
+                      ? reinterpret_cast<orvanta_about_fn*>(
+                            platform::library_symbol(library.handle, QStringLiteral("外部接口_关于")).address)
                       : nullptr;
     if (about == nullptr) {
-        qWarning("dll_精灵: 关于本系统: %s cannot be used: %s", qUtf8Printable(about_dll), qUtf8Printable(library.error.detail));
+        qWarning("dll_精灵: 关于本系统: %s cannot be used: %s", qUtf8Printable(about_dll),
+                 qUtf8Printable(library.error.detail));
         if (library.handle > 0) platform::free_library(library.handle);
         platform::message_box(parent, QStringLiteral("“关于本系统”所需的 %1 没有安装，请与管理员联系。").arg(about_dll),
                               QStringLiteral("提示"), platform::MessageIcon::information, platform::MessageButtons::ok);

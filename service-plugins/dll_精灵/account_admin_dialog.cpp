@@ -57,7 +57,8 @@ QString action_text(const QString& action) {
 }
 
 void fill_row(QTableWidget& widget, int row, const QStringList& texts) {
-    for (int column = 0; column < texts.size(); ++column) widget.setItem(row, column, new QTableWidgetItem(texts.at(column)));
+    for (int column = 0; column < texts.size(); ++column)
+        widget.setItem(row, column, new QTableWidgetItem(texts.at(column)));
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
@@ -177,8 +178,8 @@ void AccountAdminDialog::load_accounts() {
         fill_row(*accounts_, row,
                  {account.account, account.name, account.department,
                   account.locked ? QStringLiteral("已锁定") : QStringLiteral("正常"),
-                  account.administrator ? QStringLiteral("是") : QString(), account.on_line ? QStringLiteral("在线") : QString(),
-                  account.last_login});
+                  account.administrator ? QStringLiteral("是") : QString(),
+                  account.on_line ? QStringLiteral("在线") : QString(), account.last_login});
         if (account.account == selected) accounts_->selectRow(row);
         rights_account_->addItem(QStringLiteral("%1 %2").arg(account.account, account.name), account.account);
     }
@@ -203,7 +204,8 @@ void AccountAdminDialog::load_rights() {
     QSet<int32_t> every_entry;
     for (const MenuEntry& entry : *entries) every_entry.insert(entry.id);
     const VisibleMenu menu(*entries, every_entry);
-    const std::function<void(int32_t, QTreeWidgetItem*)> add_children = [&](int32_t parent, QTreeWidgetItem* parent_item) {
+    const std::function<void(int32_t, QTreeWidgetItem*)> add_children = [&](int32_t parent,
+                                                                            QTreeWidgetItem* parent_item) {
         for (const MenuEntry& entry : menu.children(parent)) {
             auto* item = parent_item != nullptr ? new QTreeWidgetItem(parent_item) : new QTreeWidgetItem(menu_tree_);
             item->setText(0, entry.name);
@@ -222,11 +224,11 @@ void AccountAdminDialog::load_rights() {
 
 void AccountAdminDialog::load_audit() {
     QString refusal;
-    const std::optional<QList<QStringList>> rows = accounts::call_procedure_rows(
-        connection_, QStringLiteral("read_audit"), token_, {QStringLiteral("200")},
-        {QStringLiteral("at"), QStringLiteral("actor"), QStringLiteral("action"), QStringLiteral("target"),
-         QStringLiteral("detail"), QStringLiteral("address")},
-        refusal);
+    const std::optional<QList<QStringList>> rows =
+        accounts::call_procedure_rows(connection_, QStringLiteral("read_audit"), token_, {QStringLiteral("200")},
+                                      {QStringLiteral("at"), QStringLiteral("actor"), QStringLiteral("action"),
+                                       QStringLiteral("target"), QStringLiteral("detail"), QStringLiteral("address")},
+                                      refusal);
     if (!rows) {
         say(refusal, true);
         return;
@@ -269,7 +271,8 @@ void AccountAdminDialog::create_account() {
         say(QStringLiteral("员工档案中的每位员工都已有账户。"), false);
         return;
     }
-    NewPasswordDialog dialog(QStringLiteral("新建账户"), *employees, QString(), accounts::min_password_length(connection_), this);
+    NewPasswordDialog dialog(QStringLiteral("新建账户"), *employees, QString(),
+                             accounts::min_password_length(connection_), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<QByteArray> hash = accounts::new_password_hash(dialog.password());
     if (!hash) {
@@ -296,15 +299,16 @@ void AccountAdminDialog::reset_password() {
 void AccountAdminDialog::set_locked(bool locked) {
     const QString account = selected_account();
     if (account.isEmpty()) return;
-    if (administer(locked ? QStringLiteral("lock_account") : QStringLiteral("unlock_account"), {account})) load_accounts();
+    if (administer(locked ? QStringLiteral("lock_account") : QStringLiteral("unlock_account"), {account}))
+        load_accounts();
 }
 
 void AccountAdminDialog::end_sessions() {
     const QString account = selected_account();
     if (account.isEmpty()) return;
-    if (platform::message_box(this, QStringLiteral("结束账户 %1 的全部会话？其程序下次连接消息服务器时须重新登录。").arg(account),
-                              title, platform::MessageIcon::question, platform::MessageButtons::ok_cancel) !=
-        platform::MessageAnswer::ok)
+    if (platform::message_box(
+            this, QStringLiteral("结束账户 %1 的全部会话？其程序下次连接消息服务器时须重新登录。").arg(account), title,
+            platform::MessageIcon::question, platform::MessageButtons::ok_cancel) != platform::MessageAnswer::ok)
         return;
     if (administer(QStringLiteral("end_account_sessions"), {account}))
         say(QStringLiteral("账户 %1 的会话已结束。").arg(account), false);
@@ -337,6 +341,7 @@ bool AccountAdminDialog::administer(const QString& procedure, const QStringList&
 }
 
 void AccountAdminDialog::say(const QString& text, bool warning) {
-    platform::message_box(this, text, title, warning ? platform::MessageIcon::warning : platform::MessageIcon::information,
+    platform::message_box(this, text, title,
+                          warning ? platform::MessageIcon::warning : platform::MessageIcon::information,
                           platform::MessageButtons::ok);
 }

@@ -23,11 +23,11 @@ std::optional<int32_t> call_plugin(const char* file, const char* name, const Cal
 }  // namespace
 
 std::optional<int32_t> send_short_message_to(int32_t connection, const QString& employee, const QString& colleague) {
-    return call_plugin<orvanta_send_short_message_fn>("DLL_短消息.dll", "外部接口_发送短消息",
-                                                      [&](orvanta_send_short_message_fn& send) {
-        return send(connection, to_gbk(employee).constData(), "1004", to_gbk(colleague).constData(), 1, "", "", 0, "",
-                    "", "1004");
-    });
+    return call_plugin<orvanta_send_short_message_fn>(
+        "DLL_短消息.dll", "外部接口_发送短消息", [&](orvanta_send_short_message_fn& send) {
+            return send(connection, to_gbk(employee).constData(), "1004", to_gbk(colleague).constData(), 1, "", "", 0,
+                        "", "", "1004");
+        });
 }
 
 std::optional<int32_t> write_mail_to(int32_t connection, const QString& employee, const QString& colleague) {

@@ -10,14 +10,14 @@
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
 #include "personnel_file_dialog.h"
-#include "program_files.h"
-#include "version_info_dialog.h"
 #include "platform/library/library.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
+#include "program_files.h"
 #include "sprite_session.h"
+#include "version_info_dialog.h"
 #include "visible_menu.h"
 
 namespace {
@@ -138,9 +138,11 @@ int32_t run_in_module(const InternalFunction& function, int32_t connection, int3
         say_not_installed(missing);
         return 0;
     }
-    auto* dispatch = reinterpret_cast<orvanta_module_dispatch_fn*>(platform::library_symbol(module.handle, QStringLiteral("外部接口_调用dll")).address);
+    auto* dispatch = reinterpret_cast<orvanta_module_dispatch_fn*>(
+        platform::library_symbol(module.handle, QStringLiteral("外部接口_调用dll")).address);
     if (dispatch == nullptr) {
-        qWarning("dll_精灵: internal function %d: %s has no 外部接口_调用dll", number, qUtf8Printable(function.module_file));
+        qWarning("dll_精灵: internal function %d: %s has no 外部接口_调用dll", number,
+                 qUtf8Printable(function.module_file));
         say_not_installed(missing);
         return 0;
     }
@@ -154,13 +156,14 @@ int32_t run_in_module(const InternalFunction& function, int32_t connection, int3
 // names it, and returns when it has finished: 1 when it ran (a module function: its answer), 0 for a
 // number that is not installed (after saying so), no employee or a failed read.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connection, const char* event_number,
-                                                   const char* employee) {
+                                                     const char* employee) {
     const QString number_text = platform::from_gbk(event_number).trimmed();
     const QString account = platform::from_gbk(employee);
     if (account.isEmpty()) return 0;
     bool is_number = false;
     const int32_t number = number_text.toInt(&is_number);
-    const FunctionLookup lookup = is_number ? look_up_internal_function(connection, number) : FunctionLookup{LookupOutcome::not_installed, {}};
+    const FunctionLookup lookup =
+        is_number ? look_up_internal_function(connection, number) : FunctionLookup{LookupOutcome::not_installed, {}};
     if (lookup.outcome == LookupOutcome::failed) {
         platform::message_box(dialog_parent(), QStringLiteral("无法读取功能设置，请稍后再试。"), message_title,
                               platform::MessageIcon::warning, platform::MessageButtons::ok);
@@ -168,7 +171,8 @@ ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connectio
     }
     if (lookup.outcome == LookupOutcome::found && !lookup.function.module_file.isEmpty())
         return run_in_module(lookup.function, connection, number, account);
-    if (lookup.outcome == LookupOutcome::found && run_built_in(lookup.function.function_name, connection, account)) return 1;
+    if (lookup.outcome == LookupOutcome::found && run_built_in(lookup.function.function_name, connection, account))
+        return 1;
     qWarning("dll_精灵: internal function \"%s\" is not installed", qUtf8Printable(number_text));
     say_not_installed(QStringLiteral("此功能尚未安装。"));
     return 0;

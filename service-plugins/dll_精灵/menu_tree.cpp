@@ -35,7 +35,7 @@ bool tree_has_item(int32_t tree, int32_t index) { return index >= 0 && index < o
 // stays as it is. The load flag the Shell passes changes nothing. 1 on success; 0 before the session
 // is set up, for a bad tree or item, an entry the employee cannot see or a failed query.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_载入树型框(int32_t connection, int32_t tree, int32_t item_index,
-                                                     int32_t mode_or_root, int32_t /*flag*/) {
+                                                       int32_t mode_or_root, int32_t /*flag*/) {
     const QString& employee = sprite_session().employee;
     if (employee.isEmpty() || orv_tree_item_count(tree) < 0) return 0;
 

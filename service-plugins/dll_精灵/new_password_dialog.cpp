@@ -30,7 +30,8 @@ NewPasswordDialog::NewPasswordDialog(const QString& title, const QStringList& em
     repeated_ = password_field(QStringLiteral("编辑框_确认密码"), this);
     form->addRow(QStringLiteral("新密码"), password_);
     form->addRow(QStringLiteral("确认新密码"), repeated_);
-    auto* rules = new QLabel(QStringLiteral("至少 %1 个字符，含字母和数字（或其他符号），不含账户名。").arg(min_length), this);
+    auto* rules =
+        new QLabel(QStringLiteral("至少 %1 个字符，含字母和数字（或其他符号），不含账户名。").arg(min_length), this);
     rules->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("按钮组"));
@@ -57,11 +58,15 @@ QString NewPasswordDialog::password() const { return password_->text(); }
 
 void NewPasswordDialog::accept() {
     QString problem;
-    if (account().isEmpty()) problem = QStringLiteral("请选择员工。");
-    else if (password_->text() != repeated_->text()) problem = QStringLiteral("两次输入的新密码不一致。");
-    else problem = accounts::password_problem(password_->text(), account(), min_length_);
+    if (account().isEmpty())
+        problem = QStringLiteral("请选择员工。");
+    else if (password_->text() != repeated_->text())
+        problem = QStringLiteral("两次输入的新密码不一致。");
+    else
+        problem = accounts::password_problem(password_->text(), account(), min_length_);
     if (!problem.isEmpty()) {
-        platform::message_box(this, problem, windowTitle(), platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, problem, windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     QDialog::accept();

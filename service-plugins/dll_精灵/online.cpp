@@ -3,12 +3,12 @@
 
 #include <QStringList>
 
-#include "platform/text/gbk.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
+#include "platform/text/gbk.h"
 
-using platform::mysql::RowReader;
 using platform::mysql::checked_string_literal;
+using platform::mysql::RowReader;
 
 namespace {
 

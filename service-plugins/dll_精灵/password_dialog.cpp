@@ -44,8 +44,8 @@ QString PasswordDialog::change_password() {
 void PasswordDialog::accept() {
     const QString problem = change_password();
     if (!problem.isEmpty()) {
-        platform::message_box(this, problem, windowTitle(),
-                              platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, problem, windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     platform::message_box(this, QStringLiteral("密码已修改，下次登录时生效。"), windowTitle(),

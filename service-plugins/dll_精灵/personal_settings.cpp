@@ -8,9 +8,9 @@
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
 
+using platform::mysql::checked_string_literal;
 using platform::mysql::execute;
 using platform::mysql::RowReader;
-using platform::mysql::checked_string_literal;
 
 namespace {
 
@@ -20,7 +20,7 @@ const std::array<QString, 6> columns = {QStringLiteral("登陆模式"),   QStrin
                                         QStringLiteral("短消息方式"), QStringLiteral("界面主题")};
 
 std::array<QString PersonalSettings::*, 6> members() {
-    return {&PersonalSettings::login_mode,   &PersonalSettings::minimise_hides, &PersonalSettings::close_action,
+    return {&PersonalSettings::login_mode,  &PersonalSettings::minimise_hides, &PersonalSettings::close_action,
             &PersonalSettings::menu_hidden, &PersonalSettings::message_mode,   &PersonalSettings::theme};
 }
 
@@ -58,10 +58,10 @@ bool save_personal_settings(int32_t connection, const QString& employee, const P
     if (!existing.valid()) return false;
     if (existing.on_row())
         return execute(connection, QStringLiteral("update gxsz set ") + assignments.join(QLatin1Char(',')) +
-                                             QStringLiteral(" where `员工编号`=") + *account);
+                                       QStringLiteral(" where `员工编号`=") + *account);
     return execute(connection, QStringLiteral("insert into gxsz (`员工编号`,") + names.join(QLatin1Char(',')) +
-                                         QStringLiteral(") values (") + *account + QLatin1Char(',') +
-                                         values.join(QLatin1Char(',')) + QLatin1Char(')'));
+                                   QStringLiteral(") values (") + *account + QLatin1Char(',') +
+                                   values.join(QLatin1Char(',')) + QLatin1Char(')'));
 }
 
 std::optional<QList<SkinTheme>> read_skin_themes(int32_t connection) {

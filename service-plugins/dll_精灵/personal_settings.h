@@ -7,12 +7,12 @@
 #include <optional>
 
 struct PersonalSettings {
-    QString login_mode;       // 登陆模式: 主窗口最大化, 主窗口最小化 or anything else (normal)
-    QString minimise_hides;   // 主窗口最小化: 是 = minimising hides the main window
-    QString close_action;     // 主窗口关闭: 隐藏窗口, or anything else (ask to quit)
-    QString menu_hidden;      // 菜单隐藏: 是 = the menu column starts hidden
-    QString message_mode;     // 短消息方式: 1 = the refresh opens the short-message reminder
-    QString theme;            // 界面主题: a jmzt 界面编号
+    QString login_mode;      // 登陆模式: 主窗口最大化, 主窗口最小化 or anything else (normal)
+    QString minimise_hides;  // 主窗口最小化: 是 = minimising hides the main window
+    QString close_action;    // 主窗口关闭: 隐藏窗口, or anything else (ask to quit)
+    QString menu_hidden;     // 菜单隐藏: 是 = the menu column starts hidden
+    QString message_mode;    // 短消息方式: 1 = the refresh opens the short-message reminder
+    QString theme;           // 界面主题: a jmzt 界面编号
 };
 
 struct SkinTheme {

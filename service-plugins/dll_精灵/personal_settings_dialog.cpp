@@ -57,7 +57,8 @@ PersonalSettingsDialog::PersonalSettingsDialog(int32_t connection, QString emplo
     select_value(minimise_hides_, settings.minimise_hides, no, no);
 
     close_action_ = add_choice_row(QStringLiteral("组合框_主窗口关闭"), QStringLiteral("关闭主窗口时"));
-    add_choices(close_action_, {{QStringLiteral("隐藏窗口"), hide_window}, {QStringLiteral("询问是否退出"), ask_to_quit}});
+    add_choices(close_action_,
+                {{QStringLiteral("隐藏窗口"), hide_window}, {QStringLiteral("询问是否退出"), ask_to_quit}});
     select_value(close_action_, settings.close_action, hide_window, ask_to_quit);
 
     menu_hidden_ = add_choice_row(QStringLiteral("组合框_菜单隐藏"), QStringLiteral("启动时隐藏菜单栏"));
@@ -65,7 +66,8 @@ PersonalSettingsDialog::PersonalSettingsDialog(int32_t connection, QString emplo
     select_value(menu_hidden_, settings.menu_hidden, yes, no);
 
     message_mode_ = add_choice_row(QStringLiteral("组合框_短消息方式"), QStringLiteral("新短消息"));
-    add_choices(message_mode_, {{QStringLiteral("自动打开提醒窗口"), open_reminder}, {QStringLiteral("不自动打开"), no_reminder}});
+    add_choices(message_mode_,
+                {{QStringLiteral("自动打开提醒窗口"), open_reminder}, {QStringLiteral("不自动打开"), no_reminder}});
     select_value(message_mode_, settings.message_mode, no_reminder, no_reminder);
 
     theme_ = add_choice_row(QStringLiteral("组合框_界面主题"), QStringLiteral("界面主题（下次登录生效）"));

@@ -28,7 +28,10 @@ QLineEdit* field(const QString& name, const QString& text, int max_length, QWidg
 PersonnelRecordDialog::PersonnelRecordDialog(int32_t connection, QByteArray token,
                                              const std::optional<PersonnelRecord>& existing,
                                              const QStringList& departments, QWidget* parent)
-    : QDialog(parent), connection_(connection), token_(std::move(token)), is_new_(!existing),
+    : QDialog(parent),
+      connection_(connection),
+      token_(std::move(token)),
+      is_new_(!existing),
       version_(existing ? existing->version : 0) {
     const PersonnelRecord record = existing.value_or(PersonnelRecord{});
     setObjectName(QStringLiteral("对话框_员工记录"));
@@ -73,8 +76,9 @@ PersonnelRecordDialog::PersonnelRecordDialog(int32_t connection, QByteArray toke
 }
 
 PersonnelRecord PersonnelRecordDialog::typed() const {
-    return {number_->text().trimmed(), name_->text(), sex_->currentText(), department_->text(),
-            post_->text(), phone_->text(), joined_->text(), version_};
+    return {number_->text().trimmed(), name_->text(), sex_->currentText(),
+            department_->text(),       post_->text(), phone_->text(),
+            joined_->text(),           version_};
 }
 
 void PersonnelRecordDialog::accept() {
@@ -85,7 +89,8 @@ void PersonnelRecordDialog::accept() {
         problem = is_new_ ? add_personnel(connection_, token_, record) : edit_personnel(connection_, token_, record);
     }
     if (!problem.isEmpty()) {
-        platform::message_box(this, problem, windowTitle(), platform::MessageIcon::warning, platform::MessageButtons::ok);
+        platform::message_box(this, problem, windowTitle(), platform::MessageIcon::warning,
+                              platform::MessageButtons::ok);
         return;
     }
     QDialog::accept();

@@ -8,8 +8,8 @@
 #include "account_procedures.h"
 #include "platform/mysql/row_reader.h"
 
-using platform::mysql::RowReader;
 using platform::mysql::checked_string_literal;
+using platform::mysql::RowReader;
 
 namespace {
 
@@ -18,7 +18,7 @@ const QString columns = QStringLiteral(
     "ifnull(date_format(`入职日期`, '%Y-%m-%d'), '') as joined, version");
 
 QStringList fields(const PersonnelRecord& record) {
-    return {record.number, record.name.trimmed(), record.sex,     record.department.trimmed(),
+    return {record.number,         record.name.trimmed(),  record.sex,   record.department.trimmed(),
             record.post.trimmed(), record.phone.trimmed(), record.joined};
 }
 
@@ -27,8 +27,9 @@ QStringList fields(const PersonnelRecord& record) {
 QString personnel_statement(const std::optional<QString>& pattern_literal) {
     QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from personnel_file");
     if (pattern_literal)
-        sql += QStringLiteral(" where `员工编号` like %1 or `姓名` like %1 or `部门` like %1 or `职务` like %1 or "
-                              "`电话` like %1")
+        sql += QStringLiteral(
+                   " where `员工编号` like %1 or `姓名` like %1 or `部门` like %1 or `职务` like %1 or "
+                   "`电话` like %1")
                    .arg(*pattern_literal);
     return sql + QStringLiteral(" order by `员工编号`");
 }
@@ -44,8 +45,9 @@ std::optional<QList<PersonnelRecord>> read_personnel(int32_t connection, const Q
     QList<PersonnelRecord> records;
     for (; rows.on_row(); rows.next_row()) {
         const auto text = [&](const char* column) { return rows.text(QLatin1String(column)); };
-        records << PersonnelRecord{text("number"), text("name"),  text("sex"),    text("department"),
-                                   text("post"),   text("phone"), text("joined"), rows.number(QStringLiteral("version"))};
+        records << PersonnelRecord{
+            text("number"), text("name"),  text("sex"),    text("department"),
+            text("post"),   text("phone"), text("joined"), rows.number(QStringLiteral("version"))};
     }
     return records;
 }
@@ -73,7 +75,8 @@ QString personnel_problem(const PersonnelRecord& record) {
     static const QRegularExpression number_form(QStringLiteral("^[0-9A-Za-z]{1,32}$"));
     static const QRegularExpression phone_form(QStringLiteral("^[0-9+() -]{0,32}$"));
     if (!number_form.match(record.number).hasMatch()) return QStringLiteral("“员工编号”须为 1 到 32 个字母或数字。");
-    if (record.name.trimmed().isEmpty() || record.name.size() > 32) return QStringLiteral("“姓名”不能为空，最多 32 个字。");
+    if (record.name.trimmed().isEmpty() || record.name.size() > 32)
+        return QStringLiteral("“姓名”不能为空，最多 32 个字。");
     if (record.sex != QStringLiteral("男") && record.sex != QStringLiteral("女"))
         return QStringLiteral("“性别”须为“男”或“女”。");
     if (record.department.trimmed().size() > 32) return QStringLiteral("“部门”最多 32 个字。");

@@ -7,8 +7,8 @@
 #include "internal_function_table.h"
 #include "platform/files/files.h"
 #include "platform/library/library.h"
-#include "platform/text/gbk.h"
 #include "platform/mysql/row_reader.h"
+#include "platform/text/gbk.h"
 
 using platform::mysql::RowReader;
 
@@ -47,9 +47,9 @@ ProgramFile inspect(const QString& file, const QString& use) {
 
 const QStringList& shell_plugin_files() {
     static const QStringList files{
-        QStringLiteral("连接数据库.dll"),  QStringLiteral("dll_公共接口.dll"), QStringLiteral("dll_基本接口.dll"),
-        QStringLiteral("欢迎登录.dll"),    QStringLiteral("dll_界面色.dll"),   QStringLiteral("dll_精灵.dll"),
-        QStringLiteral("dll_精灵窗口.dll"), QStringLiteral("choose.dll"),      QStringLiteral("dll_关于.dll"),
+        QStringLiteral("连接数据库.dll"),   QStringLiteral("dll_公共接口.dll"),   QStringLiteral("dll_基本接口.dll"),
+        QStringLiteral("欢迎登录.dll"),     QStringLiteral("dll_界面色.dll"),     QStringLiteral("dll_精灵.dll"),
+        QStringLiteral("dll_精灵窗口.dll"), QStringLiteral("choose.dll"),         QStringLiteral("dll_关于.dll"),
         QStringLiteral("DLL_日程提醒.dll"), QStringLiteral("dll_短消息提醒.dll"), QStringLiteral("DLL_短消息.dll"),
         QStringLiteral("DLL_邮件.dll"),
     };
@@ -57,9 +57,10 @@ const QStringList& shell_plugin_files() {
 }
 
 std::optional<QStringList> menu_module_files(int32_t connection) {
-    RowReader rows(connection, QStringLiteral("select `对应文件` as file from sys_menu where `对应文件` <> '' "
-                                              "union select module_file from internal_functions where module_file <> '' "
-                                              "order by file"));
+    RowReader rows(connection,
+                   QStringLiteral("select `对应文件` as file from sys_menu where `对应文件` <> '' "
+                                  "union select module_file from internal_functions where module_file <> '' "
+                                  "order by file"));
     if (!rows.valid()) return std::nullopt;
     QStringList files;
     for (; rows.on_row(); rows.next_row()) {

@@ -11,8 +11,8 @@
 enum class FileState { present, missing, cannot_load, no_version };
 
 struct ProgramFile {
-    QString file;     // as the Shell or the table names it
-    QString use;      // 主程序插件 or 菜单模块
+    QString file;  // as the Shell or the table names it
+    QString use;   // 主程序插件 or 菜单模块
     FileState state = FileState::missing;
     QString version;  // the version, for a present file
     QString detail;   // the whole version text, or why the file cannot be loaded

@@ -4,12 +4,12 @@
 
 #include <QList>
 
-#include "platform/text/gbk.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
+#include "platform/text/gbk.h"
 
-using platform::mysql::RowReader;
 using platform::mysql::checked_string_literal;
+using platform::mysql::RowReader;
 
 namespace {
 
@@ -31,14 +31,16 @@ bool fill_shortcut_list(int32_t connection, int32_t list, const QString& employe
     QList<Shortcut> shortcuts;
     for (; rows.on_row(); rows.next_row()) {
         Shortcut shortcut;
-        if (!rows.read(QStringLiteral("caption"), shortcut.caption) || !rows.read(QStringLiteral("image"), shortcut.image) ||
+        if (!rows.read(QStringLiteral("caption"), shortcut.caption) ||
+            !rows.read(QStringLiteral("image"), shortcut.image) ||
             !rows.read(QStringLiteral("menu_id"), shortcut.menu_id))
             return false;
         shortcuts.append(shortcut);
     }
     orv_list_clear(list);
     for (const Shortcut& shortcut : shortcuts)
-        if (orv_list_add_item(list, platform::to_gbk(shortcut.caption).constData(), shortcut.image, shortcut.menu_id) < 0)
+        if (orv_list_add_item(list, platform::to_gbk(shortcut.caption).constData(), shortcut.image, shortcut.menu_id) <
+            0)
             return false;
     return true;
 }

@@ -16,7 +16,7 @@ SpriteSession& sprite_session() {
 // Remembers the connection, the main window, the Shell's callback label and the employee. 1, or 0
 // without an employee.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_初始设置(int32_t connection, int32_t main_window, int32_t callback_label,
-                                               const char* employee) {
+                                                const char* employee) {
     const QString account = platform::from_gbk(employee);
     if (account.isEmpty()) return 0;
     sprite_session() = SpriteSession{connection, main_window, callback_label, account};

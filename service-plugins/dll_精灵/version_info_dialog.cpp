@@ -12,10 +12,14 @@
 
 QString state_text(FileState state) {
     switch (state) {
-    case FileState::present: return QStringLiteral("正常");
-    case FileState::missing: return QStringLiteral("缺少文件");
-    case FileState::cannot_load: return QStringLiteral("无法载入");
-    case FileState::no_version: return QStringLiteral("无版本信息");
+    case FileState::present:
+        return QStringLiteral("正常");
+    case FileState::missing:
+        return QStringLiteral("缺少文件");
+    case FileState::cannot_load:
+        return QStringLiteral("无法载入");
+    case FileState::no_version:
+        return QStringLiteral("无版本信息");
     }
     return QString();
 }
@@ -49,11 +53,12 @@ VersionInfoDialog::VersionInfoDialog(const QList<ProgramFile>& files, QWidget* p
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     table->resizeColumnsToContents();
-    auto* count = new QLabel(faulty == 0 ? QStringLiteral("共 %1 个文件，全部正常。").arg(files.size())
-                                         : QStringLiteral("共 %1 个文件，其中 %2 个缺少、无法载入或没有版本信息（红色）。")
-                                               .arg(files.size())
-                                               .arg(faulty),
-                             this);
+    auto* count =
+        new QLabel(faulty == 0 ? QStringLiteral("共 %1 个文件，全部正常。").arg(files.size())
+                               : QStringLiteral("共 %1 个文件，其中 %2 个缺少、无法载入或没有版本信息（红色）。")
+                                     .arg(files.size())
+                                     .arg(faulty),
+                   this);
     count->setObjectName(QStringLiteral("标签_条数"));
     count->setWordWrap(true);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -3,11 +3,12 @@
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
 
-using platform::mysql::RowReader;
 using platform::mysql::checked_string_literal;
+using platform::mysql::RowReader;
 
 std::optional<QList<MenuEntry>> read_menu_entries(int32_t connection) {
-    RowReader rows(connection, QStringLiteral("select id, `上级`, `名称`, `状态图片` from sys_menu order by `排序`, id"));
+    RowReader rows(connection,
+                   QStringLiteral("select id, `上级`, `名称`, `状态图片` from sys_menu order by `排序`, id"));
     if (!rows.valid()) return std::nullopt;
     QList<MenuEntry> entries;
     for (; rows.on_row(); rows.next_row()) {
@@ -40,7 +41,8 @@ std::optional<QSet<int32_t>> read_menu_rights(int32_t connection, const QString&
 std::optional<bool> is_administrator(int32_t connection, const QString& account) {
     const std::optional<QString> account_literal = checked_string_literal(connection, account);
     if (!account_literal) return std::nullopt;
-    const RowReader rows(connection, QStringLiteral("select account from administrators where account=") + *account_literal);
+    const RowReader rows(connection,
+                         QStringLiteral("select account from administrators where account=") + *account_literal);
     if (!rows.valid()) return std::nullopt;
     return rows.on_row();
 }

@@ -24,8 +24,8 @@ QPointer<AssistantWindow>& assistant_window() {
 // The three codes the Shell passes after the employee are not used by this window. 1, or 0 without
 // an employee.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵(int32_t main_window, int32_t callback_label, int32_t connection,
-                                           const char* employee, const char* /*a*/, const char* /*b*/,
-                                           const char* /*c*/) {
+                                            const char* employee, const char* /*a*/, const char* /*b*/,
+                                            const char* /*c*/) {
     const QString account = platform::from_gbk(employee);
     if (account.isEmpty()) return 0;
     QPointer<AssistantWindow>& window = assistant_window();

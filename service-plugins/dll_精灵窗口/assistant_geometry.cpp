@@ -1,8 +1,8 @@
 #include "assistant_geometry.h"
 
 #include <QEvent>
-#include <QMargins>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 

@@ -64,8 +64,8 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
 
     // One caption per line beside its small picture, as wide as the captions need.
     shortcuts_ = new platform::ListView(QStringLiteral("超级列表框_精灵快捷方式"), this);
-    shortcuts_->set_small_images(platform::ImageList::from_bytes(
-        platform::read_file(skin_file("外部接口_界面色_取树型框小图片图片组"))));
+    shortcuts_->set_small_images(
+        platform::ImageList::from_bytes(platform::read_file(skin_file("外部接口_界面色_取树型框小图片图片组"))));
     shortcuts_->set_view(platform::ListView::View::report);
     if (auto* lines = qobject_cast<QTreeView*>(shortcuts_->current_view())) {
         lines->setHeaderHidden(true);
@@ -93,8 +93,8 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
     add_command(QStringLiteral("退出"), shell_exit);
     show_refresh_state();
 
-    geometry_ = new AssistantGeometry(this, owner, platform::program_directory() + QStringLiteral("sys_qe.ini"),
-                                      employee_);
+    geometry_ =
+        new AssistantGeometry(this, owner, platform::program_directory() + QStringLiteral("sys_qe.ini"), employee_);
     fit_to_content();
 }
 
@@ -142,8 +142,10 @@ void AssistantWindow::show_refresh_state() {
 }
 
 void AssistantWindow::notified(int first, int /*second*/) {
-    if (first == reload_notification) reload_shortcuts();
-    else if (first == close_notification) close();
+    if (first == reload_notification)
+        reload_shortcuts();
+    else if (first == close_notification)
+        close();
 }
 
 // As the Shell opens a shortcut: an internal function runs with the refresh stopped (unless the
@@ -172,8 +174,8 @@ void AssistantWindow::fit_to_content() {
     measures.rows = shortcuts_->count();
     measures.caption_width = measures.rows > 0 ? view->sizeHintForColumn(0) : 0;
     const int picture_height = shortcuts_->small_images().picture_size().height();
-    measures.row_height = measures.rows > 0 ? view->sizeHintForRow(0)
-                                            : std::max(fontMetrics().height(), picture_height) + line_padding;
+    measures.row_height =
+        measures.rows > 0 ? view->sizeHintForRow(0) : std::max(fontMetrics().height(), picture_height) + line_padding;
     measures.frame = view->frameWidth();
     measures.scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     const QSize list = fitted_list_size(measures);

@@ -3,9 +3,9 @@
 #include <orvanta_sdk.h>
 
 #include "platform/files/files.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "platform/text/gbk.h"
-#include "platform/mysql/row_reader.h"
 
 using platform::mysql::RowReader;
 

@@ -34,7 +34,8 @@ QLineEdit* named_field(const char* name, QWidget* parent) {
 
 }  // namespace
 
-LoginDialog::LoginDialog(int32_t connection, const QString& title, const QByteArray& picture, const QString& last_employee)
+LoginDialog::LoginDialog(int32_t connection, const QString& title, const QByteArray& picture,
+                         const QString& last_employee)
     : connection_(connection),
       employee_field_(named_field("login_employee", this)),
       password_field_(named_field("login_password", this)),

@@ -77,7 +77,7 @@ void SettingsDialog::save() {
         return;
     }
     const DatabaseSettings settings{host_->text().trimmed(), port_->text().trimmed(), socket_->text().trimmed(),
-                                    user_->text().trimmed(),  password_->text(),      charset_->text().trimmed()};
+                                    user_->text().trimmed(), password_->text(),       charset_->text().trimmed()};
     if (!write_database_settings(path_, settings)) {
         message_->setText(QStringLiteral("无法保存设置文件 %1。").arg(path_));
         message_->show();

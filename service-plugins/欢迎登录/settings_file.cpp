@@ -32,7 +32,7 @@ bool restrict_to_owner(const QString& path) {
 }  // namespace
 
 DatabaseSettings read_database_settings(const QString& path) {
-    DatabaseSettings settings{read(path, "host"), read(path, "port"), read(path, "socket"),
+    DatabaseSettings settings{read(path, "host"), read(path, "port"),     read(path, "socket"),
                               read(path, "user"), read(path, "password"), read(path, "charset")};
     if (settings.charset.trimmed().isEmpty()) settings.charset = QStringLiteral("gbk");
     return settings;

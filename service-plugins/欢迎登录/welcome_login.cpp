@@ -20,7 +20,7 @@ const QString last_employee_key = QStringLiteral("last_employee");
 // the settings file `ini_path` remembers the last employee number. `mode` is 1 for the start-up login,
 // the only login there is.
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_欢迎登录(int32_t connection, int32_t, const unsigned char* picture,
-                                                   int32_t picture_size, const char* title, const char* ini_path) {
+                                                    int32_t picture_size, const char* title, const char* ini_path) {
     static QByteArray answer;
     const QString settings = platform::from_gbk(ini_path);
     const QByteArray picture_bytes = picture != nullptr && picture_size > 0
@@ -34,7 +34,8 @@ ORVANTA_PLUGIN_EXPORT const char* 外部接口_欢迎登录(int32_t connection, 
         answer = "-1";
         return answer.constData();
     }
-    if (!settings.isEmpty() && !platform::write_ini_value(settings, login_section, last_employee_key, dialog.employee()))
+    if (!settings.isEmpty() &&
+        !platform::write_ini_value(settings, login_section, last_employee_key, dialog.employee()))
         qWarning("欢迎登录: cannot remember the employee number in %s", qUtf8Printable(settings));
     answer = dialog.answer();
     return answer.constData();

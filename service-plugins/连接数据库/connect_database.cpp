@@ -18,10 +18,10 @@ ORVANTA_PLUGIN_EXPORT int32_t _接口程序_连接数据库(const char* settings
         qWarning("连接数据库: %s", qUtf8Printable(problem));
         return 0;
     }
-    const int32_t connection = orv_mysql_connect(
-        settings->host.constData(), settings->port, settings->socket.constData(), settings->user.constData(),
-        settings->password.constData(), database != nullptr ? database : "", settings->charset.constData(),
-        ORV_MYSQL_RECONNECT);
+    const int32_t connection =
+        orv_mysql_connect(settings->host.constData(), settings->port, settings->socket.constData(),
+                          settings->user.constData(), settings->password.constData(),
+                          database != nullptr ? database : "", settings->charset.constData(), ORV_MYSQL_RECONNECT);
     if (connection <= 0) {
         qWarning("连接数据库: %s", orv_mysql_connect_error());
         return 0;

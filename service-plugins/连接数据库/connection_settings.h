@@ -8,7 +8,7 @@
 #include <optional>
 
 struct ConnectionSettings {
-    QByteArray host;     // "" = connect through the socket
+    QByteArray host;  // "" = connect through the socket
     int32_t port = 3306;
     QByteArray socket;
     QByteArray user;

@@ -1,14 +1,14 @@
 #include "app/callback_label.h"
 
-#include "session/session.h"
 #include "app/leaving.h"
-#include "session/main_window_units.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_events.h"
 #include "platform/window/window_registry.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {

@@ -27,8 +27,8 @@ QString chosen_icon_theme(const QString& system_theme, const QStringList& instal
 
 QStringList icon_theme_search_paths() {
     QStringList paths = QIcon::themeSearchPaths();
-    const QStringList system_paths = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                               QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    const QStringList system_paths = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
     for (const QString& path : system_paths) {
         if (!paths.contains(path)) paths << path;
     }

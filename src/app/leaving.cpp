@@ -3,14 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "session/session.h"
 #include "app/idle_watch.h"
-#include "session/main_window_units.h"
-#include "session/program_exit.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
-#include "layout/tray_icon.h"
 #include "desktop/module_panels.h"
+#include "layout/tray_icon.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
@@ -20,6 +16,9 @@
 #include "plugins/plugin_files.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/program_exit.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -41,7 +40,8 @@ void release_instance_mutex() {
 // The token of this login stops being a session: nobody can announce it to the message server again.
 void end_login_session() {
     const QString token = user_record_element(2);
-    if (!token.isEmpty()) plugins::execute_statement(session().connection_handle, db::statements::end_login_session(token));
+    if (!token.isEmpty())
+        plugins::execute_statement(session().connection_handle, db::statements::end_login_session(token));
 }
 
 void closing_actions_and_exit() {
@@ -117,8 +117,10 @@ bool close_logic() {
             return false;
         }
         // Hidden only while the tray icon can bring it back; otherwise a hidden window would be lost.
-        if (minimise_to_hidden == QStringLiteral("是") && tray_icon_shown()) main_window()->setVisible(false);
-        else main_window()->set_window_state(platform::WindowState::minimised);
+        if (minimise_to_hidden == QStringLiteral("是") && tray_icon_shown())
+            main_window()->setVisible(false);
+        else
+            main_window()->set_window_state(platform::WindowState::minimised);
         session().refresh_busy = false;
         return false;
     }

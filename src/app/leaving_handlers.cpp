@@ -1,13 +1,13 @@
 // The leaving handlers: the logout and exit buttons, the main window's close query on WM_CLOSE and its
 // idle notification.
-#include "session/session.h"
+#include "app/leaving_handlers.h"
 #include "app/idle_watch.h"
 #include "app/leaving.h"
-#include "session/main_window_units.h"
-#include "app/leaving_handlers.h"
 #include "orvanta_sdk.h"
 #include "platform/units/image_button.h"
 #include "platform/window/window_registry.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {

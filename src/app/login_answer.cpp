@@ -2,9 +2,7 @@
 
 namespace shell {
 
-QStringList split_login_answer(const QString& answer) {
-    return answer.split(QStringLiteral("｜"), Qt::KeepEmptyParts);
-}
+QStringList split_login_answer(const QString& answer) { return answer.split(QStringLiteral("｜"), Qt::KeepEmptyParts); }
 
 LoginOutcome classify_login(const QStringList& fields) {
     if (!fields.isEmpty() && fields.first() == QLatin1String("-1")) return LoginOutcome::cancelled;

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "session/program_exit.h"
 #include "app/startup_sequence.h"
 #include "app/window_handlers.h"
 #include "layout/main_window_layout.h"
@@ -9,6 +8,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/popup_stack.h"
 #include "session/main_window_design.h"
+#include "session/program_exit.h"
 
 namespace shell {
 
@@ -25,8 +25,7 @@ platform::Window* load_main_window() {
     if (!missing.isEmpty()) {
         qCritical("main window: the design lacks the units %s", qUtf8Printable(missing.join(QStringLiteral(", "))));
         platform::message_box(nullptr, QStringLiteral("主窗口缺少单元：%1").arg(missing.join(QStringLiteral("、"))),
-                              QStringLiteral("错误："), platform::MessageIcon::error,
-                              platform::MessageButtons::ok);
+                              QStringLiteral("错误："), platform::MessageIcon::error, platform::MessageButtons::ok);
         exit_program(1);
         return main_window();
     }

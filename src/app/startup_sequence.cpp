@@ -2,24 +2,20 @@
 
 #include <QCoreApplication>
 
-#include "session/session.h"
+#include "app/callback_label.h"
 #include "app/login_answer.h"
-#include "session/main_window_units.h"
 #include "app/minimum_versions.h"
 #include "app/personal_window_settings.h"
-#include "session/program_exit.h"
-#include "desktop/progress_window.h"
 #include "app/second_start.h"
-#include "plugins/startup_support.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/date_label.h"
+#include "desktop/module_panels.h"
+#include "desktop/progress_window.h"
 #include "desktop/refresh.h"
 #include "desktop/refresh_interval.h"
 #include "desktop/status_bar_texts.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
-#include "desktop/module_panels.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
@@ -32,13 +28,16 @@
 #include "platform/units/tree_view.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
-#include "app/callback_label.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_files.h"
 #include "plugins/startup_plugins.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "schedule/schedule_grid.h"
 #include "server/server_channel.h"
+#include "session/main_window_units.h"
+#include "session/program_exit.h"
+#include "session/session.h"
 #include "skin/default_skin_file.h"
 #include "skin/skin_application.h"
 #include "skin/theme_export.h"
@@ -92,7 +91,8 @@ void prepare_window() {
 
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
-    session().connection_handle = plugins::connect_database(session().run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
+    session().connection_handle =
+        plugins::connect_database(session().run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
     if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
@@ -125,8 +125,8 @@ bool log_in() {
     }
     const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
     const QString title = plugins::main_title(session().connection_handle);
-    const QString answer =
-        plugins::welcome_login(session().connection_handle, picture, title, session().run_directory + QStringLiteral("sys_qe.ini"));
+    const QString answer = plugins::welcome_login(session().connection_handle, picture, title,
+                                                  session().run_directory + QStringLiteral("sys_qe.ini"));
     session().user_record = split_login_answer(answer);
     trace_login();
     switch (classify_login(session().user_record)) {
@@ -165,8 +165,8 @@ void dress_window() {
 
 // The server channel and the lock check. False when the sequence stops.
 bool announce_and_check_lock() {
-    const QString use_server =
-        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("使用服务器"));
+    const QString use_server = plugins::single_value(session().connection_handle, db::statements::xtsz_settings(),
+                                                     QStringLiteral("使用服务器"));
     if (use_server == plugins::wrong) return false;
     session().server_enabled = settings_number(use_server) != 0;
     if (session().server_enabled) {
@@ -180,8 +180,8 @@ bool announce_and_check_lock() {
         trace_and_exit();
         return false;
     }
-    const QString locked = plugins::single_value(session().connection_handle, db::statements::gly_by_account(employee_number()),
-                                                 QStringLiteral("锁定用户"));
+    const QString locked = plugins::single_value(
+        session().connection_handle, db::statements::gly_by_account(employee_number()), QStringLiteral("锁定用户"));
     trace_login();
     if (locked == plugins::wrong) return false;
     if (locked == QLatin1String("1")) {
@@ -209,8 +209,8 @@ bool build_desktop() {
     progress_step(QStringLiteral("正在读入程序模块……"));
     trace_login();
     const QString small_icons = plugins::skin_file_path("外部接口_界面色_取树型框小图片图片组");
-    compose_tree_image_list(units().树型框_主菜单, platform::read_file(small_icons),
-                            QColor(221, 240, 255), units().画板1);
+    compose_tree_image_list(units().树型框_主菜单, platform::read_file(small_icons), QColor(221, 240, 255),
+                            units().画板1);
     trace_login();
     trace_login();
 
@@ -222,8 +222,8 @@ bool build_desktop() {
     trace_login();
 
     session().menu_hidden = false;
-    session().refresh_interval = refresh_interval_from_setting(
-        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
+    session().refresh_interval = refresh_interval_from_setting(plugins::single_value(
+        session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间")));
     trace_login();
     show_online_count_and_operator();
     trace_login();
@@ -235,8 +235,8 @@ bool build_desktop() {
     trace_login();
     const int32_t callback_label = handle_of(units().标签_复制_左);
     connect_callback_label(callback_label);
-    plugins::assistant_initial_settings(session().connection_handle, platform::window_handle(main_window()), callback_label,
-                                        employee_number());
+    plugins::assistant_initial_settings(session().connection_handle, platform::window_handle(main_window()),
+                                        callback_label, employee_number());
     trace_login();
 
     load_module_tree();
@@ -286,7 +286,8 @@ void finish_chrome() {
 
 // How the window appears, from the personal settings; invisible when they cannot be read.
 WindowAppearance read_personal_settings() {
-    const platform::mysql::RowReader settings(plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
+    const platform::mysql::RowReader settings(
+        plugins::multi_row(session().connection_handle, db::statements::gxsz_by_employee(employee_number())));
     plugins::trace(window_code);
     WindowAppearance appearance;
     if (!settings.valid()) return appearance;

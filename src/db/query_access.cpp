@@ -11,17 +11,16 @@
 #include "platform/files/files.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
-#include "session/session.h"
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
 #include "plugins/plugin_files.h"
 #include "plugins/trace.h"
+#include "session/session.h"
 
 namespace shell::db {
 
 bool connection_alive(int32_t connection) {
-    if (orv_mysql_execute(connection, platform::to_gbk(statements::liveness_probe()).constData()) != 1)
-        return false;
+    if (orv_mysql_execute(connection, platform::to_gbk(statements::liveness_probe()).constData()) != 1) return false;
     platform::mysql::RowReader result(orv_mysql_take_result(connection));
     QString version;
     if (result.first_row()) result.read(QStringLiteral("version()"), version);
@@ -86,7 +85,8 @@ int schedule_day_in_month(const QString& date_text, int year, int month) {
 std::vector<int> schedule_days_with_entries(int32_t connection, const QString& employee, int year, int month) {
     std::vector<int> days;
     if (employee.isEmpty() || !QDate(year, month, 1).isValid()) return days;
-    platform::mysql::RowReader rows(plugins::multi_row(connection, statements::zg_rc_dates_of_month(employee, year, month)));
+    platform::mysql::RowReader rows(
+        plugins::multi_row(connection, statements::zg_rc_dates_of_month(employee, year, month)));
     if (!rows.valid()) return days;
     const auto count = static_cast<int32_t>(rows.row_count());
     if (count > 0) rows.first_row();

@@ -1,8 +1,8 @@
 #include "desktop/date_label.h"
 
-#include "session/main_window_units.h"
-#include "plugins/startup_support.h"
 #include "platform/units/transparent_label.h"
+#include "plugins/startup_support.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 

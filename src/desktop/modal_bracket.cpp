@@ -1,7 +1,5 @@
 #include "desktop/modal_bracket.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
 #include "platform/units/timer.h"
@@ -10,6 +8,8 @@
 #include "plugins/plugin_exports.h"
 #include "plugins/plugin_files.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -79,11 +79,12 @@ void show_assistant_window() {
 
 void install_close_guard(int32_t window) {
     if (warn_without_handle(window)) return;
-    if (hooked_window != 0) SetWindowLongA(hooked_window, GWL_WNDPROC, reinterpret_cast<intptr_t>(previous_window_proc));
+    if (hooked_window != 0)
+        SetWindowLongA(hooked_window, GWL_WNDPROC, reinterpret_cast<intptr_t>(previous_window_proc));
     close_allowed = 0;
     hooked_window = window;
-    previous_window_proc =
-        reinterpret_cast<WNDPROC>(SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<intptr_t>(&close_guard_procedure)));
+    previous_window_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<intptr_t>(&close_guard_procedure)));
 }
 
 void allow_close(int32_t window) {

@@ -1,11 +1,11 @@
 #include "desktop/module_panel.h"
 
-#include "session/main_window_units.h"
 #include "platform/units/canvas.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/units/shape_box.h"
 #include "platform/window/window_registry.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {

@@ -1,5 +1,5 @@
-#include "desktop/panel_interior.h"
 #include "desktop/module_panel.h"
+#include "desktop/panel_interior.h"
 
 namespace shell {
 

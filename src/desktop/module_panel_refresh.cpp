@@ -1,7 +1,7 @@
 #include "desktop/module_panel.h"
 
-#include "desktop/progress_window.h"
 #include "desktop/module_library.h"
+#include "desktop/progress_window.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
 

@@ -4,16 +4,14 @@
 
 #include <algorithm>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "db/query_access.h"
 #include "db/statements.h"
-#include "platform/mysql/row_reader.h"
-#include "desktop/refresh.h"
 #include "desktop/modal_bracket.h"
 #include "desktop/module_library.h"
 #include "desktop/module_panel.h"
 #include "desktop/panel_list.h"
+#include "desktop/refresh.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
 #include "platform/units/list_view.h"
@@ -25,6 +23,8 @@
 #include "plugins/plugin_text.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -42,9 +42,7 @@ void build_shortcuts_panel(int32_t visible) {
     ModulePanel panel;
     panel.set_shape_box(box);
     panel.set_title(QStringLiteral("快捷方式："));
-    panel.set_title_labels(units().标签_快捷方式_左,
-                           units().标签_快捷方式_中,
-                           units().标签_快捷方式_右);
+    panel.set_title_labels(units().标签_快捷方式_左, units().标签_快捷方式_中, units().标签_快捷方式_右);
     panel.set_list_view(units().超级列表框_快捷方式);
     panel.set_number(shortcuts_number);
     panel.apply_skin();
@@ -71,10 +69,11 @@ void create_panel_of_row(const platform::mysql::RowReader& row, int32_t visible)
 
 // True when the module exports everything a panel needs; else the log says what is missing.
 bool module_complete(const QString& module_file, const QString& exec_function, const QString& refresh_function) {
-    for (const QString& name : {QStringLiteral("系统接口_取版本信息"), QStringLiteral("系统接口_取接口信息"), exec_function,
-                                refresh_function}) {
+    for (const QString& name : {QStringLiteral("系统接口_取版本信息"), QStringLiteral("系统接口_取接口信息"),
+                                exec_function, refresh_function}) {
         if (module_export(module_file, name) != nullptr) continue;
-        qCWarning(plugin_log).noquote() << QStringLiteral("no desktop panel for %1: it has no export %2 or cannot be loaded")
+        qCWarning(plugin_log).noquote() << QStringLiteral(
+                                               "no desktop panel for %1: it has no export %2 or cannot be loaded")
                                                .arg(module_file, name);
         return false;
     }
@@ -91,8 +90,9 @@ QString module_version_text(const QString& module_file) {
 void build_desktop_panels() {
     const QString code = QStringLiteral("001_001_2002_018");
     plugins::trace(code);
-    session().panel_id_list = plugins::single_value(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
-                                          QStringLiteral("界面外形框位置"));
+    session().panel_id_list =
+        plugins::single_value(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
+                              QStringLiteral("界面外形框位置"));
     plugins::trace(code);
 
     bool shortcuts_listed = false;
@@ -103,11 +103,13 @@ void build_desktop_panels() {
             shortcuts_listed = true;
             continue;
         }
-        const platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
+        const platform::mysql::RowReader row(
+            plugins::multi_row(session().connection_handle, db::statements::sys_menu_panel_by_key(entry.number)));
         if (row.valid() && row.first_row()) create_panel_of_row(row, entry.visible);
     }
 
-    const platform::mysql::RowReader new_panels(plugins::multi_row(session().connection_handle, db::statements::sys_menu_new_panels(session().panel_id_list)));
+    const platform::mysql::RowReader new_panels(
+        plugins::multi_row(session().connection_handle, db::statements::sys_menu_new_panels(session().panel_id_list)));
     if (new_panels.valid() && new_panels.first_row()) {
         for (int64_t row = 0, rows = new_panels.row_count(); row < rows; ++row) {
             create_panel_of_row(new_panels, 1);
@@ -117,8 +119,8 @@ void build_desktop_panels() {
 
     if (!shortcuts_listed) build_shortcuts_panel(1);
 
-    const bool any_visible =
-        std::any_of(session().panel_slots.cbegin(), session().panel_slots.cend(), [](const auto& panel) { return panel->visible() != 0; });
+    const bool any_visible = std::any_of(session().panel_slots.cbegin(), session().panel_slots.cend(),
+                                         [](const auto& panel) { return panel->visible() != 0; });
     if (any_visible) return;
     auto* shortcuts_box = units().外形框_快捷方式;
     for (const auto& panel : session().panel_slots)
@@ -173,10 +175,12 @@ void save_panel_list() {
     const QString code = QStringLiteral("001_001_2002_022");
     const QString employee = employee_number();
     plugins::trace(code);
-    const bool has_row = plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
+    const bool has_row =
+        plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
     plugins::trace(code);
-    plugins::execute_statement(session().connection_handle, has_row ? db::statements::gxsz_update_panel_list(text, employee)
-                                                          : db::statements::gxsz_insert_panel_list(text, employee));
+    plugins::execute_statement(session().connection_handle,
+                               has_row ? db::statements::gxsz_update_panel_list(text, employee)
+                                       : db::statements::gxsz_insert_panel_list(text, employee));
 }
 
 void open_panel_item(platform::ListView* list) {
@@ -190,7 +194,8 @@ void open_panel_item(platform::ListView* list) {
         for (const auto& panel : session().panel_windows) {
             if (panel->list_view() != source) continue;
             const int row = source->selected_row();
-            if (panel->number().isEmpty() || panel->exec_function().isEmpty() || panel->module_file().isEmpty() || row < 0)
+            if (panel->number().isEmpty() || panel->exec_function().isEmpty() || panel->module_file().isEmpty() ||
+                row < 0)
                 return;
             call_module(panel->module_file(), panel->number(), panel->exec_function(),
                         QString::number(source->item_value(row)));

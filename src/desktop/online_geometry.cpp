@@ -35,7 +35,8 @@ int online_unit(int j_width, int chinese_width) { return std::max(j_width, (chin
 OnlineListShape online_list_shape(int longest_name, int rows, QSize glyph, QSize area, int horizontal_bar_height,
                                   int vertical_bar_width) {
     OnlineListShape shape;
-    shape.list = QSize(std::max((longest_name + 22) * glyph.width(), area.width()), std::max(23 * rows + 2, area.height()));
+    shape.list =
+        QSize(std::max((longest_name + 22) * glyph.width(), area.width()), std::max(23 * rows + 2, area.height()));
     shape.horizontal_bar = shape.list.width() > area.width();
     shape.vertical_bar = shape.list.height() > area.height();
     const int bar_width = area.width() - (shape.vertical_bar ? vertical_bar_width : 0);

@@ -11,7 +11,7 @@
 namespace shell {
 
 struct OnlineListShape {
-    QSize list;               // size of the list canvas
+    QSize list;  // size of the list canvas
     bool horizontal_bar = false;
     bool vertical_bar = false;
     QRect horizontal_bar_rect;

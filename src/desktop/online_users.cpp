@@ -4,12 +4,10 @@
 #include <QCursor>
 #include <QTimer>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
-#include "desktop/online_geometry.h"
 #include "desktop/modal_bracket.h"
+#include "desktop/online_geometry.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
@@ -24,6 +22,8 @@
 #include "plugins/plugin_text.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 
@@ -62,22 +62,26 @@ QString online_text() {
 
 QString employee_name(const QString& account) {
     auto* name = plugins::exports::employee_name();
-    return name == nullptr ? QString()
-                           : plugins::copied_text(name(session().connection_handle, platform::to_gbk(account).constData()));
+    return name == nullptr
+               ? QString()
+               : plugins::copied_text(name(session().connection_handle, platform::to_gbk(account).constData()));
 }
 
 void apply_horizontal_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
                              platform::Bar* vertical) {
     plugins::trace(QStringLiteral("001_001_2002_002"));
     const int other = vertical->isVisibleTo(area) ? vertical->width() : 0;
-    list->move(online_scroll_offset(list->width(), area->width(), other, online_list_state().hscroll, horizontal->maximum()), list->y());
+    list->move(
+        online_scroll_offset(list->width(), area->width(), other, online_list_state().hscroll, horizontal->maximum()),
+        list->y());
 }
 
 void apply_vertical_offset(platform::Canvas* area, platform::Canvas* list, platform::Bar* horizontal,
                            platform::Bar* vertical) {
     plugins::trace(QStringLiteral("001_001_2002_003"));
     const int other = horizontal->isVisibleTo(area) ? horizontal->height() : 0;
-    list->move(list->x(), online_scroll_offset(list->height(), area->height(), other, online_list_state().vscroll, vertical->maximum()));
+    list->move(list->x(), online_scroll_offset(list->height(), area->height(), other, online_list_state().vscroll,
+                                               vertical->maximum()));
 }
 
 QColor skin_background() { return platform::colour_from_value(plugins::skin_colour("外部接口_界面色_取背景颜色")); }
@@ -116,8 +120,8 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
     QList<int> unknown;
     int longest = 0;
     for (int i = 0; i < numbers.size(); ++i) {
-        const QString name = plugins::single_value(connection, db::statements::personnel_file_by_employee(numbers.at(i)),
-                                                   QStringLiteral("姓名"));
+        const QString name = plugins::single_value(
+            connection, db::statements::personnel_file_by_employee(numbers.at(i)), QStringLiteral("姓名"));
         plugins::trace(code);
         if (name == plugins::wrong) {
             unknown.append(i);
@@ -160,7 +164,8 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
         write_row_text(list, {(longest + 16) * w, top + text_offset}, QStringLiteral("邮件"));
     }
     list->set_pen_colour(Qt::black);
-    for (const int column : {longest + 4, longest + 14, longest + 22}) list->line({column * w, 0}, {column * w, 23 * count});
+    for (const int column : {longest + 4, longest + 14, longest + 22})
+        list->line({column * w, 0}, {column * w, 23 * count});
 
     apply_horizontal_offset(area, list, horizontal, vertical);
     apply_vertical_offset(area, list, horizontal, vertical);
@@ -169,9 +174,9 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
 QList<QRect> online_text_boxes() { return drawn_text_boxes; }
 
 void redraw_online_list_for_refresh() {
-    draw_online_list(session().connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(), vertical_bar(),
-                     corner_label(), platform::colour_from_value(0xFF8080), platform::colour_from_value(0xECECEC),
-                     online_list_state().rows);
+    draw_online_list(session().connection_handle, online_text(), area_canvas(), list_canvas(), horizontal_bar(),
+                     vertical_bar(), corner_label(), platform::colour_from_value(0xFF8080),
+                     platform::colour_from_value(0xECECEC), online_list_state().rows);
 }
 
 void on_online_button() {
@@ -214,7 +219,8 @@ void fill_online_ranking(platform::ListView* list) {
     plugins::trace(code);
     if (list == nullptr) return;
     list->clear();
-    const platform::mysql::RowReader ranking(plugins::multi_row(session().connection_handle, db::statements::gly_online_time_ranking()));
+    const platform::mysql::RowReader ranking(
+        plugins::multi_row(session().connection_handle, db::statements::gly_online_time_ranking()));
     plugins::trace(code);
     if (!ranking.valid()) return;
     const int64_t count = ranking.row_count();
@@ -236,7 +242,8 @@ void on_online_pointer_moved(int x, int y) {
     plugins::trace(QStringLiteral("001_001_2002_004"));
     platform::Canvas* list = list_canvas();
     if (online_list_state().name_length == 0 || list == nullptr) return;
-    const OnlineLink link = online_link_at(x, y, online_list_state().name_length, int(online_list_state().rows.size()), glyph_size(list));
+    const OnlineLink link =
+        online_link_at(x, y, online_list_state().name_length, int(online_list_state().rows.size()), glyph_size(list));
     const Qt::CursorShape wanted = link == OnlineLink::none ? Qt::ArrowCursor : Qt::PointingHandCursor;
     if (list->cursor().shape() != wanted) list->setCursor(wanted);
     plugins::trace(QStringLiteral("001_001_2001_051"));
@@ -250,7 +257,8 @@ void on_online_click(int x, int y) {
     plugins::trace(QStringLiteral("001_001_2002_005"));
     platform::Canvas* list = list_canvas();
     const int row = y / 23;
-    if (list != nullptr && list->cursor().shape() == Qt::PointingHandCursor && row >= 0 && row < online_list_state().rows.size()) {
+    if (list != nullptr && list->cursor().shape() == Qt::PointingHandCursor && row >= 0 &&
+        row < online_list_state().rows.size()) {
         const QString recipient = online_list_state().rows.at(row);
         const int32_t main = platform::window_handle(main_window());
         install_close_guard(main);
@@ -289,17 +297,20 @@ void connect_online_handlers() {
         QObject::connect(button, &platform::ImageButton::clicked, button, [] { on_ranking_button(); });
     if (platform::Canvas* list = list_canvas()) {
         list->setMouseTracking(true);
-        QObject::connect(list, &platform::Canvas::mouse_moved, list,
-                         [](platform::Canvas*, Qt::MouseButtons, QPoint at) { on_online_pointer_moved(at.x(), at.y()); });
+        QObject::connect(
+            list, &platform::Canvas::mouse_moved, list,
+            [](platform::Canvas*, Qt::MouseButtons, QPoint at) { on_online_pointer_moved(at.x(), at.y()); });
         QObject::connect(list, &platform::Canvas::mouse_released, list,
                          [](platform::Canvas*, Qt::MouseButton button, QPoint at) {
                              if (button == Qt::LeftButton) on_online_click(at.x(), at.y());
                          });
     }
     if (platform::Bar* bar = horizontal_bar())
-        QObject::connect(bar, &platform::Bar::changed, bar, [](platform::Bar*, int value) { on_online_horizontal_bar(value); });
+        QObject::connect(bar, &platform::Bar::changed, bar,
+                         [](platform::Bar*, int value) { on_online_horizontal_bar(value); });
     if (platform::Bar* bar = vertical_bar())
-        QObject::connect(bar, &platform::Bar::changed, bar, [](platform::Bar*, int value) { on_online_vertical_bar(value); });
+        QObject::connect(bar, &platform::Bar::changed, bar,
+                         [](platform::Bar*, int value) { on_online_vertical_bar(value); });
 }
 
 }  // namespace shell

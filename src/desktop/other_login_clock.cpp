@@ -1,11 +1,11 @@
 #include "desktop/other_login_clock.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "orvanta_sdk.h"
 #include "platform/units/timer.h"
 #include "platform/window/message_box.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 

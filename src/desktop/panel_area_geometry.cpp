@@ -66,8 +66,8 @@ PanelAreaPlacement place_panel_area(const PanelAreaInput& input) {
     }
 
     out.viewport = pixels(x0, s.top(), (input.window_width - date_width - 13) - x0, s.height());
-    out.scroll_bar = QRect(out.viewport.width() - input.scroll_bar_width, 0, input.scroll_bar_width,
-                           out.viewport.height());
+    out.scroll_bar =
+        QRect(out.viewport.width() - input.scroll_bar_width, 0, input.scroll_bar_width, out.viewport.height());
     out.content_width = out.viewport.width() - input.scroll_bar_width;
     const double cw = out.content_width;
     out.scroll_bar_visible = n > 0;

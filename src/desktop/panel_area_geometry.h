@@ -60,8 +60,7 @@ int right_column_width(int window_width, int panel_area_left, int grid_width);
 
 // The least height of the date panel: title, month caption, grid and the schedule list's least height
 // with the gaps between them.
-int date_panel_minimum_height(int title_height, int month_caption_height, int grid_height,
-                              int schedule_minimum_height);
+int date_panel_minimum_height(int title_height, int month_caption_height, int grid_height, int schedule_minimum_height);
 
 PanelAreaPlacement place_panel_area(const PanelAreaInput& input);
 

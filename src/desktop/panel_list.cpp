@@ -22,7 +22,8 @@ QVector<PanelListEntry> parse_panel_list(const QString& panel_list) {
 QString panel_list_text(const QVector<PanelListEntry>& panels) {
     QString text = QStringLiteral("|");
     for (const PanelListEntry& panel : panels)
-        text += panel.visible != 0 ? panel.number + QLatin1Char('|') : QLatin1Char('[') + panel.number + QStringLiteral("]|");
+        text += panel.visible != 0 ? panel.number + QLatin1Char('|')
+                                   : QLatin1Char('[') + panel.number + QStringLiteral("]|");
     return text;
 }
 

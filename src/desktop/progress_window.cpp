@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "session/session.h"
 #include "db/statements.h"
 #include "platform/units/bar.h"
 #include "platform/units/colour.h"
@@ -13,6 +12,7 @@
 #include "plugins/common_interface.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -50,8 +50,9 @@ void on_created(platform::Window* window, platform::ShapeBox* frame, platform::B
     window->setAutoFillBackground(true);
     frame->set_background_colour(platform::colour_from_value(plugins::skin_colour("外部接口_界面色_取背景颜色")));
     plugins::trace(code);
-    const QString panel_list = plugins::single_value(
-        session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面外形框位置"));
+    const QString panel_list =
+        plugins::single_value(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
+                              QStringLiteral("界面外形框位置"));
     bar->set_maximum(progress_maximum(panel_list));
     bar->set_value(0);
 }

@@ -4,17 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "desktop/progress_window.h"
-#include "plugins/startup_support.h"
 #include "db/query_access.h"
 #include "db/statements.h"
-#include "desktop/online_users.h"
-#include "desktop/refresh_interval.h"
-#include "desktop/status_bar_texts.h"
 #include "desktop/modal_bracket.h"
 #include "desktop/module_panel.h"
+#include "desktop/online_users.h"
+#include "desktop/progress_window.h"
+#include "desktop/refresh_interval.h"
+#include "desktop/status_bar_texts.h"
 #include "orvanta_sdk.h"
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
@@ -24,7 +21,10 @@
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
 #include "plugins/plugin_exports.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -56,7 +56,8 @@ void refresh_schedule() {
         const int day = server_now().date().day();
         db::load_schedule_list(session().connection_handle, employee, year, month, day, list);
     } else {
-        const int32_t scheme = plugins::default_scheme_number(session().connection_handle, QStringLiteral("001_003"), employee);
+        const int32_t scheme =
+            plugins::default_scheme_number(session().connection_handle, QStringLiteral("001_003"), employee);
         plugins::refresh_list_view(session().connection_handle, list, scheme, QStringLiteral("select"), 0, 1, employee);
     }
     trace_refresh();
@@ -70,8 +71,8 @@ void refresh_schedule() {
 // the employee's settings cannot be read (the refresh ends there).
 bool open_message_reminder() {
     if (IsWindow(message_reminder_window) != 0) return true;
-    const QString wanted = plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee_number()),
-                                                 QStringLiteral("短消息方式"));
+    const QString wanted = plugins::single_value(
+        session().connection_handle, db::statements::gxsz_by_employee(employee_number()), QStringLiteral("短消息方式"));
     trace_refresh();
     if (wanted == plugins::wrong) return false;
     if (wanted != QLatin1String("1") || !require_plugin_file(QStringLiteral("dll_短消息.dll"), true) ||
@@ -85,8 +86,8 @@ bool open_message_reminder() {
 
 // A changed interval restarts the timer with it. False when it cannot be read.
 bool reread_interval() {
-    const QString text =
-        plugins::single_value(session().connection_handle, db::statements::xtsz_settings(), QStringLiteral("主界面刷新时间"));
+    const QString text = plugins::single_value(session().connection_handle, db::statements::xtsz_settings(),
+                                               QStringLiteral("主界面刷新时间"));
     trace_refresh();
     if (text == plugins::wrong) return false;
     const int32_t interval = refresh_interval_from_setting(text);
@@ -110,8 +111,10 @@ public:
     }
     ~BusyPointer() {
         if (window_.isNull()) return;
-        if (had_own_cursor_) window_->setCursor(own_cursor_);
-        else window_->unsetCursor();
+        if (had_own_cursor_)
+            window_->setCursor(own_cursor_);
+        else
+            window_->unsetCursor();
     }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;

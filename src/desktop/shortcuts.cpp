@@ -3,12 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
-#include "desktop/refresh.h"
 #include "desktop/modal_bracket.h"
+#include "desktop/refresh.h"
 #include "platform/files/files.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
@@ -22,6 +19,8 @@
 #include "plugins/plugin_exports.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 #include "skin/skin_application.h"
 
 namespace shell {
@@ -86,7 +85,8 @@ void open_shortcut(platform::ListView* list) {
     if (list == nullptr || list->selected_row() < 0) return;
     const int32_t entry = list->item_value(list->selected_row());
     {
-        const platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
+        const platform::mysql::RowReader row(
+            plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_shortcut(entry)));
         plugins::trace(code);
         if (!row.valid()) return;
         open_work_path(row);
@@ -112,19 +112,17 @@ void delete_shortcut() {
     if (answer != plugins::answer_yes) return;
     platform::ListView* list = shortcuts_list();
     auto* remove = plugins::exports::delete_shortcut();
-    const int32_t result =
-        remove == nullptr || list == nullptr
-            ? 0
-            : remove(session().connection_handle, platform::window_handle(list), list->selected_row(),
-                     platform::to_gbk(employee_number()).constData());
+    const int32_t result = remove == nullptr || list == nullptr
+                               ? 0
+                               : remove(session().connection_handle, platform::window_handle(list),
+                                        list->selected_row(), platform::to_gbk(employee_number()).constData());
     if (result == 0) {
         plugins::trace(code);
         plugins::message_box(QStringLiteral("001_001_00011"));
         plugins::trace(code);
         return;
     }
-    if (auto* notify = plugins::exports::notify_shortcuts())
-        notify();
+    if (auto* notify = plugins::exports::notify_shortcuts()) notify();
 }
 
 void show_small_icons() { show_icons(platform::ListView::View::small_icons); }

@@ -1,12 +1,12 @@
 #include "desktop/status_bar_texts.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "platform/text/gbk.h"
 #include "platform/units/status_bar.h"
 #include "plugins/plugin_exports.h"
 #include "plugins/plugin_text.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -20,8 +20,9 @@ int32_t online_count() {
 
 QString employee_name(const QString& employee) {
     auto* name = plugins::exports::employee_name();
-    return name == nullptr ? QString()
-                           : plugins::copied_text(name(session().connection_handle, platform::to_gbk(employee).constData()));
+    return name == nullptr
+               ? QString()
+               : plugins::copied_text(name(session().connection_handle, platform::to_gbk(employee).constData()));
 }
 
 }  // namespace

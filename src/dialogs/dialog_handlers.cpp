@@ -1,6 +1,6 @@
-#include "session/main_window_units.h"
 #include "dialogs/commands.h"
 #include "platform/units/image_button.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 

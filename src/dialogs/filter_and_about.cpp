@@ -1,14 +1,14 @@
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "dialogs/commands.h"
 #include "desktop/modal_bracket.h"
 #include "desktop/module_panel.h"
+#include "dialogs/commands.h"
 #include "platform/files/files.h"
 #include "platform/text/gbk.h"
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_exports.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {

@@ -2,13 +2,11 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "dialogs/commands.h"
-#include "layout/main_window_layout.h"
 #include "desktop/modal_bracket.h"
 #include "desktop/module_panel.h"
 #include "desktop/module_panels.h"
+#include "dialogs/commands.h"
+#include "layout/main_window_layout.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
 #include "platform/units/check_list_box.h"
@@ -20,6 +18,8 @@
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "plugins/startup_plugins.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {

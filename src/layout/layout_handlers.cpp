@@ -1,10 +1,9 @@
 #include <QObject>
 
-#include "session/main_window_units.h"
-#include "layout/layout_handlers.h"
 #include "desktop/refresh.h"
-#include "layout/main_window_events.h"
+#include "layout/layout_handlers.h"
 #include "layout/layout_report.h"
+#include "layout/main_window_events.h"
 #include "layout/main_window_layout.h"
 #include "layout/panel_drag.h"
 #include "layout/size_grip.h"
@@ -18,6 +17,7 @@
 #include "platform/units/splitter.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/timer.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {
@@ -31,8 +31,9 @@ void connect_window(platform::Window* window) {
 
 void connect_menu_column(platform::Window* window) {
     if (auto* splitter = units().分隔条1)
-        QObject::connect(splitter, &platform::Splitter::moved, window,
-                         [](platform::Splitter*, int old_left, int new_left) { on_splitter_moved(old_left, new_left); });
+        QObject::connect(
+            splitter, &platform::Splitter::moved, window,
+            [](platform::Splitter*, int old_left, int new_left) { on_splitter_moved(old_left, new_left); });
     if (auto* hide_button = units().超级按钮2)
         QObject::connect(hide_button, &platform::ImageButton::clicked, window, [] { toggle_menu_column(); });
     if (auto* scroll_bar = units().多功能条_外形框)

@@ -9,18 +9,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
+#include "desktop/module_panel.h"
 #include "desktop/online_users.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
-#include "desktop/module_panel.h"
 #include "platform/files/ini_file.h"
 #include "platform/units/canvas.h"
 #include "platform/units/grid.h"
 #include "platform/units/list_view.h"
 #include "platform/units/shape_box.h"
 #include "platform/units/transparent_label.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -44,10 +44,11 @@ QString scroll_fields(const QAbstractScrollArea* area) {
 
 QString panel_line(const QString& title, const platform::ShapeBox* frame, const platform::ListView* list) {
     const bool right_column = frame != nullptr && frame->parentWidget() == main_window();
-    return layout_report_line(QStringLiteral("panel"),
-                              {QStringLiteral("title=") + title, QStringLiteral("frame=") + report_rect(in_window(frame)),
-                               QStringLiteral("right_column=") + flag(right_column),
-                               scroll_fields(list == nullptr ? nullptr : list->current_view())});
+    return layout_report_line(
+        QStringLiteral("panel"),
+        {QStringLiteral("title=") + title, QStringLiteral("frame=") + report_rect(in_window(frame)),
+         QStringLiteral("right_column=") + flag(right_column),
+         scroll_fields(list == nullptr ? nullptr : list->current_view())});
 }
 
 // The rows a panel's list shows, one line each with its texts joined by "|" (the last field, as texts
@@ -56,10 +57,11 @@ void add_panel_rows(QStringList& lines, const QString& title, const platform::Li
     if (list == nullptr) return;
     for (int row = 0; row < list->count(); ++row) {
         QStringList texts;
-        for (int column = 0; column < std::max(1, list->column_count()); ++column) texts << list->item_text(row, column);
-        lines << layout_report_line(QStringLiteral("panel_row"), {QStringLiteral("title=") + title,
-                                                                  QStringLiteral("row=%1").arg(row + 1),
-                                                                  QStringLiteral("texts=") + texts.join(QLatin1Char('|'))});
+        for (int column = 0; column < std::max(1, list->column_count()); ++column)
+            texts << list->item_text(row, column);
+        lines << layout_report_line(QStringLiteral("panel_row"),
+                                    {QStringLiteral("title=") + title, QStringLiteral("row=%1").arg(row + 1),
+                                     QStringLiteral("texts=") + texts.join(QLatin1Char('|'))});
     }
 }
 
@@ -77,7 +79,8 @@ void write_report() {
 QString layout_report_line(const QString& kind, const QStringList& fields) {
     // Field values never hold a line break, so every line stays one record.
     QString line = kind;
-    for (const QString& field : fields) line += QLatin1Char(' ') + QString(field).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QString& field : fields)
+        line += QLatin1Char(' ') + QString(field).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line;
 }
 
@@ -86,8 +89,8 @@ QString report_rect(const QRect& rect) {
 }
 
 void enable_layout_report() {
-    report_file = platform::read_ini_value(session().run_directory + QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
-                                           QStringLiteral("layout_report"))
+    report_file = platform::read_ini_value(session().run_directory + QStringLiteral("sys_qe.ini"),
+                                           QStringLiteral("trace"), QStringLiteral("layout_report"))
                       .trimmed();
 }
 
@@ -109,18 +112,19 @@ QStringList layout_report_lines() {
     if (window == nullptr) return lines;
     const QString state = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     const QRect screen = window->screen() != nullptr ? window->screen()->availableGeometry() : QRect();
-    lines << layout_report_line(QStringLiteral("window"), {QStringLiteral("width=%1").arg(window->width()),
-                                                            QStringLiteral("height=%1").arg(window->height()),
-                                                            QStringLiteral("state=") + state,
-                                                            QStringLiteral("client=") + report_rect(window->geometry()),
-                                                            QStringLiteral("frame=") + report_rect(window->frameGeometry()),
-                                                            QStringLiteral("screen=") + report_rect(screen)});
+    lines << layout_report_line(
+        QStringLiteral("window"),
+        {QStringLiteral("width=%1").arg(window->width()), QStringLiteral("height=%1").arg(window->height()),
+         QStringLiteral("state=") + state, QStringLiteral("client=") + report_rect(window->geometry()),
+         QStringLiteral("frame=") + report_rect(window->frameGeometry()),
+         QStringLiteral("screen=") + report_rect(screen)});
     lines << layout_report_line(QStringLiteral("banner"),
                                 {QStringLiteral("rect=") + report_rect(in_window(units().标签_顶边))});
     if (auto* date = units().透明标签_时间) {
         const QRect text = date->fontMetrics().boundingRect(date->text());
-        lines << layout_report_line(QStringLiteral("date_label"), {QStringLiteral("rect=") + report_rect(in_window(date)),
-                                                                   QStringLiteral("text_width=%1").arg(text.width())});
+        lines << layout_report_line(QStringLiteral("date_label"),
+                                    {QStringLiteral("rect=") + report_rect(in_window(date)),
+                                     QStringLiteral("text_width=%1").arg(text.width())});
     }
     // The menu bar in its canvas's coordinates: where the entries must end, the overflow entry, the
     // entries drawn.
@@ -133,7 +137,8 @@ QStringList layout_report_lines() {
         for (qsizetype i = 0; i < session().menu_bar_starts.size() && i < session().menu_bar_widths.size(); ++i)
             lines << layout_report_line(
                 QStringLiteral("menu_bar_entry"),
-                {QStringLiteral("rect=") + report_rect(QRect(session().menu_bar_starts.at(i), 0, session().menu_bar_widths.at(i), bar->height()))});
+                {QStringLiteral("rect=") + report_rect(QRect(session().menu_bar_starts.at(i), 0,
+                                                             session().menu_bar_widths.at(i), bar->height()))});
     }
     // The online list's texts in its canvas's coordinates: a name, "短消息" and "邮件" per row.
     const QList<QRect> online_boxes = online_text_boxes();
@@ -148,11 +153,11 @@ QStringList layout_report_lines() {
             lines << panel_line(panel->title(), panel->shape_box(), panel->list_view());
             add_panel_rows(lines, panel->title(), panel->list_view());
         }
-    lines << panel_line(QStringLiteral("最新日程提醒"), units().外形框_日期,
-                        units().超级列表框_日程);
+    lines << panel_line(QStringLiteral("最新日程提醒"), units().外形框_日期, units().超级列表框_日程);
     // The command buttons in screen coordinates, the ones popups must keep clear of.
     for (const QRect& button : command_button_frames())
-        lines << layout_report_line(QStringLiteral("command_button"), {QStringLiteral("screen_rect=") + report_rect(button)});
+        lines << layout_report_line(QStringLiteral("command_button"),
+                                    {QStringLiteral("screen_rect=") + report_rect(button)});
     if (auto* grid = units().高级表格_日期)
         lines << layout_report_line(QStringLiteral("calendar"),
                                     {QStringLiteral("rect=") + report_rect(in_window(grid)), scroll_fields(grid)});

@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "db/statements.h"
 #include "desktop/date_label.h"
 #include "desktop/online_users.h"
@@ -20,6 +18,8 @@
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -62,8 +62,9 @@ void on_main_window_moved_or_state_changed() {
     main_window_geometry_changed();
     const platform::WindowState state = window->window_state();
     if (state == platform::WindowState::minimised) {
-        const QString answer = plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee_number()),
-                                                     QStringLiteral("主窗口最小化"));
+        const QString answer =
+            plugins::single_value(session().connection_handle, db::statements::gxsz_by_employee(employee_number()),
+                                  QStringLiteral("主窗口最小化"));
         plugins::trace(code);
         switch (minimise_response(answer, tray_icon_shown())) {
         case MinimiseResponse::stop:
@@ -81,11 +82,11 @@ void on_main_window_moved_or_state_changed() {
         // A restore from maximised takes the geometry the window had before, which may not fit the
         // screen (a design size larger than the screen, a screen made smaller): checked once the
         // window system has applied it.
-        if (state == platform::WindowState::normal && session().saved_window_state != int32_t(state)) main_window_restored();
+        if (state == platform::WindowState::normal && session().saved_window_state != int32_t(state))
+            main_window_restored();
         session().saved_window_state = int32_t(state);
     }
-    if (auto* grip = units().画板_状态条)
-        grip->setVisible(state != platform::WindowState::maximised);
+    if (auto* grip = units().画板_状态条) grip->setVisible(state != platform::WindowState::maximised);
     schedule_layout_report();
 }
 

@@ -3,15 +3,13 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "desktop/date_label.h"
-#include "layout/layout_report.h"
+#include "desktop/module_panel.h"
 #include "desktop/panel_interior.h"
+#include "layout/layout_report.h"
 #include "layout/unit_placement.h"
 #include "layout/window_geometry.h"
 #include "menu/menu_bar.h"
-#include "desktop/module_panel.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
 #include "platform/units/list_view.h"
@@ -23,6 +21,8 @@
 #include "platform/units/transparent_label.h"
 #include "platform/units/tree_view.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -90,7 +90,8 @@ void arrange_main_window() {
 void rebuild_visible_panels() {
     session().panel_windows = session().panel_slots;
     for (qsizetype i = session().panel_windows.size(); i-- > 0;)
-        if (session().panel_windows[i] == nullptr || session().panel_windows[i]->visible() != 1) session().panel_windows.removeAt(i);
+        if (session().panel_windows[i] == nullptr || session().panel_windows[i]->visible() != 1)
+            session().panel_windows.removeAt(i);
 }
 
 void toggle_menu_column() {

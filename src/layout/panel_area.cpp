@@ -1,13 +1,10 @@
 #include <memory>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "session/main_window_design.h"
-#include "layout/main_window_layout.h"
+#include "desktop/module_panel.h"
 #include "desktop/panel_area_geometry.h"
 #include "desktop/panel_interior.h"
+#include "layout/main_window_layout.h"
 #include "layout/unit_placement.h"
-#include "desktop/module_panel.h"
 #include "platform/units/bar.h"
 #include "platform/units/canvas.h"
 #include "platform/units/grid.h"
@@ -17,6 +14,9 @@
 #include "platform/units/shape_box.h"
 #include "platform/units/splitter.h"
 #include "plugins/trace.h"
+#include "session/main_window_design.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -107,18 +107,16 @@ void arrange_panel_area() {
     place_frames(p, content, scroll_bar);
 
     for (const std::shared_ptr<ModulePanel>& panel : session().panel_windows) panel->lay_out();
-    arrange_panel_interior(units().外形框_快捷方式, units().标签_快捷方式_左,
-                           units().标签_快捷方式_中,
-                           units().标签_快捷方式_右,
-                           units().超级列表框_快捷方式, QStringLiteral("快捷方式"));
+    arrange_panel_interior(units().外形框_快捷方式, units().标签_快捷方式_左, units().标签_快捷方式_中,
+                           units().标签_快捷方式_右, units().超级列表框_快捷方式, QStringLiteral("快捷方式"));
     schedule->hide();
     arrange_panel_interior(date_panel, date_left, date_middle, units().标签_日期_右, schedule,
                            QStringLiteral("最新日程提醒"));
     plugins::trace(code);
 
-    const DatePanelPlacement dates = place_date_panel_contents(schedule->x(), date_middle->geometry(), date_panel->size(),
-                                                               grid_design.height(), month_caption->height(),
-                                                               schedule_least);
+    const DatePanelPlacement dates =
+        place_date_panel_contents(schedule->x(), date_middle->geometry(), date_panel->size(), grid_design.height(),
+                                  month_caption->height(), schedule_least);
     previous_month->setGeometry(dates.previous_month);
     month_caption->setGeometry(dates.month_caption);
     next_month->setGeometry(dates.next_month);

@@ -3,13 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
+#include "desktop/module_panel.h"
+#include "desktop/module_panels.h"
 #include "layout/drag_geometry.h"
 #include "layout/main_window_layout.h"
 #include "layout/pointer_loop.h"
-#include "desktop/module_panel.h"
-#include "desktop/module_panels.h"
 #include "orvanta_sdk.h"
 #include "platform/units/canvas.h"
 #include "platform/units/picture_label.h"
@@ -17,6 +15,8 @@
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 
@@ -106,15 +106,15 @@ void drag_panel(QPoint screen_position) {
     picture->show();
 
     const QPoint picture_start = picture->pos();
-    follow_pointer_until_release(screen_position, [&](QPoint pointer) {
-        picture->move(picture_start + (pointer - screen_position));
-    });
+    follow_pointer_until_release(screen_position,
+                                 [&](QPoint pointer) { picture->move(picture_start + (pointer - screen_position)); });
 
     timer->set_interval(0);
     picture->hide();
     hide_dash_frame();
     if (panel_drag().target_index > 0 && panel_drag().target_index != panel_drag().source_index) {
-        std::swap(session().panel_slots[panel_drag().source_index - 1], session().panel_slots[panel_drag().target_index - 1]);
+        std::swap(session().panel_slots[panel_drag().source_index - 1],
+                  session().panel_slots[panel_drag().target_index - 1]);
         save_panel_list();
         plugins::trace(code);
         arrange_panel_area();

@@ -2,10 +2,10 @@
 
 #include <QWindow>
 
-#include "session/main_window_units.h"
 #include "layout/main_window_layout.h"
 #include "layout/pointer_loop.h"
 #include "platform/units/canvas.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "layout/status_bar_pointer.h"
 
-#include "session/main_window_units.h"
 #include "desktop/online_users.h"
 #include "platform/units/status_bar.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {

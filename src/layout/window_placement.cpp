@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "session/main_window_units.h"
 #include "platform/units/window.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 

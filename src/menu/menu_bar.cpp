@@ -5,9 +5,6 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "menu/module_tree.h"
 #include "platform/mysql/row_reader.h"
@@ -16,6 +13,8 @@
 #include "platform/units/tree_view.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -51,8 +50,8 @@ QList<QRect> command_buttons_on(const platform::Canvas& canvas) {
     QList<QRect> buttons;
     QWidget* window = canvas.window();
     const MainWindowUnits& u = units();
-    for (QWidget* button : std::initializer_list<QWidget*>{u.超级按钮_刷新, u.超级按钮_界面设置, u.超级按钮_筛选, u.超级按钮_关于,
-                                                         u.超级按钮_注销, u.超级按钮_退出}) {
+    for (QWidget* button : std::initializer_list<QWidget*>{u.超级按钮_刷新, u.超级按钮_界面设置, u.超级按钮_筛选,
+                                                           u.超级按钮_关于, u.超级按钮_注销, u.超级按钮_退出}) {
         if (button == nullptr || button->isHidden() || button->window() != window) continue;
         buttons.append(QRect(canvas.mapFrom(window, button->mapTo(window, QPoint(0, 0))), button->size()));
     }
@@ -81,7 +80,8 @@ void pop_up_left_out_entries(platform::Canvas& canvas) {
 int load_menu_bar() {
     const QString code = QStringLiteral("001_001_2002_006");
     plugins::trace(code);
-    const platform::mysql::RowReader rows(plugins::multi_row(session().connection_handle, db::statements::sys_menu_top_level()));
+    const platform::mysql::RowReader rows(
+        plugins::multi_row(session().connection_handle, db::statements::sys_menu_top_level()));
     plugins::trace(code);
     if (!rows.valid()) return 1;
     rows.first_row();
@@ -158,7 +158,8 @@ void on_menu_bar_pointer_moved(int x, int /*y*/) {
     platform::Canvas* canvas = menu_bar_canvas();
     if (canvas == nullptr) return;
     const bool over_entry =
-        menu_bar_entry_at(session().menu_bar_starts, session().menu_bar_widths, session().menu_bar_ids, x) != -1 || menu_bar_overflow_at(x);
+        menu_bar_entry_at(session().menu_bar_starts, session().menu_bar_widths, session().menu_bar_ids, x) != -1 ||
+        menu_bar_overflow_at(x);
     const Qt::CursorShape wanted = over_entry ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (canvas->cursor().shape() != wanted) canvas->setCursor(wanted);
     plugins::trace(code);

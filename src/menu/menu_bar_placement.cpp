@@ -24,8 +24,7 @@ MenuBarPlacement place_menu_bar(const MenuBarSizes& sizes) {
     // The mark stands where the next entry would start; its box reaches a gap either side of it.
     const int padding = std::max(g, 0);
     for (qsizetype drawn = placement.starts.size(); drawn >= 0; --drawn) {
-        const int mark_left =
-            drawn == 0 ? g : placement.starts.at(drawn - 1) + placement.widths.at(drawn - 1) + 2 * g;
+        const int mark_left = drawn == 0 ? g : placement.starts.at(drawn - 1) + placement.widths.at(drawn - 1) + 2 * g;
         if (mark_left + sizes.overflow_mark_width + padding > sizes.room_right) continue;
         placement.starts.resize(drawn);
         placement.name_lefts.resize(drawn);

@@ -1,14 +1,14 @@
 #include <QAction>
 #include <QMenu>
 
-#include "session/main_window_units.h"
-#include "menu/menu_handlers.h"
 #include "menu/menu_bar.h"
+#include "menu/menu_handlers.h"
 #include "menu/module_tree.h"
 #include "menu/open_entry.h"
 #include "platform/units/canvas.h"
 #include "platform/units/image_button.h"
 #include "platform/units/tree_view.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 
@@ -31,8 +31,9 @@ void connect_menu_handlers() {
         QObject::connect(button, &platform::ImageButton::clicked, button, [] { show_whole_menu(); });
     if (auto* bar = units().画板_菜单画板) {
         bar->setMouseTracking(true);
-        QObject::connect(bar, &platform::Canvas::mouse_moved, bar,
-                         [](platform::Canvas*, Qt::MouseButtons, QPoint at) { on_menu_bar_pointer_moved(at.x(), at.y()); });
+        QObject::connect(bar, &platform::Canvas::mouse_moved, bar, [](platform::Canvas*, Qt::MouseButtons, QPoint at) {
+            on_menu_bar_pointer_moved(at.x(), at.y());
+        });
         QObject::connect(bar, &platform::Canvas::mouse_released, bar,
                          [](platform::Canvas*, Qt::MouseButton button, QPoint at) {
                              if (button == Qt::LeftButton) on_menu_bar_released(at.x(), at.y());

@@ -2,7 +2,8 @@
 
 namespace shell {
 
-// Connects the module tree, the menu bar and the menu buttons. Runs once, after the main window is built and before its start-up sequence.
+// Connects the module tree, the menu bar and the menu buttons. Runs once, after the main window is built and before its
+// start-up sequence.
 void connect_menu_handlers();
 
 }  // namespace shell

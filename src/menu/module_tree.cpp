@@ -4,9 +4,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "plugins/startup_support.h"
 #include "db/query_access.h"
 #include "db/statements.h"
 #include "menu/sprite_calls.h"
@@ -15,7 +12,10 @@
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_files.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 
@@ -67,13 +67,14 @@ QString tree_state_text(int32_t root, const QList<int32_t>& expanded_values) {
 }
 
 void load_tree(int32_t item_index, int32_t mode_or_root) {
-    plugins::load_tree_items(session().connection_handle, platform::window_handle(menu_tree()), item_index, mode_or_root,
-                             session().tree_load_flag);
+    plugins::load_tree_items(session().connection_handle, platform::window_handle(menu_tree()), item_index,
+                             mode_or_root, session().tree_load_flag);
 }
 
 void load_module_tree() {
-    const QString saved = plugins::single_value(
-        session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()), QStringLiteral("界面树型框"));
+    const QString saved =
+        plugins::single_value(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee_number()),
+                              QStringLiteral("界面树型框"));
     if (saved == plugins::wrong || saved.isEmpty()) {
         session().menu_root_id = 0;
         load_tree(no_item, whole_menu);
@@ -160,12 +161,15 @@ void create_shortcut_from_tree() {
     if (selected < 0) return;
     const int32_t shortcuts = platform::window_handle(units().超级列表框_快捷方式);
     const int32_t result =
-        plugins::create_shortcut(session().connection_handle, shortcuts, tree->item_text(selected), tree->item_image(selected),
-                                 tree->item_value(selected), employee_number());
+        plugins::create_shortcut(session().connection_handle, shortcuts, tree->item_text(selected),
+                                 tree->item_image(selected), tree->item_value(selected), employee_number());
     plugins::trace(code);
-    if (result == -1) plugins::message_box(QStringLiteral("001_001_00007"));
-    else if (result == 0) plugins::message_box(QStringLiteral("001_001_00008"));
-    else plugins::notify_shortcuts_changed();
+    if (result == -1)
+        plugins::message_box(QStringLiteral("001_001_00007"));
+    else if (result == 0)
+        plugins::message_box(QStringLiteral("001_001_00008"));
+    else
+        plugins::notify_shortcuts_changed();
 }
 
 void save_tree_state() {
@@ -179,10 +183,12 @@ void save_tree_state() {
     const QString code = QStringLiteral("001_001_2002_022");
     const QString employee = employee_number();
     plugins::trace(code);
-    const bool has_row = plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
+    const bool has_row =
+        plugins::record_exists(session().connection_handle, db::statements::gxsz_quoted_by_employee(employee)) > 0;
     plugins::trace(code);
-    plugins::execute_statement(session().connection_handle, has_row ? db::statements::gxsz_update_tree_state(state, employee)
-                                                          : db::statements::gxsz_insert_tree_state(state, employee));
+    plugins::execute_statement(session().connection_handle,
+                               has_row ? db::statements::gxsz_update_tree_state(state, employee)
+                                       : db::statements::gxsz_insert_tree_state(state, employee));
 }
 
 }  // namespace shell

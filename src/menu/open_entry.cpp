@@ -1,8 +1,5 @@
 #include "menu/open_entry.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "desktop/modal_bracket.h"
 #include "menu/module_tree.h"
@@ -12,6 +9,8 @@
 #include "platform/units/tree_view.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 
@@ -78,7 +77,8 @@ void open_selected_entry() {
     // The plug-in may have changed the tree: the entry is the one selected now.
     const int chosen = tree->selected_index();
     if (chosen >= 0) {
-        platform::mysql::RowReader row(plugins::multi_row(session().connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
+        platform::mysql::RowReader row(plugins::multi_row(
+            session().connection_handle, db::statements::sys_menu_by_id_for_tree(tree->item_value(chosen))));
         plugins::trace(code);
         if (row.valid() && row.first_row()) open_row(row);
     }

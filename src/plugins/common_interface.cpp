@@ -1,9 +1,9 @@
 #include "plugins/common_interface.h"
 
-#include "session/session.h"
 #include "platform/text/gbk.h"
 #include "plugins/plugin_exports.h"
 #include "plugins/plugin_text.h"
+#include "session/session.h"
 
 namespace shell::plugins {
 

@@ -11,8 +11,8 @@ int32_t default_scheme_number(int32_t connection, const QString& function_code, 
     return scheme(connection, platform::to_gbk(function_code).constData(), platform::to_gbk(employee).constData());
 }
 
-void refresh_list_view(int32_t connection, int32_t list_view, int32_t scheme, const QString& sql, int32_t a,
-                       int32_t b, const QString& employee) {
+void refresh_list_view(int32_t connection, int32_t list_view, int32_t scheme, const QString& sql, int32_t a, int32_t b,
+                       const QString& employee) {
     auto* refresh = exports::refresh_list();
     if (refresh == nullptr) return;
     refresh(connection, list_view, scheme, platform::to_gbk(sql).constData(), a, b,

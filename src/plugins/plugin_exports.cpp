@@ -28,10 +28,14 @@ orvanta_welcome_login_fn* welcome_login() { return FIND_EXPORT(login_dll, 外部
 orvanta_network_settings_fn* network_settings() { return FIND_EXPORT(login_dll, 外部接口_网络设置); }
 
 orvanta_skin_read_file_fn* skin_read_file() { return FIND_EXPORT(skin_dll, 外部接口_界面色_取配置文件); }
-orvanta_skin_colour_fn* skin_colour(const char* getter) { return plugin_function<orvanta_skin_colour_fn>(skin_dll, getter); }
+orvanta_skin_colour_fn* skin_colour(const char* getter) {
+    return plugin_function<orvanta_skin_colour_fn>(skin_dll, getter);
+}
 orvanta_skin_path_fn* skin_path(const char* getter) { return plugin_function<orvanta_skin_path_fn>(skin_dll, getter); }
 
-orvanta_assistant_initial_settings_fn* assistant_initial_settings() { return FIND_EXPORT(sprite_dll, 外部接口_初始设置); }
+orvanta_assistant_initial_settings_fn* assistant_initial_settings() {
+    return FIND_EXPORT(sprite_dll, 外部接口_初始设置);
+}
 orvanta_load_tree_fn* load_tree() { return FIND_EXPORT(sprite_dll, 外部接口_精灵_载入树型框); }
 orvanta_read_shortcuts_fn* read_shortcuts() { return FIND_EXPORT(sprite_dll, 外部接口_精灵_读入快捷方式); }
 orvanta_create_shortcut_fn* create_shortcut() { return FIND_EXPORT(sprite_dll, 外部接口_精灵_创建快捷方式); }

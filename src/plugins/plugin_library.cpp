@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "session/session.h"
 #include "platform/library/library.h"
 #include "plugins/plugin_log.h"
+#include "session/session.h"
 
 namespace shell::plugins {
 

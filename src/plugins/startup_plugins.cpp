@@ -51,8 +51,7 @@ void read_shortcuts(int32_t connection, int32_t list_view, const QString& employ
     if (read != nullptr) read(connection, list_view, platform::to_gbk(employee).constData());
 }
 
-void start_assistant_window(int32_t main_window, int32_t callback_label, int32_t connection,
-                            const QString& employee) {
+void start_assistant_window(int32_t main_window, int32_t callback_label, int32_t connection, const QString& employee) {
     auto* start = exports::start_assistant_window();
     if (start != nullptr)
         start(main_window, callback_label, connection, platform::to_gbk(employee).constData(), "1034", "1007", "1004");

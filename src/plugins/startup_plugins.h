@@ -31,8 +31,7 @@ void assistant_initial_settings(int32_t connection, int32_t main_window, int32_t
 void read_shortcuts(int32_t connection, int32_t list_view, const QString& employee);
 
 // 外部接口_精灵(main window, callback label, connection, employee, "1034", "1007", "1004").
-void start_assistant_window(int32_t main_window, int32_t callback_label, int32_t connection,
-                            const QString& employee);
+void start_assistant_window(int32_t main_window, int32_t callback_label, int32_t connection, const QString& employee);
 // 子程序_精灵_取回调标签句柄: the assistant window's callback label, 0 when unavailable.
 int32_t assistant_callback_label();
 

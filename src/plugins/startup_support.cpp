@@ -1,11 +1,11 @@
 #include "plugins/startup_support.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
 #include "platform/files/files.h"
 #include "platform/window/message_box.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 
@@ -13,9 +13,9 @@ bool require_plugin_file(const QString& file_name, bool quiet) {
     plugins::trace(QStringLiteral("001_001_2002_013"), session().current_employee);
     if (platform::file_exists(session().run_directory + file_name)) return true;
     if (!quiet)
-        platform::message_box(main_window(), QStringLiteral("文件 ") + file_name + QStringLiteral(" 不存在，程序即将关闭！"),
-                              QStringLiteral("提示："), platform::MessageIcon::information,
-                              platform::MessageButtons::ok);
+        platform::message_box(
+            main_window(), QStringLiteral("文件 ") + file_name + QStringLiteral(" 不存在，程序即将关闭！"),
+            QStringLiteral("提示："), platform::MessageIcon::information, platform::MessageButtons::ok);
     return false;
 }
 

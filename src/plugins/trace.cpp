@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "session/session.h"
 #include "platform/text/gbk.h"
 #include "plugins/plugin_exports.h"
+#include "session/session.h"
 
 namespace shell::plugins {
 

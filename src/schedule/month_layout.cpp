@@ -16,8 +16,6 @@ std::vector<DayCell> month_cells(const QDate& date) {
 
 int week_rows(const QDate& date) { return month_cells(date).back().row; }
 
-QString month_caption_text(const QDate& date) {
-    return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
-}
+QString month_caption_text(const QDate& date) { return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month()); }
 
 }  // namespace shell

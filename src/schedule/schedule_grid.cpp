@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "plugins/startup_support.h"
 #include "db/query_access.h"
 #include "desktop/modal_bracket.h"
 #include "platform/files/files.h"
@@ -16,8 +13,11 @@
 #include "platform/units/picture_label.h"
 #include "platform/window/window_registry.h"
 #include "plugins/plugin_exports.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "schedule/month_layout.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {

@@ -1,9 +1,9 @@
-#include "session/main_window_units.h"
 #include "schedule/schedule_handlers.h"
 #include "platform/units/grid.h"
 #include "platform/units/image_button.h"
 #include "platform/units/list_view.h"
 #include "schedule/schedule_grid.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 

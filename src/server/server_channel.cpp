@@ -1,8 +1,5 @@
 #include "server/server_channel.h"
 
-#include "session/session.h"
-#include "session/main_window_units.h"
-#include "session/program_exit.h"
 #include "platform/files/ini_file.h"
 #include "platform/net/encrypted_socket.h"
 #include "platform/units/timer.h"
@@ -10,6 +7,9 @@
 #include "plugins/trace.h"
 #include "server/packets.h"
 #include "server_public_key.h"
+#include "session/main_window_units.h"
+#include "session/program_exit.h"
+#include "session/session.h"
 
 namespace shell {
 

@@ -44,21 +44,26 @@ UnitDesign report(const char* name, const char* parent, int left, int top, int w
 
 QWidget* make_unit(const UnitDesign& design, QWidget* parent) {
     switch (design.kind) {
-    case K::picture_label: return new platform::PictureLabel(design.name, parent);
-    case K::transparent_label: return new platform::TransparentLabel(design.name, parent);
-    case K::canvas: return new platform::Canvas(design.name, parent);
+    case K::picture_label:
+        return new platform::PictureLabel(design.name, parent);
+    case K::transparent_label:
+        return new platform::TransparentLabel(design.name, parent);
+    case K::canvas:
+        return new platform::Canvas(design.name, parent);
     case K::image_button: {
         auto* button = new platform::ImageButton(design.name, parent);
         if (!design.caption.isEmpty()) button->set_caption(design.caption);
         return button;
     }
-    case K::shape_box: return new platform::ShapeBox(design.name, parent);
+    case K::shape_box:
+        return new platform::ShapeBox(design.name, parent);
     case K::tab_control: {
         auto* tabs = new platform::TabControl(design.name, parent);
         for (const QString& page : menu_tab_pages) tabs->add_page(page);
         return tabs;
     }
-    case K::tree_view: return new platform::TreeView(design.name, parent);
+    case K::tree_view:
+        return new platform::TreeView(design.name, parent);
     case K::list_view: {
         auto* list = new platform::ListView(design.name, parent);
         if (design.report_view) list->set_view(platform::ListView::View::report);
@@ -68,15 +73,19 @@ QWidget* make_unit(const UnitDesign& design, QWidget* parent) {
         }
         return list;
     }
-    case K::splitter: return new platform::Splitter(design.name, parent);
-    case K::vertical_bar: return new platform::Bar(design.name, platform::Bar::Kind::vertical_scroll, parent);
-    case K::horizontal_bar: return new platform::Bar(design.name, platform::Bar::Kind::horizontal_scroll, parent);
+    case K::splitter:
+        return new platform::Splitter(design.name, parent);
+    case K::vertical_bar:
+        return new platform::Bar(design.name, platform::Bar::Kind::vertical_scroll, parent);
+    case K::horizontal_bar:
+        return new platform::Bar(design.name, platform::Bar::Kind::horizontal_scroll, parent);
     case K::status_bar: {
         auto* bar = new platform::StatusBar(design.name, parent);
         for (const StatusPart& part : status_bar_parts()) bar->add_part(part.caption, part.width);
         return bar;
     }
-    case K::grid: return new platform::Grid(design.name, parent);
+    case K::grid:
+        return new platform::Grid(design.name, parent);
     }
     return nullptr;
 }
@@ -179,9 +188,9 @@ const std::vector<StatusPart>& status_bar_parts() {
 
 const QStringList& shortcut_menu_entries() {
     static const QStringList entries{
-        QStringLiteral("创建快捷方式"), QStringLiteral("-"), QStringLiteral("复制"), QStringLiteral("粘贴"),
-        QStringLiteral("删除"),         QStringLiteral("-"), QStringLiteral("刷新"), QStringLiteral("-"),
-        QStringLiteral("属性"),
+        QStringLiteral("创建快捷方式"), QStringLiteral("-"),    QStringLiteral("复制"),
+        QStringLiteral("粘贴"),         QStringLiteral("删除"), QStringLiteral("-"),
+        QStringLiteral("刷新"),         QStringLiteral("-"),    QStringLiteral("属性"),
     };
     return entries;
 }

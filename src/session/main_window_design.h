@@ -3,8 +3,8 @@
 // and the popup menu "快捷". Positions are relative to the unit a unit lies in.
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 

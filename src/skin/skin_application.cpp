@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "session/main_window_units.h"
 #include "platform/files/files.h"
 #include "platform/units/canvas.h"
 #include "platform/units/colour.h"
@@ -18,6 +17,7 @@
 #include "platform/units/tree_view.h"
 #include "plugins/startup_plugins.h"
 #include "plugins/trace.h"
+#include "session/main_window_units.h"
 
 namespace shell {
 namespace {
@@ -57,7 +57,8 @@ void set_window_background(const QColor& colour) {
 // The background colour on the window and most of its units.
 void apply_background_colour(const QColor& colour) {
     set_window_background(colour);
-    set_on<platform::ShapeBox>({units().菜单外形框, units().外形框_日期}, &platform::ShapeBox::set_background_colour, colour);
+    set_on<platform::ShapeBox>({units().菜单外形框, units().外形框_日期}, &platform::ShapeBox::set_background_colour,
+                               colour);
     set_on<platform::Canvas>({units().画板_菜单画板}, &platform::Canvas::set_background_colour, colour);
     set_on<platform::ShapeBox>({units().菜单外形框}, &platform::ShapeBox::set_fill_colour, colour);
     set_on<platform::StatusBar>({units().状态条1}, &platform::StatusBar::set_background_colour, colour);
@@ -66,8 +67,9 @@ void apply_background_colour(const QColor& colour) {
     const Units<platform::ListView> lists = {units().超级列表框_日程, units().超级列表框1};
     set_on<platform::ListView>(lists, &platform::ListView::set_list_background, colour);
     set_on<platform::ListView>(lists, &platform::ListView::set_text_background, colour);
-    set_on<platform::Canvas>({units().画板_底画板, units().画板_外形框_底画板, units().画板_外形框_显示画板, units().画板_状态条},
-                             &platform::Canvas::set_background_colour, colour);
+    set_on<platform::Canvas>(
+        {units().画板_底画板, units().画板_外形框_底画板, units().画板_外形框_显示画板, units().画板_状态条},
+        &platform::Canvas::set_background_colour, colour);
 }
 
 }  // namespace
@@ -79,18 +81,23 @@ void apply_skin() {
     trace_skin();
     set_on<PictureLabel>({units().标签_顶边}, &PictureLabel::set_picture, file_of("外部接口_界面色_取主窗口图片"));
 
-    const Units<ImageButton> command_buttons = {units().超级按钮_退出, units().超级按钮_注销, units().超级按钮_关于,     units().超级按钮_刷新,
-                                   units().超级按钮_主菜单, units().超级按钮_在线列表, units().超级按钮_筛选, units().超级按钮_界面设置};
+    const Units<ImageButton> command_buttons = {
+        units().超级按钮_退出,   units().超级按钮_注销,     units().超级按钮_关于, units().超级按钮_刷新,
+        units().超级按钮_主菜单, units().超级按钮_在线列表, units().超级按钮_筛选, units().超级按钮_界面设置};
     trace_skin();
-    set_on<ImageButton>(command_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常按钮图片"));
+    set_on<ImageButton>(command_buttons, &ImageButton::set_normal_picture,
+                        file_of("外部接口_界面色_取主程序正常按钮图片"));
     trace_skin();
-    set_on<ImageButton>(command_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃按钮图片"));
+    set_on<ImageButton>(command_buttons, &ImageButton::set_hover_picture,
+                        file_of("外部接口_界面色_取主程序点燃按钮图片"));
 
     const Units<ImageButton> narrow_buttons = {units().超级按钮_在线列表, units().超级按钮_时长};
     trace_skin();
-    set_on<ImageButton>(narrow_buttons, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取主程序正常小按钮图片"));
+    set_on<ImageButton>(narrow_buttons, &ImageButton::set_normal_picture,
+                        file_of("外部接口_界面色_取主程序正常小按钮图片"));
     trace_skin();
-    set_on<ImageButton>(narrow_buttons, &ImageButton::set_hover_picture, file_of("外部接口_界面色_取主程序点燃小按钮图片"));
+    set_on<ImageButton>(narrow_buttons, &ImageButton::set_hover_picture,
+                        file_of("外部接口_界面色_取主程序点燃小按钮图片"));
 
     trace_skin();
     set_on<ImageButton>({units().超级按钮2}, &ImageButton::set_normal_picture, file_of("外部接口_界面色_取隐藏图片"));

@@ -2,14 +2,13 @@
 
 #include <QList>
 
-#include "session/session.h"
-#include "platform/mysql/row_reader.h"
 #include "db/statements.h"
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
 #include "platform/mysql/row_reader.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
+#include "session/session.h"
 #include "skin/skin_keys.h"
 
 namespace shell {
@@ -28,7 +27,8 @@ void export_theme_to_skin_file() {
     if (theme == plugins::wrong) return;
     if (theme.isEmpty()) theme = QStringLiteral("0");
 
-    const platform::mysql::RowReader theme_row(plugins::multi_row(session().connection_handle, db::statements::jmzt_by_theme(theme)));
+    const platform::mysql::RowReader theme_row(
+        plugins::multi_row(session().connection_handle, db::statements::jmzt_by_theme(theme)));
     plugins::trace(trace_code, employee);
     if (!theme_row.valid()) return;
 

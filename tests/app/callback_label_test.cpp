@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "session/session.h"
+#include "app/callback_label.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "fake_recorder.h"
 #include "orvanta_sdk.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
-#include "app/callback_label.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ TEST_F(CallbackLabel, ReloadsTheShortcutsIntoAnEmptiedList) {
     EXPECT_EQ(shortcuts->count(), 0);
     const auto reads = fakes::calls_of(QStringLiteral("外部接口_精灵_读入快捷方式"));
     ASSERT_EQ(reads.size(), 1u);
-    EXPECT_EQ(reads.front().arguments, QStringList({QStringLiteral("17"),
-                                                    QString::number(platform::window_handle(shortcuts)),
-                                                    QStringLiteral("1001")}));
+    EXPECT_EQ(reads.front().arguments,
+              QStringList(
+                  {QStringLiteral("17"), QString::number(platform::window_handle(shortcuts)), QStringLiteral("1001")}));
 }
 
 TEST_F(CallbackLabel, OtherNumbersOnlyTrace) {

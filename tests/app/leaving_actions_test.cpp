@@ -17,8 +17,8 @@
 #include "orvanta_sdk.h"
 #include "platform/system/named_mutex.h"
 #include "plugins/startup_plugins.h"
-#include "session/program_exit.h"
 #include "session/main_window_design.h"
+#include "session/program_exit.h"
 #include "session/session.h"
 
 namespace {

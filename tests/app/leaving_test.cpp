@@ -33,8 +33,9 @@ protected:
     void TearDown() override { qunsetenv("ORVANTA_TEST_SHELL_ACTION"); }
 
     void set_closing(const QString& closing, const QString& minimise_to_hidden) {
-        database.execute(QStringLiteral("update gxsz set `主窗口关闭`='%1', `主窗口最小化`='%2' where `员工编号`='1001'")
-                             .arg(closing, minimise_to_hidden));
+        database.execute(
+            QStringLiteral("update gxsz set `主窗口关闭`='%1', `主窗口最小化`='%2' where `员工编号`='1001'")
+                .arg(closing, minimise_to_hidden));
     }
 
     ShellRun run_with(const char* action) {
@@ -61,9 +62,9 @@ struct LeavingCase {
     const char* minimise_to_hidden;  // 主窗口最小化
     const char* action;
     const char* message_answer;
-    bool asks;                       // message 001_001_00013
+    bool asks;  // message 001_001_00013
     bool ends;
-    const char* visible_after;       // when it keeps running
+    const char* visible_after;  // when it keeps running
     const char* state_after;
 };
 
@@ -156,8 +157,12 @@ TEST_F(LeavingTest, LogoutStartsTheProgramAgain) {
             if (line.startsWith(QStringLiteral("pid="))) return line.mid(4);
         return QString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { const QString pid = report_pid(); return !pid.isEmpty() && pid != first_pid; },
-                                60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString pid = report_pid();
+            return !pid.isEmpty() && pid != first_pid;
+        },
+        60000));
     QFile log_file(shell.path(QStringLiteral("calls.log")));
     ASSERT_TRUE(log_file.open(QIODevice::ReadOnly));
     const QStringList log = QString::fromUtf8(log_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

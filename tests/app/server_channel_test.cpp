@@ -69,12 +69,14 @@ protected:
 
     test_support::TestDatabase database;
     ShellProcess shell;
-    const QByteArray expected_announcement = frame(shell::login_announcement(QStringLiteral("1001"), QStringLiteral("token")));
+    const QByteArray expected_announcement =
+        frame(shell::login_announcement(QStringLiteral("1001"), QStringLiteral("token")));
 };
 
 bool showed(const ShellRun& run, const QString& code) {
     for (const QString& line : run.log)
-        if (line.startsWith(QStringLiteral("外部接口_信息框(")) && line.endsWith(QStringLiteral(", ") + code + QStringLiteral(", )")))
+        if (line.startsWith(QStringLiteral("外部接口_信息框(")) &&
+            line.endsWith(QStringLiteral(", ") + code + QStringLiteral(", )")))
             return true;
     return false;
 }
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Notices, ServerEndsTheProgram,
     ::testing::Values(EndingCase{"refused", packet(602, integers({1, 0})), "001_001_00004"},
                       EndingCase{"elsewhere_without_address", packet(603, integers({0, 0})), "001_001_00005"},
-                      EndingCase{"elsewhere", packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)), "001_001_00005"},
+                      EndingCase{"elsewhere", packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)),
+                                 "001_001_00005"},
                       EndingCase{"locked", packet(604, QByteArray()), "001_001_00006"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,19 +146,26 @@ TEST_F(ServerChannelTest, RandomAndTruncatedPacketsAreIgnored) {
             for (char& byte : bytes) byte = char(random.bounded(256));
             return bytes;
         };
-        const QByteArray acting[] = {packet(602, integers({0, 1})), packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)),
+        const QByteArray acting[] = {packet(602, integers({0, 1})),
+                                     packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)),
                                      packet(604, QByteArray())};
         for (int i = 0; i < 1000; ++i) {
             switch (i % 4) {
-            case 0: send(client, random_bytes(random.bounded(80))); break;
+            case 0:
+                send(client, random_bytes(random.bounded(80)));
+                break;
             case 1: {
                 int32_t code = int32_t(random.generate());
                 if (code >= 602 && code <= 604) code = 605;
                 send(client, packet(code, random_bytes(random.bounded(40))));
                 break;
             }
-            case 2: send(client, acting[random.bounded(3)].left(random.bounded(13))); break;
-            default: send(client, acting[0].left(13 + random.bounded(8))); break;
+            case 2:
+                send(client, acting[random.bounded(3)].left(random.bounded(13)));
+                break;
+            default:
+                send(client, acting[0].left(13 + random.bounded(8)));
+                break;
             }
         }
         send(client, packet(602, integers({0, 1})));

@@ -5,9 +5,9 @@
 #include "app/login_answer.h"
 #include "app/minimum_versions.h"
 #include "app/personal_window_settings.h"
+#include "desktop/date_label.h"
 #include "desktop/progress_window.h"
 #include "plugins/startup_support.h"
-#include "desktop/date_label.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST(DateLabel, WeekdayCharacterWithThreeBlanksOnEachSide) {
 }
 
 TEST(ServerTime, OnlyTheServersFormatParses) {
-    EXPECT_EQ(shell::parse_server_time(QStringLiteral("2026-12-13 08:05:09")), QDateTime(QDate(2026, 12, 13), QTime(8, 5, 9)));
+    EXPECT_EQ(shell::parse_server_time(QStringLiteral("2026-12-13 08:05:09")),
+              QDateTime(QDate(2026, 12, 13), QTime(8, 5, 9)));
     EXPECT_FALSE(shell::parse_server_time(QStringLiteral("{wrong}")).isValid());
     EXPECT_FALSE(shell::parse_server_time(QString()).isValid());
 }

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "app/second_start.h"
 #include "orvanta_sdk.h"
+#include "session/main_window_design.h"
 #include "shell_process.h"
 #include "skin/default_skin_file.h"
 #include "support/test_database.h"
@@ -63,11 +63,14 @@ TEST_F(StartupTest, ReachesTheVisibleDesktopWithTheEmployeesSettings) {
     EXPECT_TRUE(run.logged(QStringLiteral("外部接口_生成管理员权限(")));
     EXPECT_TRUE(run.logged(QStringLiteral("外部接口_精灵_读入快捷方式(")));
     // The order of the plug-in steps.
-    EXPECT_LT(run.position(QStringLiteral("_接口程序_连接数据库(")), run.position(QStringLiteral("外部接口_版本需求检查(")));
+    EXPECT_LT(run.position(QStringLiteral("_接口程序_连接数据库(")),
+              run.position(QStringLiteral("外部接口_版本需求检查(")));
     EXPECT_LT(run.position(QStringLiteral("外部接口_版本需求检查(")), run.position(login_call));
     EXPECT_LT(run.position(login_call), run.position(QStringLiteral("外部接口_界面色_取配置文件(")));
-    EXPECT_LT(run.position(QStringLiteral("外部接口_界面色_取配置文件(")), run.position(QStringLiteral("外部接口_初始设置(")));
-    EXPECT_LT(run.position(QStringLiteral("外部接口_初始设置(")), run.position(QStringLiteral("外部接口_精灵_读入快捷方式(")));
+    EXPECT_LT(run.position(QStringLiteral("外部接口_界面色_取配置文件(")),
+              run.position(QStringLiteral("外部接口_初始设置(")));
+    EXPECT_LT(run.position(QStringLiteral("外部接口_初始设置(")),
+              run.position(QStringLiteral("外部接口_精灵_读入快捷方式(")));
 }
 
 TEST_F(StartupTest, HandsTheVersionCheckTheMinimumVersionsText) {
@@ -76,7 +79,8 @@ TEST_F(StartupTest, HandsTheVersionCheckTheMinimumVersionsText) {
     ASSERT_GE(check, 0);
     // Log lines show CR LF as \r\n.
     const QString line = run.log.at(check);
-    EXPECT_TRUE(line.contains(QStringLiteral(", dll_基本接口.dll,2.0.00.06.1127,至少\\r\\ndll_界面色.dll,2.0.00.06.1127,至少")))
+    EXPECT_TRUE(
+        line.contains(QStringLiteral(", dll_基本接口.dll,2.0.00.06.1127,至少\\r\\ndll_界面色.dll,2.0.00.06.1127,至少")))
         << qPrintable(line);
     EXPECT_TRUE(line.endsWith(QStringLiteral("\\r\\ndll_关于.dll,2.0.00.06.1127,至少)"))) << qPrintable(line);
     EXPECT_EQ(line.count(QStringLiteral("\\r\\n")), 7);
@@ -261,7 +265,8 @@ TEST_F(StartupTest, TheAssistantWindowIsStartedAndNotifiedOnlyWhenInstalled) {
     ASSERT_TRUE(with.completed());
     const int start = with.position(QStringLiteral("外部接口_精灵("));
     ASSERT_GE(start, 0);
-    EXPECT_TRUE(with.log.at(start).endsWith(QStringLiteral(", 1001, 1034, 1007, 1004)"))) << qPrintable(with.log.at(start));
+    EXPECT_TRUE(with.log.at(start).endsWith(QStringLiteral(", 1001, 1034, 1007, 1004)")))
+        << qPrintable(with.log.at(start));
     EXPECT_GT(with.position(QStringLiteral("callback_label_notified(5, 21)")), start);
 
     ASSERT_TRUE(shell.remove(QStringLiteral("dll_精灵窗口.dll")));

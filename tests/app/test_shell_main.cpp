@@ -5,14 +5,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "session/session.h"
 #include "app/leaving.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "session/program_exit.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/timer.h"
 #include "platform/units/transparent_label.h"
+#include "session/program_exit.h"
+#include "session/session.h"
 
 namespace {
 
@@ -65,9 +65,12 @@ int run_leaving_action(const QString& report_path) {
     if (action.isEmpty()) return 0;
     qunsetenv("ORVANTA_TEST_SHELL_ACTION");
     QTimer::singleShot(0, [action, report_path] {
-        if (action == QLatin1String("exit")) shell::exit_button_action();
-        else if (action == QLatin1String("logout")) shell::logout_button_action();
-        else if (action == QLatin1String("close")) shell::main_window()->close();
+        if (action == QLatin1String("exit"))
+            shell::exit_button_action();
+        else if (action == QLatin1String("logout"))
+            shell::logout_button_action();
+        else if (action == QLatin1String("close"))
+            shell::main_window()->close();
         if (shell::program_ending()) return;
         platform::Window* window = shell::main_window();
         append(report_path, QStringLiteral("after_action=%1").arg(action));

@@ -3,8 +3,8 @@
 // Shell's global state.
 #include <gtest/gtest.h>
 
-#include "session/session.h"
 #include "fake_recorder.h"
+#include "session/session.h"
 #include "support/test_database.h"
 
 class DbFixture : public ::testing::Test {

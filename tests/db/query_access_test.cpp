@@ -23,7 +23,8 @@ QStringList messages_shown() {
 
 QStringList trace_locations() {
     QStringList locations;
-    for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告"))) locations << call.arguments.at(0);
+    for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告")))
+        locations << call.arguments.at(0);
     return locations;
 }
 
@@ -51,9 +52,10 @@ TEST_F(QueryAccess, LivenessFollowsTheConnection) {
 
 TEST_F(QueryAccess, IdListRewriteNamesTheMatchingRows) {
     for (int id : {4, 9, 12, 15})
-        database.execute(QStringLiteral("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (%1,'%2','2006年3月7日')")
-                             .arg(id)
-                             .arg(id == 15 ? "E002" : "E001"));
+        database.execute(
+            QStringLiteral("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (%1,'%2','2006年3月7日')")
+                .arg(id)
+                .arg(id == 15 ? "E002" : "E001"));
     struct Case {
         QString employee;
         QString expected;
@@ -100,7 +102,8 @@ TEST_F(QueryAccess, ScheduleListIsLoadedThroughTheListPlugin) {
 
     const auto schemes = fakes::calls_of("外部接口_取默认方案编号");
     ASSERT_EQ(schemes.size(), 1u);
-    EXPECT_EQ(schemes[0].arguments, QStringList({QString::number(shell::session().connection_handle), "001_003", "E001"}));
+    EXPECT_EQ(schemes[0].arguments,
+              QStringList({QString::number(shell::session().connection_handle), "001_003", "E001"}));
     const auto refreshes = fakes::calls_of("外部接口_刷新超表");
     ASSERT_EQ(refreshes.size(), 1u);
     EXPECT_EQ(refreshes[0].arguments, QStringList({QString::number(shell::session().connection_handle), "1234", "7",
@@ -136,17 +139,19 @@ TEST_F(QueryAccess, ScheduleListWithoutTheListPluginDoesNothing) {
 TEST_F(QueryAccess, DaysWithEntriesAreTheEmployeesDaysOfTheMonth) {
     // December 2026 of E001: the 3rd twice, the 24th and the 31st; the 1st of another employee, a day of
     // January 2026 and November, and texts that name no day of the month.
-    for (const char* row : {"'E001','2026年12月24日'", "'E001','2026年12月3日'", "'E001','2026年12月3日'",
-                            "'E001','2026年12月31日'", "'E002','2026年12月1日'", "'E001','2026年1月2日'",
-                            "'E001','2026年11月5日'", "'E001','2026年12月05日'", "'E001','2026年12月32日'",
-                            "'E001','2026年12月'"})
+    for (const char* row :
+         {"'E001','2026年12月24日'", "'E001','2026年12月3日'", "'E001','2026年12月3日'", "'E001','2026年12月31日'",
+          "'E002','2026年12月1日'", "'E001','2026年1月2日'", "'E001','2026年11月5日'", "'E001','2026年12月05日'",
+          "'E001','2026年12月32日'", "'E001','2026年12月'"})
         database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`) values (%1)").arg(row));
     EXPECT_EQ(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 12),
               (std::vector<int>{3, 24, 31}));
-    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 1), std::vector<int>{2});
+    EXPECT_EQ(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 1),
+              std::vector<int>{2});
     EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001", 2026, 2).empty());
     // A quote in the employee number stays inside its literal.
-    EXPECT_TRUE(shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001' or '1'='1", 2026, 12).empty());
+    EXPECT_TRUE(
+        shell::db::schedule_days_with_entries(shell::session().connection_handle, "E001' or '1'='1", 2026, 12).empty());
     const auto queries = fakes::calls_of("外部接口_多项查询");
     ASSERT_EQ(queries.size(), 4u);
     EXPECT_EQ(queries[0].arguments.at(1), shell::db::statements::zg_rc_dates_of_month("E001", 2026, 12));
@@ -158,11 +163,12 @@ TEST_F(QueryAccess, DaysWithEntriesAreTheEmployeesDaysOfTheMonth) {
 
 TEST(ScheduleDayInMonth, OnlyDateTextsOfThatMonth) {
     const std::vector<std::tuple<QString, int>> cases = {
-        {"2026年12月7日", 7}, {"2026年12月31日", 31}, {"2026年1月17日", 0}, {"2025年12月7日", 0},
-        {"2026年12月07日", 0}, {"2026年12月0日", 0}, {"2026年12月32日", 0}, {"2026年12月7", 0},
-        {"2026年12月x日", 0}, {"2026年12月日", 0}, {"2026年12月 7日", 0},
+        {"2026年12月7日", 7},  {"2026年12月31日", 31}, {"2026年1月17日", 0},  {"2025年12月7日", 0},
+        {"2026年12月07日", 0}, {"2026年12月0日", 0},   {"2026年12月32日", 0}, {"2026年12月7", 0},
+        {"2026年12月x日", 0},  {"2026年12月日", 0},    {"2026年12月 7日", 0},
     };
-    for (const auto& [text, day] : cases) EXPECT_EQ(shell::db::schedule_day_in_month(text, 2026, 12), day) << qPrintable(text);
+    for (const auto& [text, day] : cases)
+        EXPECT_EQ(shell::db::schedule_day_in_month(text, 2026, 12), day) << qPrintable(text);
     EXPECT_EQ(shell::db::schedule_day_in_month("2024年2月29日", 2024, 2), 29);
     EXPECT_EQ(shell::db::schedule_day_in_month("2026年2月29日", 2026, 2), 0);
 }

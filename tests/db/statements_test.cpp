@@ -18,7 +18,8 @@ TEST(Statements, OrdinaryValuesGiveTheExactTexts) {
         {st::gxsz_quoted_by_employee("E001"), "select * from `gxsz` where `员工编号`='E001'"},
         {st::gxsz_insert_panel_list("|-1|[12]|7|", "E001"),
          "insert into `gxsz` (`界面外形框位置`,`员工编号`) values ('|-1|[12]|7|','E001')"},
-        {st::gxsz_update_panel_list("|-1|", "E001"), "update `gxsz` set `界面外形框位置`='|-1|' where `员工编号`='E001'"},
+        {st::gxsz_update_panel_list("|-1|", "E001"),
+         "update `gxsz` set `界面外形框位置`='|-1|' where `员工编号`='E001'"},
         {st::gxsz_insert_tree_state("[0][3.15.22]", "E001"),
          "insert into `gxsz` (`界面树型框`,`员工编号`) values ('[0][3.15.22]','E001')"},
         {st::gxsz_update_tree_state("[7][]", "E001"), "update `gxsz` set `界面树型框`='[7][]' where `员工编号`='E001'"},
@@ -61,14 +62,24 @@ protected:
 };
 
 TEST_F(StatementsOnServer, EveryStatementRunsAgainstTheSchema) {
-    const QStringList statements = {
-        st::gly_by_account("E001"), st::gly_online_time_ranking(), st::xtsz_settings(), st::gxsz_by_employee("E001"),
-        st::gxsz_quoted_by_employee("E001"), st::gxsz_insert_panel_list("|-1|", "E001"),
-        st::gxsz_update_panel_list("|-1|7|", "E001"), st::gxsz_update_tree_state("[0][]", "E001"),
-        st::jmzt_by_theme("0"), st::personnel_file_by_employee("E001"), st::sys_menu_top_level(),
-        st::sys_menu_by_id_for_shortcut(1), st::sys_menu_by_id_for_tree(1), st::sys_menu_panel_by_key("12"),
-        st::sys_menu_new_panels("|"), st::zg_rc_by_employee_and_date("E001", "2006年3月7日"),
-        st::zg_rc_dates_of_month("E001", 2006, 3), st::liveness_probe()};
+    const QStringList statements = {st::gly_by_account("E001"),
+                                    st::gly_online_time_ranking(),
+                                    st::xtsz_settings(),
+                                    st::gxsz_by_employee("E001"),
+                                    st::gxsz_quoted_by_employee("E001"),
+                                    st::gxsz_insert_panel_list("|-1|", "E001"),
+                                    st::gxsz_update_panel_list("|-1|7|", "E001"),
+                                    st::gxsz_update_tree_state("[0][]", "E001"),
+                                    st::jmzt_by_theme("0"),
+                                    st::personnel_file_by_employee("E001"),
+                                    st::sys_menu_top_level(),
+                                    st::sys_menu_by_id_for_shortcut(1),
+                                    st::sys_menu_by_id_for_tree(1),
+                                    st::sys_menu_panel_by_key("12"),
+                                    st::sys_menu_new_panels("|"),
+                                    st::zg_rc_by_employee_and_date("E001", "2006年3月7日"),
+                                    st::zg_rc_dates_of_month("E001", 2006, 3),
+                                    st::liveness_probe()};
     for (const QString& sql : statements)
         EXPECT_TRUE(run(sql)) << qPrintable(sql) << ": " << orv_mysql_error(shell::session().connection_handle);
     EXPECT_EQ(database.single("select `界面外形框位置` from gxsz where `员工编号`='E001'"), "|-1|7|");

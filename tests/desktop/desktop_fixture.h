@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
-#include "desktop/desktop_handlers.h"
 #include "db/db_fixture.h"
+#include "desktop/desktop_handlers.h"
 #include "desktop/module_panel.h"
 #include "platform/units/list_view.h"
 #include "platform/units/shape_box.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 class DesktopFixture : public DbFixture {
 protected:
@@ -43,26 +43,30 @@ protected:
 
     // A sys_menu row for a desktop panel module.
     void add_module(int id, const QString& file, const QString& refresh_function = QStringLiteral("刷新最新")) const {
-        database.execute(QStringLiteral("insert into sys_menu (id, `名称`, `编号`, `对应文件`, `最新执行接口`, `最新刷新接口`) "
-                                        "values (%1, 'm', '%1', '%2', '打开最新', '%3')")
-                             .arg(id)
-                             .arg(file, refresh_function));
+        database.execute(
+            QStringLiteral("insert into sys_menu (id, `名称`, `编号`, `对应文件`, `最新执行接口`, `最新刷新接口`) "
+                           "values (%1, 'm', '%1', '%2', '打开最新', '%3')")
+                .arg(id)
+                .arg(file, refresh_function));
     }
 
     void set_panel_list(const QString& panel_list) const {
-        database.execute(QStringLiteral("update gxsz set `界面外形框位置`='%1' where `员工编号`='E001'").arg(panel_list));
+        database.execute(
+            QStringLiteral("update gxsz set `界面外形框位置`='%1' where `员工编号`='E001'").arg(panel_list));
     }
 
     // "number visible" per slot, e.g. "301 1".
     static QStringList slot_summary() {
         QStringList described;
-        for (const auto& panel : shell::session().panel_slots) described << panel->number() + QLatin1Char(' ') + QString::number(panel->visible());
+        for (const auto& panel : shell::session().panel_slots)
+            described << panel->number() + QLatin1Char(' ') + QString::number(panel->visible());
         return described;
     }
 
     static QStringList traces() {
         QStringList codes;
-        for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告"))) codes << call.arguments.at(0);
+        for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告")))
+            codes << call.arguments.at(0);
         return codes;
     }
 

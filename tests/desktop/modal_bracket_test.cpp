@@ -2,9 +2,9 @@
 // window is hooked at a time, and a zero handle is refused with a warning.
 #include <gtest/gtest.h>
 
+#include "../menu/menu_fixture.h"
 #include "../service-plugins/message_box_answerer.h"
 #include "desktop/modal_bracket.h"
-#include "../menu/menu_fixture.h"
 #include "orvanta_sdk.h"
 #include "platform/units/timer.h"
 

@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-#include "desktop_fixture.h"
 #include "desktop/module_panels.h"
 #include "desktop/panel_list.h"
+#include "desktop_fixture.h"
 #include "platform/units/picture_label.h"
 
 namespace {
@@ -77,14 +77,13 @@ TEST_P(BuildPanelsTest, FollowsThePanelList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, BuildPanelsTest,
-    ::testing::Values(
-        BuildCase{"|-1|301|302|[303]|", {"-1 1", "301 1", "302 1", "303 0"}},
-        // Modules missing from the list come visible after the listed ones; the shortcuts panel last.
-        BuildCase{"|[302]|", {"302 0", "301 1", "303 1", "-1 1"}},
-        // Deleted modules and empty pieces make nothing.
-        BuildCase{"||999|303|", {"303 1", "301 1", "302 1", "-1 1"}},
-        // Everything hidden: the shortcuts panel is set visible again.
-        BuildCase{"|[-1]|[301]|[302]|[303]|", {"-1 1", "301 0", "302 0", "303 0"}}));
+    ::testing::Values(BuildCase{"|-1|301|302|[303]|", {"-1 1", "301 1", "302 1", "303 0"}},
+                      // Modules missing from the list come visible after the listed ones; the shortcuts panel last.
+                      BuildCase{"|[302]|", {"302 0", "301 1", "303 1", "-1 1"}},
+                      // Deleted modules and empty pieces make nothing.
+                      BuildCase{"||999|303|", {"303 1", "301 1", "302 1", "-1 1"}},
+                      // Everything hidden: the shortcuts panel is set visible again.
+                      BuildCase{"|[-1]|[301]|[302]|[303]|", {"-1 1", "301 0", "302 0", "303 0"}}));
 
 TEST_F(ModulePanelsTest, AFailedSettingsReadShowsEveryPanel) {
     fakes::set_answer(QStringLiteral("外部接口_单项查询"), QStringLiteral("{wrong}"));

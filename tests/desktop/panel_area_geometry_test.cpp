@@ -77,31 +77,62 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AreaCase{"none", 0, 400, {}, date_low, 0, false, 0},
         AreaCase{"one_fills_the_area", 1, 400, {QRect(0, 0, 369, 400)}, QRect(610, 120, 311, 400), 400, false, 0},
-        AreaCase{"two_second_above_the_date_panel", 2, 400, {QRect(0, 0, 369, 400), right_column}, date_low, 400,
-                 false, 0},
-        AreaCase{"three_stacked", 3, 400, {QRect(0, 0, 369, 195), QRect(0, 200, 369, 200), right_column}, date_low,
-                 400, false, 0},
+        AreaCase{
+            "two_second_above_the_date_panel", 2, 400, {QRect(0, 0, 369, 400), right_column}, date_low, 400, false, 0},
+        AreaCase{"three_stacked",
+                 3,
+                 400,
+                 {QRect(0, 0, 369, 195), QRect(0, 200, 369, 200), right_column},
+                 date_low,
+                 400,
+                 false,
+                 0},
         // 411 / 2 − 5 = 200.5: the second panel starts at 205.5 and is 205.5 high, both truncated.
-        AreaCase{"three_in_floating_point", 3, 411,
-                 {QRect(0, 0, 369, 200), QRect(0, 205, 369, 205), QRect(610, 120, 311, 123)}, QRect(610, 248, 311, 283),
-                 411, false, 0},
-        AreaCase{"four_last_row_full_width", 4, 400,
-                 {QRect(0, 0, 184, 200), QRect(189, 0, 179, 200), QRect(0, 205, 369, 195), right_column}, date_low, 400,
-                 false, 0},
-        AreaCase{"five_as_in_the_example", 5, 400,
+        AreaCase{"three_in_floating_point",
+                 3,
+                 411,
+                 {QRect(0, 0, 369, 200), QRect(0, 205, 369, 205), QRect(610, 120, 311, 123)},
+                 QRect(610, 248, 311, 283),
+                 411,
+                 false,
+                 0},
+        AreaCase{"four_last_row_full_width",
+                 4,
+                 400,
+                 {QRect(0, 0, 184, 200), QRect(189, 0, 179, 200), QRect(0, 205, 369, 195), right_column},
+                 date_low,
+                 400,
+                 false,
+                 0},
+        AreaCase{"five_as_in_the_example",
+                 5,
+                 400,
                  {QRect(0, 0, 184, 200), QRect(189, 0, 179, 200), QRect(0, 205, 184, 195), QRect(189, 205, 179, 195),
                   right_column},
-                 date_low, 400, false, 0},
+                 date_low,
+                 400,
+                 false,
+                 0},
         // Rows of 400 / 3 = 133.3; the last row's 123.3 is raised to 126, so the content (402.7) overflows.
-        AreaCase{"six_last_row_raised_to_the_minimum", 6, 400,
+        AreaCase{"six_last_row_raised_to_the_minimum",
+                 6,
+                 400,
                  {QRect(0, 0, 184, 133), QRect(189, 0, 179, 133), QRect(0, 138, 184, 133), QRect(189, 138, 179, 133),
                   QRect(0, 276, 369, 126), right_column},
-                 date_low, 402, true, 2},
+                 date_low,
+                 402,
+                 true,
+                 2},
         // Rows of 300 / 3 = 100 are raised to 126: content 126 + 126 + 126 + 10 = 388 in a 300-high viewport.
-        AreaCase{"seven_rows_raised_to_the_minimum", 7, 300,
+        AreaCase{"seven_rows_raised_to_the_minimum",
+                 7,
+                 300,
                  {QRect(0, 0, 184, 126), QRect(189, 0, 179, 126), QRect(0, 131, 184, 126), QRect(189, 131, 179, 126),
                   QRect(0, 262, 184, 126), QRect(189, 262, 179, 126), QRect(610, 120, 311, 12)},
-                 QRect(610, 137, 311, 283), 388, true, 88}),
+                 QRect(610, 137, 311, 283),
+                 388,
+                 true,
+                 88}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 TEST(PanelAreaGeometry, ViewportLiesBetweenSplitterAndDatePanelWithTheScrollBarAtItsRightEdge) {
@@ -159,9 +190,10 @@ TEST(PanelInterior, TheGridGrowsWithAWidePanelAsFarAsTheScheduleListKeepsItsLeas
         {QSize(758, 360), 264, 35},
     };
     for (const auto& c : cases) {
-        const shell::DatePanelPlacement p = shell::place_date_panel_contents(5, QRect(17, 0, c.panel.width() - 34, 22),
-                                                                             c.panel, 187, 22, 35);
-        EXPECT_EQ(p.grid, QRect(5, 51, c.panel.width() - 10, c.grid_height)) << c.panel.width() << "x" << c.panel.height();
+        const shell::DatePanelPlacement p =
+            shell::place_date_panel_contents(5, QRect(17, 0, c.panel.width() - 34, 22), c.panel, 187, 22, 35);
+        EXPECT_EQ(p.grid, QRect(5, 51, c.panel.width() - 10, c.grid_height))
+            << c.panel.width() << "x" << c.panel.height();
         EXPECT_EQ(p.schedule_top, 51 + c.grid_height + 5);
         EXPECT_EQ(p.schedule_height, c.schedule_height) << c.panel.width() << "x" << c.panel.height();
     }

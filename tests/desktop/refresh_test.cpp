@@ -9,10 +9,10 @@
 
 #include <optional>
 
+#include "desktop/module_panels.h"
 #include "desktop/refresh.h"
 #include "desktop/refresh_interval.h"
 #include "desktop_fixture.h"
-#include "desktop/module_panels.h"
 #include "platform/units/image_button.h"
 
 namespace {
@@ -54,8 +54,8 @@ TEST_F(RefreshTest, AsksTheVisibleModulePanelsToFillTheirLists) {
     const auto calls = fakes::calls_of(dispatcher);
     ASSERT_EQ(calls.size(), 1u);
     const int32_t list = platform::window_handle(shell::session().panel_slots[1]->list_view());
-    EXPECT_EQ(calls[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001", "301", "刷新最新",
-                                               QString::number(list), "1"}));
+    EXPECT_EQ(calls[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001", "301",
+                                               "刷新最新", QString::number(list), "1"}));
     EXPECT_FALSE(shell::session().refresh_busy);
     EXPECT_EQ(traces().first(), QStringLiteral("001_001_2001_031"));
     const auto online = fakes::calls_of(QStringLiteral("外部接口_精灵_取在线员工列表"));
@@ -73,7 +73,8 @@ TEST_F(RefreshTest, WithTheReminderPluginTheScheduleListIsLoadedAndRemindersRais
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_取服务器时间")).size(), 3u);
     const auto reminders = fakes::calls_of(QStringLiteral("外部接口_日程管理_提醒"));
     ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_EQ(reminders[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001", "1070"}));
+    EXPECT_EQ(reminders[0].arguments,
+              (QStringList{QString::number(shell::session().connection_handle), "E001", "1070"}));
 }
 
 TEST_F(RefreshTest, WithoutTheReminderPluginTheListPluginUsesItsOwnStatement) {
@@ -148,7 +149,9 @@ TEST_F(RefreshTest, ALoginTheServerHasNotAcceptedStopsTheTimerWithAMessage) {
     shell::run_refresh();
     EXPECT_EQ(refresh_timer()->interval(), 0);
     EXPECT_FALSE(shell::session().refresh_busy);
-    EXPECT_EQ(plugin_calls(), (QStringList{QStringLiteral("外部接口_信息框(%1, 001_001_00016, )").arg(shell::session().connection_handle)}));
+    EXPECT_EQ(
+        plugin_calls(),
+        (QStringList{QStringLiteral("外部接口_信息框(%1, 001_001_00016, )").arg(shell::session().connection_handle)}));
 
     shell::session().server_login_accepted = true;
     shell::run_refresh();
@@ -189,7 +192,8 @@ TEST_F(RefreshTest, TheShortMessageReminderOpensOnlyWhileNoneIsOpen) {
     const QString remind = QStringLiteral("外部接口_提醒");
     shell::run_refresh();
     ASSERT_EQ(fakes::calls_of(remind).size(), 1u);
-    EXPECT_EQ(fakes::calls_of(remind)[0].arguments, (QStringList{QString::number(shell::session().connection_handle), "E001"}));
+    EXPECT_EQ(fakes::calls_of(remind)[0].arguments,
+              (QStringList{QString::number(shell::session().connection_handle), "E001"}));
     shell::run_refresh();
     EXPECT_EQ(fakes::calls_of(remind).size(), 1u);
     reminder.reset();  // the user closed it

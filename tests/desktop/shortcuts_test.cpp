@@ -14,8 +14,9 @@ class ShortcutsTest : public DesktopFixture {
 protected:
     void SetUp() override {
         DesktopFixture::SetUp();
-        database.execute(QStringLiteral("insert into sys_menu (id, `名称`, `编号`, `工作路径`) values "
-                                        "(107, '带看记录', '107', '@@1007'), (109, '文档', '109', '/nonexistent/orvanta/说明.txt')"));
+        database.execute(QStringLiteral(
+            "insert into sys_menu (id, `名称`, `编号`, `工作路径`) values "
+            "(107, '带看记录', '107', '@@1007'), (109, '文档', '109', '/nonexistent/orvanta/说明.txt')"));
         shortcuts()->add_item(QStringLiteral("带看记录"), 0, 107);
         shortcuts()->add_item(QStringLiteral("文档"), 0, 109);
         shortcuts()->add_item(QStringLiteral("已删除"), 0, 999);
@@ -72,7 +73,8 @@ TEST_F(ShortcutsTest, ThePopupMenuShowsDeleteInsteadOfTheTreeEntries) {
     emit shortcuts()->right_clicked(shortcuts(), 0, QPoint(10, 10));
     EXPECT_TRUE(shortcut_menu()->isVisible());
     EXPECT_TRUE(action("删除")->isVisible());
-    for (const char* hidden : {"复制", "粘贴", "创建快捷方式", "分隔线1"}) EXPECT_FALSE(action(hidden)->isVisible()) << hidden;
+    for (const char* hidden : {"复制", "粘贴", "创建快捷方式", "分隔线1"})
+        EXPECT_FALSE(action(hidden)->isVisible()) << hidden;
     for (const char* kept : {"刷新", "属性", "分隔线2", "分隔线3"}) EXPECT_TRUE(action(kept)->isVisible()) << kept;
     shortcut_menu()->hide();
 }
@@ -99,8 +101,9 @@ TEST_P(DeleteShortcutTest, AsksThenDeletesAndNotifiesOrReports) {
     const auto deletions = fakes::calls_of(QStringLiteral("外部接口_精灵_删除快捷方式"));
     ASSERT_EQ(deletions.size(), GetParam().deleted ? 1u : 0u);
     if (GetParam().deleted) {
-        EXPECT_EQ(deletions[0].arguments, (QStringList{QString::number(shell::session().connection_handle),
-                                                       QString::number(platform::window_handle(shortcuts())), "2", "E001"}));
+        EXPECT_EQ(deletions[0].arguments,
+                  (QStringList{QString::number(shell::session().connection_handle),
+                               QString::number(platform::window_handle(shortcuts())), "2", "E001"}));
     }
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_通知刷新快捷方式")).size(), GetParam().notified ? 1u : 0u);
     EXPECT_EQ(messages.size(), GetParam().failure_shown ? 2u : 1u);
@@ -127,7 +130,8 @@ TEST_F(ShortcutsTest, TheViewButtonsSwitchOnceAndReloadThroughThePlugin) {
     const QString read = QStringLiteral("外部接口_精灵_读入快捷方式");
     ASSERT_EQ(fakes::calls_of(read).size(), 1u);
     EXPECT_EQ(fakes::calls_of(read)[0].arguments,
-              (QStringList{QString::number(shell::session().connection_handle), QString::number(platform::window_handle(shortcuts())), "E001"}));
+              (QStringList{QString::number(shell::session().connection_handle),
+                           QString::number(platform::window_handle(shortcuts())), "E001"}));
     EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_界面色_取树型框小图片图片组")).size(), 1u);
 
     emit large->mouse_released(large, Qt::LeftButton, QPoint());

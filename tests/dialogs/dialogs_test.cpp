@@ -4,18 +4,18 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "db/db_fixture.h"
+#include "desktop/module_panel.h"
 #include "dialogs/commands.h"
 #include "fake_recorder.h"
-#include "desktop/module_panel.h"
 #include "orvanta_sdk.h"
 #include "platform/units/check_list_box.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
 #include "service-plugins/message_box_answerer.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 namespace {
 
@@ -63,10 +63,11 @@ TEST_F(Commands, FilterPassesTheSevenCodesWithTheMainWindowGuardedAndTheTimerRun
     shell::on_filter_button();
     const auto filters = fakes::calls_of(QStringLiteral("外部接口_筛选"));
     ASSERT_EQ(filters.size(), 1u);
-    EXPECT_EQ(filters.front().arguments,
-              QStringList({QString::number(shell::session().connection_handle),
-                           QStringLiteral("001_001,001_002,001_003,001_004,001_005,001_006,001_007"),
-                           QStringLiteral("1001"), QStringLiteral("select|select|select|select|select|select|select")}));
+    EXPECT_EQ(
+        filters.front().arguments,
+        QStringList({QString::number(shell::session().connection_handle),
+                     QStringLiteral("001_001,001_002,001_003,001_004,001_005,001_006,001_007"), QStringLiteral("1001"),
+                     QStringLiteral("select|select|select|select|select|select|select")}));
     EXPECT_EQ(timer->interval(), 60000);
     // The guard stays on the main window but lets its close through again.
     window->show();
@@ -77,8 +78,8 @@ TEST_F(Commands, AboutShowsTheTitleOnlyWhenItsPlugInIsInstalled) {
     shell::on_about_button();
     const auto abouts = fakes::calls_of(QStringLiteral("外部接口_关于"));
     ASSERT_EQ(abouts.size(), 1u);
-    EXPECT_EQ(abouts.front().arguments,
-              QStringList({QString::number(shell::session().connection_handle), QStringLiteral("Orvanta"), QStringLiteral("0")}));
+    EXPECT_EQ(abouts.front().arguments, QStringList({QString::number(shell::session().connection_handle),
+                                                     QStringLiteral("Orvanta"), QStringLiteral("0")}));
     EXPECT_EQ(timer->interval(), 60000);
 
     QTemporaryDir empty;

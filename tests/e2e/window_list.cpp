@@ -38,8 +38,8 @@ std::string title_of(Display* display, Window window) {
     unsigned char* data = nullptr;
     std::string title;
     if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(display, "UTF8_STRING", False), &actual_type, &actual_format, &count,
-                           &remaining, &data) == Success &&
+                           XInternAtom(display, "UTF8_STRING", False), &actual_type, &actual_format, &count, &remaining,
+                           &data) == Success &&
         data != nullptr && actual_format == 8)
         title.assign(reinterpret_cast<const char*>(data), count);
     if (data != nullptr) XFree(data);
@@ -82,7 +82,8 @@ int main() {
         const unsigned long functions = (flags & 1) != 0 && hints.size() > 1 ? hints[1] : 0;
         const unsigned long decorations = (flags & 2) != 0 && hints.size() > 2 ? hints[2] : 0;
         std::printf("window=0x%lx active=%d frame=%ld,%ld,%ld,%ld mwm_functions=0x%lx mwm_decorations=0x%lx title=%s\n",
-                    window, !active.empty() && active[0] == window ? 1 : 0, static_cast<long>(x) - static_cast<long>(extents[0]),
+                    window, !active.empty() && active[0] == window ? 1 : 0,
+                    static_cast<long>(x) - static_cast<long>(extents[0]),
                     static_cast<long>(y) - static_cast<long>(extents[2]),
                     static_cast<long>(attributes.width + extents[0] + extents[1]),
                     static_cast<long>(attributes.height + extents[2] + extents[3]), functions, decorations,

@@ -14,9 +14,8 @@ int32_t connect_to_test_database() {
     if (database.isEmpty()) return 0;
     const QByteArray socket = qgetenv("ORVANTA_DB_SOCKET");
     return orv_mysql_connect(socket.isEmpty() ? "127.0.0.1" : "", qEnvironmentVariableIntValue("ORVANTA_DB_PORT"),
-                             socket.constData(),
-                             qgetenv("ORVANTA_DB_USER").constData(), qgetenv("ORVANTA_DB_PASSWORD").constData(),
-                             database.constData(), "gbk", 0);
+                             socket.constData(), qgetenv("ORVANTA_DB_USER").constData(),
+                             qgetenv("ORVANTA_DB_PASSWORD").constData(), database.constData(), "gbk", 0);
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ int32_t answer_int(const char* dll, const char* function, QStringList arguments,
     return answer ? answer->toInt() : default_answer;
 }
 
-const char* answer_text(const char* dll, const char* function, QStringList arguments,
-                        const QString& default_answer) {
+const char* answer_text(const char* dll, const char* function, QStringList arguments, const QString& default_answer) {
     record(dll, function, std::move(arguments));
     const auto answer = next_answer(QString::fromUtf8(function));
     return hold_text(function, answer ? *answer : default_answer);

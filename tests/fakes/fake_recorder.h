@@ -42,7 +42,6 @@ QString number(int64_t value);
 
 // Record the call, then answer: the scripted integer or text, else the default.
 int32_t answer_int(const char* dll, const char* function, QStringList arguments, int32_t default_answer);
-const char* answer_text(const char* dll, const char* function, QStringList arguments,
-                        const QString& default_answer);
+const char* answer_text(const char* dll, const char* function, QStringList arguments, const QString& default_answer);
 
 }  // namespace fakes

@@ -20,7 +20,7 @@ ORVANTA_PLUGIN_EXPORT const char* 系统接口_取接口信息() {
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_调用dll(int32_t connection, const char* employee, const char* panel_number,
-                                             const char* function, const char* argument, int32_t mode) {
+                                               const char* function, const char* argument, int32_t mode) {
     return fakes::answer_int(
         dll, __func__,
         {number(connection), text(employee), text(panel_number), text(function), text(argument), number(mode)}, 1);

@@ -33,12 +33,12 @@ void make_callback_label() {
 }  // namespace
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵(int32_t main_window, int32_t callback_label, int32_t connection,
-                                           const char* employee, const char* a, const char* b, const char* c) {
+                                            const char* employee, const char* a, const char* b, const char* c) {
     make_callback_label();
-    return fakes::answer_int(dll, __func__,
-                             {number(main_window), number(callback_label), number(connection), text(employee), text(a),
-                              text(b), text(c)},
-                             1);
+    return fakes::answer_int(
+        dll, __func__,
+        {number(main_window), number(callback_label), number(connection), text(employee), text(a), text(b), text(c)},
+        1);
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 子程序_精灵_取回调标签句柄() {

@@ -183,8 +183,8 @@ TEST_F(Minimising, ReadsTheEmployeesSettingAndMinimisesUnlessItIsYes) {
     minimise_with(QStringLiteral("否"));
     const auto queries = fakes::calls_of(QStringLiteral("外部接口_单项查询"));
     ASSERT_EQ(queries.size(), 1u);
-    EXPECT_EQ(queries[0].arguments.mid(1),
-              (QStringList{QStringLiteral("select * from gxsz where `员工编号`='E001'"), QStringLiteral("主窗口最小化")}));
+    EXPECT_EQ(queries[0].arguments.mid(1), (QStringList{QStringLiteral("select * from gxsz where `员工编号`='E001'"),
+                                                        QStringLiteral("主窗口最小化")}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->window_state(), platform::WindowState::minimised);
     EXPECT_EQ(traces_of("001_001_2001_061"), 2);

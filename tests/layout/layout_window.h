@@ -7,17 +7,17 @@
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
-#include "layout/layout_handlers.h"
-#include "fake_recorder.h"
-#include "layout/panel_drag.h"
 #include "desktop/module_panel.h"
+#include "fake_recorder.h"
+#include "layout/layout_handlers.h"
+#include "layout/panel_drag.h"
 #include "platform/units/canvas.h"
 #include "platform/units/list_view.h"
 #include "platform/units/picture_label.h"
 #include "platform/units/shape_box.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 class LayoutWindow : public ::testing::Test {
 protected:
@@ -80,7 +80,8 @@ protected:
 
     // How often the trace call with this location code was made.
     static int traces_of(const char* code) {
-        return int(fakes::call_lines().count(QStringLiteral("外部接口_错误报告(%1, E001, 0)").arg(QLatin1String(code))));
+        return int(
+            fakes::call_lines().count(QStringLiteral("外部接口_错误报告(%1, E001, 0)").arg(QLatin1String(code))));
     }
 
     platform::Window* window = nullptr;

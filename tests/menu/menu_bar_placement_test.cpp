@@ -103,8 +103,12 @@ TEST(MenuBarPlacement, ALowCanvasGivesANegativeGap) {
 }
 
 TEST(MenuBarPlacement, NoEntriesDrawNothing) {
-    const shell::MenuBarPlacement p = shell::place_menu_bar(
-        {.canvas_height = 28, .text_height = 16, .picture_widths = {}, .name_widths = {}, .room_right = 0, .overflow_mark_width = 8});
+    const shell::MenuBarPlacement p = shell::place_menu_bar({.canvas_height = 28,
+                                                             .text_height = 16,
+                                                             .picture_widths = {},
+                                                             .name_widths = {},
+                                                             .room_right = 0,
+                                                             .overflow_mark_width = 8});
     EXPECT_TRUE(p.starts.isEmpty());
     EXPECT_FALSE(p.overflow);
 }
@@ -126,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MenuBarRoomTable,
     ::testing::Values(RoomCase{"no_buttons", {}, 900},
                       RoomCase{"row_in_the_strip", {QRect(432, 4, 74, 20), QRect(511, 4, 74, 20)}, 424},
-                      RoomCase{"leftmost_counts_whatever_the_order", {QRect(511, 4, 74, 20), QRect(432, 4, 74, 20)}, 424},
+                      RoomCase{
+                          "leftmost_counts_whatever_the_order", {QRect(511, 4, 74, 20), QRect(432, 4, 74, 20)}, 424},
                       RoomCase{"below_the_strip", {QRect(432, 28, 74, 20)}, 900},
                       RoomCase{"above_the_strip", {QRect(432, -20, 74, 20)}, 900},
                       RoomCase{"reaching_into_the_strip_from_above", {QRect(432, -19, 74, 20)}, 424},

@@ -17,16 +17,16 @@ namespace {
 class MenuBarTest : public MenuFixture {
 protected:
     void add_top_level_entries() {
-        database.execute(QStringLiteral(
-            "insert into sys_menu (id, `上级`, `名称`, `状态图片`) values (1, 0, '房源管理', 1), (2, 0, '客户管理', 2), "
-            "(101, 1, '出售房源登记', 31)"));
+        database.execute(
+            QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `状态图片`) values (1, 0, '房源管理', 1), (2, 0, "
+                           "'客户管理', 2), "
+                           "(101, 1, '出售房源登记', 31)"));
     }
 
     // Twelve top-level entries, ids 1 to 12, with pictures 1 to 12: more than a narrow bar holds.
     void add_many_top_level_entries() {
         QStringList rows;
-        for (int id = 1; id <= 12; ++id)
-            rows << QStringLiteral("(%1, 0, '业务模块%1', %1)").arg(id);
+        for (int id = 1; id <= 12; ++id) rows << QStringLiteral("(%1, 0, '业务模块%1', %1)").arg(id);
         database.execute(QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `状态图片`) values ") +
                          rows.join(QLatin1Char(',')));
         ASSERT_EQ(shell::load_menu_bar(), 0);
@@ -45,7 +45,8 @@ protected:
 
     // The six command buttons in a row from window x `left` at window y `top`, 5 pixels apart.
     static void place_command_buttons(int left, int top) {
-        for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于", "超级按钮_注销", "超级按钮_退出"}) {
+        for (const char* name : {"超级按钮_刷新", "超级按钮_界面设置", "超级按钮_筛选", "超级按钮_关于",
+                                 "超级按钮_注销", "超级按钮_退出"}) {
             auto* button = shell::main_window()->findChild<QWidget*>(QString::fromUtf8(name));
             button->move(left, top);
             left += button->width() + 5;
@@ -156,7 +157,8 @@ TEST_F(MenuBarTest, EntriesStopClearOfTheCommandButtonsAtEveryWindowWidth) {
             EXPECT_LE(shell::session().menu_bar_starts[i] + shell::session().menu_bar_widths[i], drawing.room_right);
         ASSERT_TRUE(drawing.overflow_shown);
         EXPECT_LE(drawing.overflow.left() + drawing.overflow.width(), drawing.room_right);
-        EXPECT_GT(drawing.overflow.left(), shell::session().menu_bar_starts.last() + shell::session().menu_bar_widths.last());
+        EXPECT_GT(drawing.overflow.left(),
+                  shell::session().menu_bar_starts.last() + shell::session().menu_bar_widths.last());
         expect_nothing_drawn_from(drawing.room_right);
         // Past the last drawn entry nothing answers the pointer but the overflow entry.
         EXPECT_EQ(shell::menu_bar_hit_test(drawing.room_right - 1), -1);

@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
-#include "menu/menu_handlers.h"
 #include "db/db_fixture.h"
+#include "menu/menu_handlers.h"
 #include "menu/module_tree.h"
 #include "menu/open_entry.h"
 #include "platform/units/tab_control.h"
 #include "platform/units/tree_view.h"
 #include "platform/window/window_registry.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 class MenuFixture : public DbFixture {
 protected:
@@ -60,7 +60,8 @@ protected:
     // Codes of the trace calls made so far, in order.
     static QStringList traces() {
         QStringList codes;
-        for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告"))) codes << call.arguments.at(0);
+        for (const fakes::Call& call : fakes::calls_of(QStringLiteral("外部接口_错误报告")))
+            codes << call.arguments.at(0);
         return codes;
     }
 

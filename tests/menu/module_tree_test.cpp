@@ -58,7 +58,8 @@ protected:
     }
 
     void save_state(const QString& state) {
-        database.execute(QStringLiteral("insert into gxsz (`员工编号`, `界面树型框`) values ('E001', '%1')").arg(state));
+        database.execute(
+            QStringLiteral("insert into gxsz (`员工编号`, `界面树型框`) values ('E001', '%1')").arg(state));
     }
 
     QString stored_state() const {
@@ -76,8 +77,8 @@ protected:
 struct RestoreCase {
     const char* state;
     int root;
-    QStringList loads;      // tree-loading calls after the connection and tree handle
-    QList<int> expanded;    // values of the expanded items
+    QStringList loads;    // tree-loading calls after the connection and tree handle
+    QList<int> expanded;  // values of the expanded items
 };
 
 class RestoreTest : public ModuleTreeTest, public ::testing::WithParamInterface<RestoreCase> {};
@@ -93,21 +94,19 @@ TEST_P(RestoreTest, LoadsTheSavedRootAndExpandsTheSavedItems) {
     EXPECT_FALSE(shell::tree_guards().expanding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, RestoreTest,
-    ::testing::Values(
-        // Item 1 at index 0, then 102 at index 2 among its children.
-        RestoreCase{"[0][1.102]", 0, {"-1, 0, 1", "0, -2, 1", "2, -2, 1"}, {1, 102}},
-        // An id whose item no longer exists is skipped; the next one is still expanded.
-        RestoreCase{"[7][404.2]", 7, {"-1, 7, 1", "4, -2, 1"}, {2}},
-        RestoreCase{"[7][3.9]", 7, {"-1, 7, 1", "6, -2, 1"}, {3}},
-        // Each search goes on from the item that matched last: an item before it is not found.
-        RestoreCase{"[0][2.1]", 0, {"-1, 0, 1", "4, -2, 1"}, {2}},
-        RestoreCase{"[0][]", 0, {"-1, 0, 1"}, {}},
-        RestoreCase{"[x][1]", 0, {"-1, 0, 1", "0, -2, 1"}, {1}},
-        // No bracketed group: nothing is loaded and the root stays as it was.
-        RestoreCase{"abc", 42, {}, {}},
-        RestoreCase{"", 0, {"-1, 0, 1"}, {}}));
+INSTANTIATE_TEST_SUITE_P(States, RestoreTest,
+                         ::testing::Values(
+                             // Item 1 at index 0, then 102 at index 2 among its children.
+                             RestoreCase{"[0][1.102]", 0, {"-1, 0, 1", "0, -2, 1", "2, -2, 1"}, {1, 102}},
+                             // An id whose item no longer exists is skipped; the next one is still expanded.
+                             RestoreCase{"[7][404.2]", 7, {"-1, 7, 1", "4, -2, 1"}, {2}},
+                             RestoreCase{"[7][3.9]", 7, {"-1, 7, 1", "6, -2, 1"}, {3}},
+                             // Each search goes on from the item that matched last: an item before it is not found.
+                             RestoreCase{"[0][2.1]", 0, {"-1, 0, 1", "4, -2, 1"}, {2}},
+                             RestoreCase{"[0][]", 0, {"-1, 0, 1"}, {}},
+                             RestoreCase{"[x][1]", 0, {"-1, 0, 1", "0, -2, 1"}, {1}},
+                             // No bracketed group: nothing is loaded and the root stays as it was.
+                             RestoreCase{"abc", 42, {}, {}}, RestoreCase{"", 0, {"-1, 0, 1"}, {}}));
 
 TEST_F(ModuleTreeTest, WithoutASettingsRowTheWholeMenuIsLoaded) {
     shell::session().menu_root_id = 5;
@@ -166,8 +165,9 @@ TEST_P(CreateShortcutTest, HandsTheEntryToThePluginAndReportsTheOutcome) {
     const std::vector<fakes::Call> creates = fakes::calls_of(QStringLiteral("外部接口_精灵_创建快捷方式"));
     ASSERT_EQ(creates.size(), 1u);
     const int32_t shortcuts = platform::window_handle(shell::units().超级列表框_快捷方式);
-    EXPECT_EQ(creates[0].arguments, (QStringList{QString::number(shell::session().connection_handle), QString::number(shortcuts),
-                                                 QStringLiteral("出租登记"), "16", "1021", "E001"}));
+    EXPECT_EQ(creates[0].arguments,
+              (QStringList{QString::number(shell::session().connection_handle), QString::number(shortcuts),
+                           QStringLiteral("出租登记"), "16", "1021", "E001"}));
     const std::vector<fakes::Call> messages = fakes::calls_of(QStringLiteral("外部接口_信息框"));
     const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
@@ -176,7 +176,8 @@ TEST_P(CreateShortcutTest, HandsTheEntryToThePluginAndReportsTheOutcome) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].arguments.at(1), message);
     }
-    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_通知刷新快捷方式")).size(), GetParam().notifies_assistant ? 1u : 0u);
+    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_通知刷新快捷方式")).size(),
+              GetParam().notifies_assistant ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CreateShortcutTest,

@@ -48,9 +48,10 @@ protected:
     }
 
     void add_entry(int id, const QString& work_path) {
-        database.execute(QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `工作路径`) values (%1, 1, 'x', '%2')")
-                             .arg(id)
-                             .arg(work_path));
+        database.execute(
+            QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `工作路径`) values (%1, 1, 'x', '%2')")
+                .arg(id)
+                .arg(work_path));
     }
 
     platform::Timer* timer() const { return shell::units().时钟_主界面刷新时间; }

@@ -44,7 +44,8 @@ AdminRun run_admin(const QStringList& arguments, const QStringList& input) {
 }
 
 // A connection settings file in the format of sys_set.edb.
-QString settings_file(const QTemporaryDir& directory, const QString& name, const QString& user, const QString& password) {
+QString settings_file(const QTemporaryDir& directory, const QString& name, const QString& user,
+                      const QString& password) {
     const test_support::DatabaseServer server = test_support::database_server();
     const QString path = directory.filePath(name);
     QFile file(path);
@@ -61,10 +62,12 @@ QString settings_file(const QTemporaryDir& directory, const QString& name, const
 
 TEST(AdministeredAccount, AnAccountCreatedWithTheAdminCommandLogsInAndTheServerAcceptsItsSession) {
     test_support::TestDatabase database;
-    database.execute(QStringLiteral("insert into personnel_file (`员工编号`, `姓名`) values ('3001', '韩主管'), ('3002', '新同事')"));
+    database.execute(QStringLiteral(
+        "insert into personnel_file (`员工编号`, `姓名`) values ('3001', '韩主管'), ('3002', '新同事')"));
     QTemporaryDir directory;
     const test_support::DatabaseServer server = test_support::database_server();
-    const QString administrator_settings = settings_file(directory, QStringLiteral("dba.edb"), server.user, server.password);
+    const QString administrator_settings =
+        settings_file(directory, QStringLiteral("dba.edb"), server.user, server.password);
     const QString application_settings =
         settings_file(directory, QStringLiteral("sys_set.edb"), qEnvironmentVariable("ORVANTA_APP_DB_USER"),
                       qEnvironmentVariable("ORVANTA_APP_DB_PASSWORD"));
@@ -82,15 +85,16 @@ TEST(AdministeredAccount, AnAccountCreatedWithTheAdminCommandLogsInAndTheServerA
 
     // The administrator creates an account; a weak password and a wrong administrator password are refused.
     const QStringList create = QStringList{QStringLiteral("--settings"), application_settings} + on_database +
-                               QStringList{QStringLiteral("--as"), QStringLiteral("3001"), QStringLiteral("create-account"),
-                                           QStringLiteral("3002")};
+                               QStringList{QStringLiteral("--as"), QStringLiteral("3001"),
+                                           QStringLiteral("create-account"), QStringLiteral("3002")};
     run = run_admin(create, {QStringLiteral("Chef2026!"), QStringLiteral("short1"), QStringLiteral("short1")});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("至少需要 8 个字符"))) << qPrintable(run.errors);
     run = run_admin(create, {QStringLiteral("wrong"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("管理员账户或密码错误"))) << qPrintable(run.errors);
-    run = run_admin(create, {QStringLiteral("Chef2026!"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
+    run =
+        run_admin(create, {QStringLiteral("Chef2026!"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
     ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
     EXPECT_FALSE(run.output.contains(QStringLiteral("Kollege2026")));
     EXPECT_EQ(database.single(QStringLiteral("select group_concat(concat(actor, ':', action, ':', target) order by id) "

@@ -13,9 +13,10 @@ class MessageServerBadClients : public ::testing::Test {
 protected:
     void SetUp() override {
         database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002'),('1003')"));
-        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values "
-                                        "('1001','%1'),('1002','%2'),('1003','%3')")
-                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002"), token_hash("token-of-1003")));
+        database.execute(
+            QStringLiteral("insert into login_sessions (account, token_hash) values "
+                           "('1001','%1'),('1002','%2'),('1003','%3')")
+                .arg(token_hash("token-of-1001"), token_hash("token-of-1002"), token_hash("token-of-1003")));
         ASSERT_TRUE(good.connect(server.port()));
         ASSERT_TRUE(good.send(login_announcement("1001", "token-of-1001")));
         ASSERT_TRUE(good.wait_for_events(1));

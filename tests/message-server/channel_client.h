@@ -29,7 +29,9 @@ public:
     bool wait_for_events(size_t count, int milliseconds = 5000) {
         return QTest::qWaitFor([&] { return events.size() >= count; }, milliseconds);
     }
-    bool closed() const { return !events.empty() && events.back().kind == platform::EncryptedSocket::connection_closed; }
+    bool closed() const {
+        return !events.empty() && events.back().kind == platform::EncryptedSocket::connection_closed;
+    }
 
     std::vector<ChannelEvent> events;
 

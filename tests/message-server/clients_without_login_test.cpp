@@ -20,8 +20,9 @@ namespace {
 constexpr int32_t closed = platform::EncryptedSocket::connection_closed;
 
 QString clients_settings(int handshake_seconds, int login_seconds, int per_address, int total) {
-    return QStringLiteral("[clients]\r\nhandshake_seconds=%1\r\nlogin_seconds=%2\r\n"
-                          "unauthenticated_per_address=%3\r\nunauthenticated_total=%4\r\n")
+    return QStringLiteral(
+               "[clients]\r\nhandshake_seconds=%1\r\nlogin_seconds=%2\r\n"
+               "unauthenticated_per_address=%3\r\nunauthenticated_total=%4\r\n")
         .arg(handshake_seconds)
         .arg(login_seconds)
         .arg(per_address)
@@ -76,8 +77,9 @@ class MessageServerClientsWithoutLogin : public ::testing::Test {
 protected:
     void SetUp() override {
         database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002')"));
-        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
-                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
+        database.execute(
+            QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
+                .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
     }
     // A real Shell's login, answered with acceptance.
     static void expect_login(MessageServerProcess& server, ChannelClient& client, const QByteArray& account) {
@@ -120,7 +122,9 @@ TEST_F(MessageServerClientsWithoutLogin, FloodsOfRawConnectionsLeaveRoomForALogi
         const char* logged;
         QByteArray account;
     } cases[] = {
-        {"one address", {QStringLiteral("127.0.0.1")}, "after too many connections without a login from its address",
+        {"one address",
+         {QStringLiteral("127.0.0.1")},
+         "after too many connections without a login from its address",
          "1001"},
         {"many addresses",
          [] {

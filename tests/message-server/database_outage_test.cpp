@@ -47,9 +47,12 @@ private:
     void pair_up(QTcpSocket* client) {
         auto* upstream = new QTcpSocket(client);
         pairs_.push_back(Pair{client, upstream});
-        QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] { forward(client, upstream); });
-        QObject::connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] { forward(upstream, client); });
-        QObject::connect(upstream, &QTcpSocket::connected, client, [this, client, upstream] { forward(client, upstream); });
+        QObject::connect(client, &QTcpSocket::readyRead, client,
+                         [this, client, upstream] { forward(client, upstream); });
+        QObject::connect(upstream, &QTcpSocket::readyRead, client,
+                         [this, client, upstream] { forward(upstream, client); });
+        QObject::connect(upstream, &QTcpSocket::connected, client,
+                         [this, client, upstream] { forward(client, upstream); });
         QObject::connect(client, &QTcpSocket::disconnected, client, [client] { client->deleteLater(); });
         QObject::connect(upstream, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
         upstream->connectToHost(QHostAddress::LocalHost, target_port_);
@@ -64,8 +67,10 @@ private:
 TEST(MessageServerDatabaseOutage, AHungDatabaseDelaysOnlyTheLoginsAndLosesNoTime) {
     test_support::TestDatabase database;
     database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002'),('1003')"));
-    database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2'),('1003','%3')")
-                         .arg(token_hash("token-of-1001"), token_hash("token-of-1002"), token_hash("token-of-1003")));
+    database.execute(
+        QStringLiteral(
+            "insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2'),('1003','%3')")
+            .arg(token_hash("token-of-1001"), token_hash("token-of-1002"), token_hash("token-of-1003")));
     FreezableProxy proxy(quint16(test_support::database_server().port));
     MessageServerProcess server(database,
                                 QStringLiteral("[database]\r\ntimeout_seconds=2\r\nanswer_seconds=2\r\n"
@@ -96,10 +101,11 @@ TEST(MessageServerDatabaseOutage, AHungDatabaseDelaysOnlyTheLoginsAndLosesNoTime
     QTest::qWait(1000);
 
     proxy.thaw();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return database.single(QStringLiteral("select count(*) from presence")) == "0"; }, 15000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return database.single(QStringLiteral("select count(*) from presence")) == "0"; }, 15000))
         << server.log().toStdString();
-    EXPECT_GE(database.single(QStringLiteral("select `个性设置_在线时长` from gly where `管理员`='1001'")).toLongLong(), 1500);
+    EXPECT_GE(database.single(QStringLiteral("select `个性设置_在线时长` from gly where `管理员`='1001'")).toLongLong(),
+              1500);
     ChannelClient later;
     ASSERT_TRUE(later.connect(server.port()));
     ASSERT_TRUE(later.send(login_announcement("1003", "token-of-1003")));

@@ -10,9 +10,11 @@ namespace {
 class MessageServerAccounts : public ::testing::Test {
 protected:
     void SetUp() override {
-        database.execute(QStringLiteral("insert into gly (`管理员`,`个性设置_在线时长`) values ('1001',1000),('1002',0)"));
-        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
-                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
+        database.execute(
+            QStringLiteral("insert into gly (`管理员`,`个性设置_在线时长`) values ('1001',1000),('1002',0)"));
+        database.execute(
+            QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
+                .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
     }
     void log_in(ChannelClient& client, const QByteArray& employee, const QByteArray& token) {
         ASSERT_TRUE(client.connect(server.port()));

@@ -24,8 +24,9 @@ class MessageServerLoginHardening : public ::testing::Test {
 protected:
     void SetUp() override {
         database.execute(QStringLiteral("insert into gly (`管理员`) values ('1001'),('1002')"));
-        database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
-                             .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
+        database.execute(
+            QStringLiteral("insert into login_sessions (account, token_hash) values ('1001','%1'),('1002','%2')")
+                .arg(token_hash("token-of-1001"), token_hash("token-of-1002")));
     }
 
     test_support::TestDatabase database;
@@ -78,7 +79,8 @@ TEST_F(MessageServerLoginHardening, LoggedValuesCannotForgeCutOrFloodTheLog) {
     ASSERT_TRUE(raw.waitForConnected(5000));
     raw.write("this is not TLS\r\n\r\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.log().contains(QStringLiteral("from 127.0.0.1 failed before login")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.log().contains(QStringLiteral("from 127.0.0.1 failed before login")); }, 5000));
 }
 
 TEST_F(MessageServerLoginHardening, TokensExpireAfterTheirLifetimeAndEndWithTheirConnection) {
@@ -109,7 +111,10 @@ TEST_F(MessageServerLoginHardening, TokensExpireAfterTheirLifetimeAndEndWithThei
         EXPECT_EQ(log_in_once(server.port(), "2001", "t1"), c.expected) << name.toStdString();
         // An expired token is deleted; so is one whose client ended its connection.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return database.single(QStringLiteral("select count(*) from login_sessions where account='2001'")) == "0"; },
+            [&] {
+                return database.single(QStringLiteral("select count(*) from login_sessions where account='2001'")) ==
+                       "0";
+            },
             5000))
             << name.toStdString();
         EXPECT_EQ(log_in_once(server.port(), "2001", "t1"), 0) << name.toStdString();

@@ -11,7 +11,8 @@ constexpr int32_t data = platform::EncryptedSocket::data_arrived;
 class MessageServerLogin : public ::testing::Test {
 protected:
     void add_account(const QString& account, const QByteArray& token, const QString& locked = QStringLiteral("0")) {
-        database.execute(QStringLiteral("insert into gly (`管理员`,`锁定用户`) values ('%1','%2')").arg(account, locked));
+        database.execute(
+            QStringLiteral("insert into gly (`管理员`,`锁定用户`) values ('%1','%2')").arg(account, locked));
         database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ('%1','%2')")
                              .arg(account, token_hash(token)));
     }
@@ -42,7 +43,8 @@ TEST_F(MessageServerLogin, AValidSessionTokenIsAcceptedAndRecordedAsPresent) {
     ASSERT_EQ(client.events.size(), 1u);
     expect_answer(client.events[0], 1);
     EXPECT_EQ(database.single(QStringLiteral("select address from presence where account='1001'")), "127.0.0.1");
-    EXPECT_FALSE(database.single(QStringLiteral("select server_connection from presence where account='1001'")).isEmpty());
+    EXPECT_FALSE(
+        database.single(QStringLiteral("select server_connection from presence where account='1001'")).isEmpty());
     QTest::qWait(200);
     EXPECT_EQ(client.events.size(), 1u);  // the connection stays open
 }

@@ -73,7 +73,8 @@ private:
         // The server's own database account with its real grants, as installed.
         server.user = qEnvironmentVariable("ORVANTA_SERVER_DB_USER");
         server.password = qEnvironmentVariable("ORVANTA_SERVER_DB_PASSWORD");
-        EXPECT_FALSE(server.user.isEmpty()) << "scripts/test exports ORVANTA_SERVER_DB_USER and ORVANTA_SERVER_DB_PASSWORD";
+        EXPECT_FALSE(server.user.isEmpty())
+            << "scripts/test exports ORVANTA_SERVER_DB_USER and ORVANTA_SERVER_DB_PASSWORD";
         if (database_tcp_port > 0) {
             server.socket.clear();
             server.port = database_tcp_port;

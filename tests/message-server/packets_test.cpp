@@ -1,5 +1,5 @@
-#include "channel_client.h"
 #include "packets.h"
+#include "channel_client.h"
 
 #include <gtest/gtest.h>
 

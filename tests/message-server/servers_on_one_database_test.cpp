@@ -25,7 +25,8 @@ protected:
         QStringList sessions;
         for (int number = 1001; number <= 1008; ++number) {
             accounts << QStringLiteral("('%1')").arg(number);
-            sessions << QStringLiteral("('%1','%2')").arg(number).arg(token_hash("token-of-" + QByteArray::number(number)));
+            sessions
+                << QStringLiteral("('%1','%2')").arg(number).arg(token_hash("token-of-" + QByteArray::number(number)));
         }
         database.execute(QStringLiteral("insert into gly (`管理员`) values ") + accounts.join(QLatin1Char(',')));
         database.execute(QStringLiteral("insert into login_sessions (account, token_hash) values ") +
@@ -40,7 +41,8 @@ protected:
         return int_at(client.events[0].data, 17);
     }
     qint64 online_time(int number) {
-        return database.single(QStringLiteral("select `个性设置_在线时长` from gly where `管理员`='%1'").arg(number)).toLongLong();
+        return database.single(QStringLiteral("select `个性设置_在线时长` from gly where `管理员`='%1'").arg(number))
+            .toLongLong();
     }
     QString presence_count() { return database.single(QStringLiteral("select count(*) from presence")); }
 
@@ -59,7 +61,8 @@ TEST_F(MessageServersOnOneDatabase, SigtermAddsTheOnlineTimeAndClosesThePresence
     EXPECT_EQ(presence_count(), "0");
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from message_servers")), "0");
     // The clients were cut off by the server, not logged out: their tokens stay.
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where account in ('1001','1002')")), "2");
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where account in ('1001','1002')")),
+              "2");
     EXPECT_TRUE(first.wait_for_events(2) && first.closed());
 }
 
@@ -150,7 +153,8 @@ TEST_F(MessageServersOnOneDatabase, EachLoginOfABatchGetsItsOwnVerdict) {
     }
     for (int index = 0; index < 8; ++index) {
         const QByteArray number = QByteArray::number(1001 + index);
-        ASSERT_TRUE(clients[size_t(index)]->send(login_announcement(number, index == 3 ? "wrong" : "token-of-" + number)));
+        ASSERT_TRUE(
+            clients[size_t(index)]->send(login_announcement(number, index == 3 ? "wrong" : "token-of-" + number)));
     }
     for (int index = 0; index < 8; ++index) {
         ASSERT_TRUE(clients[size_t(index)]->wait_for_events(1));

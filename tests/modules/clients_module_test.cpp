@@ -14,9 +14,9 @@
 
 #include "account_procedures.h"
 #include "client_details_dialog.h"
+#include "client_register_dialog.h"
 #include "client_search_dialog.h"
 #include "client_store.h"
-#include "client_register_dialog.h"
 #include "service-plugins/message_box_answerer.h"
 #include "support/test_database.h"
 
@@ -27,9 +27,9 @@ namespace {
 
 ClientInput input_of(const char* budget_min, const char* budget_max, const char* rooms = "",
                      const char* name = "陈先生", const char* phone = "139-0000 2001", const char* deal = "买") {
-    return {QString::fromUtf8(name), QString::fromUtf8(phone), QString::fromUtf8(deal), QStringLiteral(" 滨江区 "),
-            QString::fromUtf8(rooms), QString::fromUtf8(budget_min), QString::fromUtf8(budget_max),
-            QStringLiteral("学区")};
+    return {QString::fromUtf8(name),       QString::fromUtf8(phone), QString::fromUtf8(deal),
+            QStringLiteral(" 滨江区 "),    QString::fromUtf8(rooms), QString::fromUtf8(budget_min),
+            QString::fromUtf8(budget_max), QStringLiteral("学区")};
 }
 
 TEST(ClientForm, InputIsCheckedAndAFaultNamesItsField) {
@@ -74,7 +74,7 @@ TEST(ClientForm, BudgetsReadInTheDealTypesUnit) {
         double high;
         const char* text;
     } cases[] = {
-        {"买", 180, 220, "180–220万"}, {"买", 0, 300, "300万以内"},     {"买", 150.5, 0, "150.5万以上"},
+        {"买", 180, 220, "180–220万"},    {"买", 0, 300, "300万以内"}, {"买", 150.5, 0, "150.5万以上"},
         {"租", 0, 3000, "3000元/月以内"}, {"租", 0, 0, "不限"},
     };
     for (const auto& c : cases)
@@ -118,10 +118,12 @@ ClientFields fields(const QString& name, const QString& deal, const QString& dis
 
 TEST_F(ClientsModule, SearchFindsClientsByEachFilter) {
     // Names with the characters a statement or a LIKE pattern could take for its own.
-    database.execute(QStringLiteral(
-        "insert into clients (name, phone, deal_type, district, created) values "
-        "('O''Neil', '010-1', '租', '', NOW() - INTERVAL 100 HOUR), ('五折50%', '010-2', '租', '', NOW() - INTERVAL 101 HOUR), "
-        "('下划_线', '010-3', '租', '', NOW() - INTERVAL 102 HOUR), ('反\\\\斜', '010-4', '租', '', NOW() - INTERVAL 103 HOUR)"));
+    database.execute(
+        QStringLiteral("insert into clients (name, phone, deal_type, district, created) values "
+                       "('O''Neil', '010-1', '租', '', NOW() - INTERVAL 100 HOUR), ('五折50%', '010-2', '租', '', "
+                       "NOW() - INTERVAL 101 HOUR), "
+                       "('下划_线', '010-3', '租', '', NOW() - INTERVAL 102 HOUR), ('反\\\\斜', '010-4', '租', '', "
+                       "NOW() - INTERVAL 103 HOUR)"));
     const auto with_text = [](const char* text) {
         ClientFilter filter;
         filter.text = QString::fromUtf8(text);
@@ -164,10 +166,12 @@ TEST_F(ClientsModule, SearchFindsClientsByEachFilter) {
     };
     for (const auto& c : cases) {
         const std::optional<std::vector<ClientRecord>> found = search_clients(application, c.filter);
-        ASSERT_TRUE(found.has_value()) << qPrintable(search_statement(c.filter, platform::mysql::connection_quote(application)));
+        ASSERT_TRUE(found.has_value()) << qPrintable(
+            search_statement(c.filter, platform::mysql::connection_quote(application)));
         QStringList names;
         for (const ClientRecord& client : *found) names << client.fields.name;
-        EXPECT_EQ(names, c.names) << qPrintable(search_statement(c.filter, platform::mysql::connection_quote(application)));
+        EXPECT_EQ(names, c.names) << qPrintable(
+            search_statement(c.filter, platform::mysql::connection_quote(application)));
     }
 }
 
@@ -175,20 +179,25 @@ TEST_F(ClientsModule, MatchingListsListingsOnOfferWithinTheRequirements) {
     database.execute(QStringLiteral("delete from house_listings"));
     database.execute(QStringLiteral(
         "insert into house_listings (listing_code, district, address, layout, rooms, deal_type, price, status) values "
-        "('T1', '滨江区', 'a', '3室', 3, '出售', 300.00, '在售'), ('T2', '滨江区', 'b', '3室', 3, '出售', 300.01, '在售'), "
+        "('T1', '滨江区', 'a', '3室', 3, '出售', 300.00, '在售'), ('T2', '滨江区', 'b', '3室', 3, '出售', 300.01, "
+        "'在售'), "
         "('T3', '滨江区', 'c', '2室', 2, '出售', 200, '在售'), ('T4', '西湖区', 'd', '3室', 3, '出售', 250, '在售'), "
-        "('T5', '滨江区', 'e', '3室', 3, '出售', 250, '已成交'), ('T6', '滨江区', 'f', '3室', 3, '出租', 2800, '在售'), "
-        "('T7', '高新区', 'g', '1室', 1, '出租', 3000, '在售'), ('T8', '高新区', 'h', '1室', 1, '出租', 3000, '已预订'), "
+        "('T5', '滨江区', 'e', '3室', 3, '出售', 250, '已成交'), ('T6', '滨江区', 'f', '3室', 3, '出租', 2800, "
+        "'在售'), "
+        "('T7', '高新区', 'g', '1室', 1, '出租', 3000, '在售'), ('T8', '高新区', 'h', '1室', 1, '出租', 3000, "
+        "'已预订'), "
         "('T9', '西湖''区', 'i', '2室', 2, '出售', 100, '在售')"));
     const struct {
         ClientFields requirements;
         QStringList codes;  // cheapest first
     } cases[] = {
         {fields(QStringLiteral("a"), buying, QStringLiteral("滨江区"), 3, 0, 300), {QStringLiteral("T1")}},
-        {fields(QStringLiteral("b"), buying, QStringLiteral("滨江区"), 0, 0, 300), {QStringLiteral("T3"), QStringLiteral("T1")}},
+        {fields(QStringLiteral("b"), buying, QStringLiteral("滨江区"), 0, 0, 300),
+         {QStringLiteral("T3"), QStringLiteral("T1")}},
         {fields(QStringLiteral("c"), buying, QString(), 3, 250, 300), {QStringLiteral("T4"), QStringLiteral("T1")}},
         {fields(QStringLiteral("d"), buying, QString(), 0, 0, 0),
-         {QStringLiteral("T9"), QStringLiteral("T3"), QStringLiteral("T4"), QStringLiteral("T1"), QStringLiteral("T2")}},
+         {QStringLiteral("T9"), QStringLiteral("T3"), QStringLiteral("T4"), QStringLiteral("T1"),
+          QStringLiteral("T2")}},
         {fields(QStringLiteral("e"), renting, QStringLiteral("高新区"), 1, 0, 3000), {QStringLiteral("T7")}},
         {fields(QStringLiteral("f"), renting, QString(), 0, 2900, 0), {QStringLiteral("T7")}},
         {fields(QStringLiteral("g"), buying, QStringLiteral("西湖'区"), 0, 0, 0), {QStringLiteral("T9")}},
@@ -225,7 +234,8 @@ TEST_F(ClientsModule, RegisterEditAndFollowUpGoThroughTheProcedures) {
     ClientFields second = read->fields;
     second.wish = QStringLiteral("要带车位");
     EXPECT_EQ(update_client(application, token, id, 0, first), QString());
-    EXPECT_EQ(update_client(application, token, id, 0, second), QStringLiteral("该客户已被其他人修改，请关闭后重新打开。"));
+    EXPECT_EQ(update_client(application, token, id, 0, second),
+              QStringLiteral("该客户已被其他人修改，请关闭后重新打开。"));
     read = read_client(application, id);
     EXPECT_EQ(read->version, 1);
     EXPECT_EQ(read->fields.phone, QStringLiteral("13911112222"));
@@ -233,11 +243,13 @@ TEST_F(ClientsModule, RegisterEditAndFollowUpGoThroughTheProcedures) {
     EXPECT_EQ(update_client(application, token, 999999, 0, second), QStringLiteral("该客户已不存在。"));
 
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(add_follow_up(application, token, id, today.addDays(-1), QStringLiteral("电话沟通，O'Neil 介绍")), QString());
+    EXPECT_EQ(add_follow_up(application, token, id, today.addDays(-1), QStringLiteral("电话沟通，O'Neil 介绍")),
+              QString());
     EXPECT_EQ(add_follow_up(application, token, id, today.addDays(1), QStringLiteral("明天")),
               QStringLiteral("跟进日期不能晚于今天。"));
     EXPECT_EQ(add_follow_up(application, token, id, today, QStringLiteral("  ")), QStringLiteral("请填写跟进内容。"));
-    EXPECT_EQ(add_follow_up(application, token, 999999, today, QStringLiteral("无此客户")), QStringLiteral("该客户已不存在。"));
+    EXPECT_EQ(add_follow_up(application, token, 999999, today, QStringLiteral("无此客户")),
+              QStringLiteral("该客户已不存在。"));
     FollowUpFilter filter;
     filter.client_id = id;
     const std::optional<std::vector<FollowUp>> follow_ups = read_follow_ups(application, filter);
@@ -276,7 +288,8 @@ TEST_F(ClientsModule, TheDatabaseRefusesValuesThatMakeNoSense) {
                   QString::fromUtf8(c.refusal));
     }
     EXPECT_EQ(client_count(), before);
-    EXPECT_EQ(database.single(QStringLiteral("select version from clients where name = '陈先生'")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select version from clients where name = '陈先生'")),
+              QStringLiteral("0"));
 }
 
 TEST_F(ClientsModule, AnEmployeeWithoutClientManagementIsRefusedAndNothingChanges) {
@@ -286,7 +299,8 @@ TEST_F(ClientsModule, AnEmployeeWithoutClientManagementIsRefusedAndNothingChange
     const QString follow_ups = database.single(QStringLiteral("select count(*) from client_follow_ups"));
     const ClientFields changed = fields(QStringLiteral("陈先生"), buying, QString(), 0, 0, 0);
     EXPECT_EQ(register_client(application, token, changed), QStringLiteral("没有“客户登记”的权限，请与管理员联系。"));
-    EXPECT_EQ(update_client(application, token, id, 0, changed), QStringLiteral("没有“客户查询”的权限，请与管理员联系。"));
+    EXPECT_EQ(update_client(application, token, id, 0, changed),
+              QStringLiteral("没有“客户查询”的权限，请与管理员联系。"));
     EXPECT_EQ(add_follow_up(application, token, id, QDate::currentDate(), QStringLiteral("x")),
               QStringLiteral("没有“客户跟进”的权限，请与管理员联系。"));
     EXPECT_EQ(client_count(), before);
@@ -324,9 +338,10 @@ TEST_F(ClientsModule, TheRegisterDialogNamesAFaultyFieldThenRegisters) {
     ASSERT_EQ(answerer.seen().size(), 2u);
     EXPECT_EQ(answerer.seen()[1].text, QStringLiteral("客户“钟先生”已登记。"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|', deal_type, district, rooms, budget_min, budget_max, "
-                                             "agent) from clients where name = '钟先生'")),
-              QStringLiteral("租|城南区|2|4000.00|5000.00|1003"));
+    EXPECT_EQ(
+        database.single(QStringLiteral("select concat_ws('|', deal_type, district, rooms, budget_min, budget_max, "
+                                       "agent) from clients where name = '钟先生'")),
+        QStringLiteral("租|城南区|2|4000.00|5000.00|1003"));
 }
 
 TEST_F(ClientsModule, TwoDetailsWindowsOnOneClientNeverLoseAChangeSilently) {
@@ -343,14 +358,16 @@ TEST_F(ClientsModule, TwoDetailsWindowsOnOneClientNeverLoseAChangeSilently) {
     ASSERT_EQ(answerer.seen().size(), 2u);
     EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("已保存。"));
     EXPECT_EQ(answerer.seen()[1].text, QStringLiteral("该客户已被其他人修改，请关闭后重新打开。"));
-    EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|', phone, wish, version) from clients where id = %1")
-                                  .arg(client->id)),
-              QStringLiteral("13900003333|学区优先|1"));
+    EXPECT_EQ(
+        database.single(
+            QStringLiteral("select concat_ws('|', phone, wish, version) from clients where id = %1").arg(client->id)),
+        QStringLiteral("13900003333|学区优先|1"));
     // The first window goes on from the version it saved.
     named<QLineEdit>(first, "其他要求")->setText(QStringLiteral("要带电梯"));
     named<QPushButton>(first, "保存修改")->click();
     EXPECT_EQ(answerer.seen().back().text, QStringLiteral("已保存。"));
-    EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|', wish, version) from clients where id = %1").arg(client->id)),
+    EXPECT_EQ(database.single(
+                  QStringLiteral("select concat_ws('|', wish, version) from clients where id = %1").arg(client->id)),
               QStringLiteral("要带电梯|2"));
 }
 

@@ -14,7 +14,13 @@ namespace house_listing_tests {
 namespace {
 
 ListingFields new_listing(const QString& code, const QString& deal_type = QStringLiteral("出售")) {
-    return {code, QStringLiteral("滨江区"), QStringLiteral("江南大道88号3-501"), 3, 2, QStringLiteral("118.6"), deal_type,
+    return {code,
+            QStringLiteral("滨江区"),
+            QStringLiteral("江南大道88号3-501"),
+            3,
+            2,
+            QStringLiteral("118.6"),
+            deal_type,
             deal_type == QStringLiteral("出租") ? QStringLiteral("5200") : QStringLiteral("368.5")};
 }
 
@@ -25,7 +31,8 @@ protected:
 
 TEST_F(ListingChanges, ARegisteredListingIsOnSaleWithTheCallerAsAgentAndItsCodeStaysUnique) {
     int id = 0;
-    ASSERT_EQ(register_listing(connection, sales, new_listing(QStringLiteral("FY5001"), QStringLiteral("出租")), id), QString());
+    ASSERT_EQ(register_listing(connection, sales, new_listing(QStringLiteral("FY5001"), QStringLiteral("出租")), id),
+              QString());
     ASSERT_GT(id, 0);
     const std::optional<Listing> stored = read_listing(connection, id);
     ASSERT_TRUE(stored.has_value());
@@ -120,9 +127,10 @@ TEST_F(ListingChanges, FollowUpsAndViewingsAreTheCallersAndChecked) {
     ASSERT_EQ(add_follow_up(connection, sales, id, today.addDays(-1), QStringLiteral("业主降价5万")), QString());
     ASSERT_EQ(add_viewing(connection, sales, id, today, client.toInt(), QStringLiteral("满意")), QString());
     ASSERT_EQ(add_viewing(connection, sales, id, today, 0, QStringLiteral("路人看房")), QString());
-    EXPECT_EQ(database.single(QStringLiteral("select concat(employee, '|', follow_date = curdate() - interval 1 day, "
-                                             "'|', note) from listing_follow_ups where listing_id=%1 order by id desc limit 1")
-                                  .arg(id)),
+    EXPECT_EQ(database.single(
+                  QStringLiteral("select concat(employee, '|', follow_date = curdate() - interval 1 day, "
+                                 "'|', note) from listing_follow_ups where listing_id=%1 order by id desc limit 1")
+                      .arg(id)),
               QStringLiteral("1003|1|业主降价5万"));
     EXPECT_EQ(database.single(QStringLiteral("select group_concat(concat(employee, '|', ifnull(client_id, '-'), '|', "
                                              "feedback) order by id) from listing_viewings where listing_id=%1 and "
@@ -136,7 +144,8 @@ TEST_F(ListingChanges, FollowUpsAndViewingsAreTheCallersAndChecked) {
               QStringLiteral("“日期”不能为空，也不能晚于今天。"));
     EXPECT_EQ(add_follow_up(connection, sales, id, today, QStringLiteral("  ")), QStringLiteral("请填写“跟进内容”。"));
     EXPECT_EQ(add_follow_up(connection, sales, 99999, today, QStringLiteral("无")), QStringLiteral("该房源已不存在。"));
-    EXPECT_EQ(add_viewing(connection, sales, id, today, 99999, QStringLiteral("满意")), QStringLiteral("所选客户已不存在。"));
+    EXPECT_EQ(add_viewing(connection, sales, id, today, 99999, QStringLiteral("满意")),
+              QStringLiteral("所选客户已不存在。"));
     EXPECT_EQ(add_viewing(connection, sales, id, today, 0, QString()), QStringLiteral("请填写“客户反馈”。"));
     EXPECT_EQ(count("listing_follow_ups") + "/" + count("listing_viewings"), records);
 }
@@ -165,7 +174,8 @@ TEST_F(ListingChanges, AnEmployeeWithoutTheRightChangesNothing) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.refusal, QStringLiteral("没有“%1”的权限，请与管理员联系。").arg(QString::fromUtf8(c.function)));
-    EXPECT_EQ(edit_listing(connection, QByteArray(64, 'f'), id, 0, fields), QStringLiteral("会话无效或已过期，请重新登录。"));
+    EXPECT_EQ(edit_listing(connection, QByteArray(64, 'f'), id, 0, fields),
+              QStringLiteral("会话无效或已过期，请重新登录。"));
     EXPECT_EQ(database.single(fingerprint_sql), before);
 }
 

@@ -23,9 +23,12 @@ protected:
         database.execute(QStringLiteral(
             "insert into house_listings (listing_code, district, address, layout, rooms, area, deal_type, price, "
             "status, agent, listed) values "
-            "('FY3001', '高新区', 'O''Brien路1号', '5室2厅', 5, 180, '出售', 520, '在售', '1003', now() - interval 200 hour),"
-            "('FY3002', '城东区', '淺水湾5A1座（50%产权）', '6室3厅', 6, 260, '出售', 880, '下架', '1003', now() - interval 201 hour),"
-            "('FY3003', '城东区', '淺水湾5_1座', '2室1厅', 2, 70, '出租', 2500, '在售', '1003', now() - interval 202 hour)"));
+            "('FY3001', '高新区', 'O''Brien路1号', '5室2厅', 5, 180, '出售', 520, '在售', '1003', now() - interval 200 "
+            "hour),"
+            "('FY3002', '城东区', '淺水湾5A1座（50%产权）', '6室3厅', 6, 260, '出售', 880, '下架', '1003', now() - "
+            "interval 201 hour),"
+            "('FY3003', '城东区', '淺水湾5_1座', '2室1厅', 2, 70, '出租', 2500, '在售', '1003', now() - interval 202 "
+            "hour)"));
     }
 
     QStringList codes(const ListingFilter& filter) const {
@@ -51,34 +54,42 @@ TEST_F(ListingSearch, EachFilterFindsWhatItNamesAndNoMore) {
         ListingFilter filter;
         QStringList expected;
     } cases[] = {
-        {"district", with([](ListingFilter& f) { f.district = QStringLiteral("西湖区"); }),
+        {"district",
+         with([](ListingFilter& f) { f.district = QStringLiteral("西湖区"); }),
          {"FY2401", "FY2406", "FY2411", "FY2416"}},
-        {"deal type", with([](ListingFilter& f) { f.deal_type = QStringLiteral("出租"); }),
+        {"deal type",
+         with([](ListingFilter& f) { f.deal_type = QStringLiteral("出租"); }),
          {"FY2404", "FY2408", "FY2412", "FY2416", "FY3003"}},
         {"rooms", with([](ListingFilter& f) { f.rooms = 4; }), {"FY2403", "FY2408"}},
         {"rooms or more", with([](ListingFilter& f) { f.rooms = rooms_or_more; }), {"FY3001", "FY3002"}},
-        {"sale price range", with([](ListingFilter& f) {
+        {"sale price range",
+         with([](ListingFilter& f) {
              f.deal_type = QStringLiteral("出售");
              f.min_price = 300;
              f.max_price = 379.23;  // the bounds count
          }),
          {"FY2403", "FY2406", "FY2411", "FY2415"}},
-        {"rent at most", with([](ListingFilter& f) {
+        {"rent at most",
+         with([](ListingFilter& f) {
              f.deal_type = QStringLiteral("出租");
              f.max_price = 3200;
          }),
          {"FY2412", "FY2416", "FY3003"}},
         {"status", with([](ListingFilter& f) { f.status = QStringLiteral("已预订"); }), {"FY2407", "FY2412"}},
         {"address part", with([](ListingFilter& f) { f.text = QStringLiteral("锦绣城"); }), {"FY2401", "FY2409"}},
-        {"code part, any case, spaces around", with([](ListingFilter& f) { f.text = QStringLiteral(" fy241 "); }),
+        {"code part, any case, spaces around",
+         with([](ListingFilter& f) { f.text = QStringLiteral(" fy241 "); }),
          {"FY2410", "FY2411", "FY2412", "FY2413", "FY2414", "FY2415", "FY2416"}},
         {"a quote", with([](ListingFilter& f) { f.text = QStringLiteral("O'Brien"); }), {"FY3001"}},
-        {"a GBK text ending in 0x5C", with([](ListingFilter& f) { f.text = QStringLiteral("淺"); }), {"FY3002", "FY3003"}},
+        {"a GBK text ending in 0x5C",
+         with([](ListingFilter& f) { f.text = QStringLiteral("淺"); }),
+         {"FY3002", "FY3003"}},
         {"_ matches itself only", with([](ListingFilter& f) { f.text = QStringLiteral("5_1"); }), {"FY3003"}},
         {"% matches itself only", with([](ListingFilter& f) { f.text = QStringLiteral("5%1"); }), {}},
         {"% in the text", with([](ListingFilter& f) { f.text = QStringLiteral("50%产权"); }), {"FY3002"}},
         {"an injection attempt", with([](ListingFilter& f) { f.text = QStringLiteral("' or '1'='1"); }), {}},
-        {"all at once", with([](ListingFilter& f) {
+        {"all at once",
+         with([](ListingFilter& f) {
              f.district = QStringLiteral("西湖区");
              f.deal_type = QStringLiteral("出售");
              f.rooms = 1;
@@ -123,15 +134,17 @@ TEST_F(ListingSearch, RecordsAreFoundByDateListingAndEmployee) {
     EXPECT_EQ(listing_codes(RecordKind::follow_ups, {today.addDays(-2), today, QString(), QString()}).size(), 4);
     EXPECT_EQ(listing_codes(RecordKind::follow_ups, {std::nullopt, std::nullopt, QStringLiteral("锦绣城5"), QString()}),
               (QStringList{"FY2401/1004", "FY2401/1004"}));
-    EXPECT_EQ(listing_codes(RecordKind::follow_ups, {std::nullopt, today.addDays(-2), QString(), QStringLiteral("1009")}),
-              (QStringList{"FY2412/1009"}));
+    EXPECT_EQ(
+        listing_codes(RecordKind::follow_ups, {std::nullopt, today.addDays(-2), QString(), QStringLiteral("1009")}),
+        (QStringList{"FY2412/1009"}));
     // Viewings carry the client's name, or none for a viewer who is no registered client.
     const auto viewings = read_records(connection, RecordKind::viewings,
                                        {std::nullopt, std::nullopt, QStringLiteral("FY2402"), QString()});
     ASSERT_TRUE(viewings.has_value());
     ASSERT_EQ(viewings->size(), 1u);
     EXPECT_EQ(viewings->front().client_name, QString());
-    EXPECT_EQ(viewings->front().employee_name, database.single("select `姓名` from personnel_file where `员工编号`='1005'"));
+    EXPECT_EQ(viewings->front().employee_name,
+              database.single("select `姓名` from personnel_file where `员工编号`='1005'"));
     const auto of_listing = read_listing_records(connection, RecordKind::viewings, id_of("FY2401").toInt());
     ASSERT_TRUE(of_listing.has_value());
     ASSERT_EQ(of_listing->size(), 1u);
@@ -140,7 +153,7 @@ TEST_F(ListingSearch, RecordsAreFoundByDateListingAndEmployee) {
 
 TEST(ListingForms, TheFirstWrongFieldIsNamed) {
     const ListingFields good{QStringLiteral("FY5001"), QStringLiteral("西湖区"), QStringLiteral("文三路1号"), 2, 1,
-                             QStringLiteral("88.5"), QStringLiteral("出售"), QStringLiteral("260")};
+                             QStringLiteral("88.5"),   QStringLiteral("出售"),   QStringLiteral("260")};
     const struct {
         std::function<void(ListingFields&)> change;
         bool new_listing;
@@ -168,7 +181,8 @@ TEST(ListingForms, TheFirstWrongFieldIsNamed) {
         c.change(fields);
         EXPECT_EQ(listing_fields_problem(fields, c.new_listing), QString::fromUtf8(c.problem)) << c.problem;
     }
-    EXPECT_EQ(register_arguments(good), (QStringList{"FY5001", "西湖区", "文三路1号", "2室1厅", "2", "88.50", "出售", "260.00"}));
+    EXPECT_EQ(register_arguments(good),
+              (QStringList{"FY5001", "西湖区", "文三路1号", "2室1厅", "2", "88.50", "出售", "260.00"}));
 }
 
 TEST(ListingForms, PriceRangesLayoutsAndNumbersAsShown) {

@@ -11,9 +11,10 @@ using module_kit::ListColumn;
 int ten_a_character(const QString& text) { return int(text.size()) * 10; }
 
 TEST(FittedWidths, TitleOrWidestTextWithPaddingUpToTheColumnsLimit) {
-    const std::vector<ListColumn> columns{
-        {QStringLiteral("客户"), 120, {}}, {QStringLiteral("需求"), 240, {}}, {QStringLiteral("登记日期"), 100, {}},
-        {QStringLiteral("备注说明文字"), 300, {}}};
+    const std::vector<ListColumn> columns{{QStringLiteral("客户"), 120, {}},
+                                          {QStringLiteral("需求"), 240, {}},
+                                          {QStringLiteral("登记日期"), 100, {}},
+                                          {QStringLiteral("备注说明文字"), 300, {}}};
     const std::vector<QStringList> rows{
         {QStringLiteral("陈先生"), QStringLiteral("滨江区三室，学区优先"), QStringLiteral("2026-12-14"), QString()},
         {QStringLiteral("王先生"), QStringLiteral("城东区改善型住房"), QStringLiteral("2026-12-13")},

@@ -38,8 +38,9 @@ TEST(ModuleFunctions, EveryFunctionTheMenuNamesOpensItsWindow) {
     };
     const QStringList rows =
         database
-            .single(QStringLiteral("select group_concat(module_file, '|', function_name order by number separator '\\n') "
-                                   "from internal_functions where module_file in ('dll_客户.dll', 'dll_公告.dll')"))
+            .single(
+                QStringLiteral("select group_concat(module_file, '|', function_name order by number separator '\\n') "
+                               "from internal_functions where module_file in ('dll_客户.dll', 'dll_公告.dll')"))
             .split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), qsizetype(windows.size()));
     for (const QString& row : rows) {

@@ -21,7 +21,7 @@ TEST(ModuleWindow, AWindowFitsItsScreenButNotBelowItsLayoutsNeeds) {
         {{900, 600}, {600, 300}, small, {784, 528}},
         {{900, 520}, {820, 560}, small, {820, 560}},  // the layout wins: the window sticks out, nothing is cut
         {{300, 200}, {400, 250}, large, {400, 250}},
-        {{760, 480}, {400, 300}, {}, {760, 480}},     // no screen known
+        {{760, 480}, {400, 300}, {}, {760, 480}},  // no screen known
         {{300, 200}, {400, 250}, {}, {400, 250}},
     };
     for (const auto& c : cases)

@@ -9,17 +9,17 @@
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "desktop/desktop_handlers.h"
-#include "desktop/refresh.h"
-#include "fake_recorder.h"
 #include "desktop/module_panel.h"
 #include "desktop/module_panels.h"
+#include "desktop/refresh.h"
+#include "fake_recorder.h"
 #include "module_directory.h"
 #include "platform/units/list_view.h"
 #include "platform/units/timer.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 #include "support/test_database.h"
 
 namespace {

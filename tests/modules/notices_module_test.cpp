@@ -53,8 +53,7 @@ protected:
     }
 
     QString reads_of(const QString& employee) const {
-        return database.single(
-            QStringLiteral("select count(*) from notice_reads where employee = '%1'").arg(employee));
+        return database.single(QStringLiteral("select count(*) from notice_reads where employee = '%1'").arg(employee));
     }
 
     test_support::TestDatabase database;
@@ -62,9 +61,10 @@ protected:
 };
 
 TEST_F(NoticesModule, TheListFindsTitlesAndShowsTheEmployeesReadings) {
-    database.execute(QStringLiteral("insert into notices (title, body, author, published) values "
-                                    "('O''Reilly 来访', 'x', '1002', NOW() - INTERVAL 20 DAY), "
-                                    "('车位五折50%', 'x', '1002', NOW() - INTERVAL 21 DAY)"));
+    database.execute(
+        QStringLiteral("insert into notices (title, body, author, published) values "
+                       "('O''Reilly 来访', 'x', '1002', NOW() - INTERVAL 20 DAY), "
+                       "('车位五折50%', 'x', '1002', NOW() - INTERVAL 21 DAY)"));
     const struct {
         const char* title;
         const char* employee;
@@ -72,7 +72,10 @@ TEST_F(NoticesModule, TheListFindsTitlesAndShowsTheEmployeesReadings) {
         QStringList read;    // of those, the ones the employee has read
     } cases[] = {
         {"通知", "1003", {first_notice, QStringLiteral("消防安全检查通知")}, {QStringLiteral("消防安全检查通知")}},
-        {"通知", "1001", {first_notice, QStringLiteral("消防安全检查通知")}, {first_notice, QStringLiteral("消防安全检查通知")}},
+        {"通知",
+         "1001",
+         {first_notice, QStringLiteral("消防安全检查通知")},
+         {first_notice, QStringLiteral("消防安全检查通知")}},
         {"O'Reilly", "1003", {QStringLiteral("O'Reilly 来访")}, {}},
         {"%", "1003", {QStringLiteral("车位五折50%")}, {}},
         {"' or '1'='1", "1003", {}, {}},
@@ -98,22 +101,28 @@ TEST_F(NoticesModule, TheListFindsTitlesAndShowsTheEmployeesReadings) {
 
 TEST_F(NoticesModule, PublishingAndReadingGoThroughTheProcedures) {
     const QByteArray token = log_in(QStringLiteral("1003"));
-    EXPECT_EQ(publish_notice(application, token, QStringLiteral("周末团建"), QStringLiteral("周六上午九点出发。")), QString());
-    EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|', author, body, timestampdiff(minute, published, now()) "
-                                             "< 2) from notices where title = '周末团建'")),
-              QStringLiteral("1003|周六上午九点出发。|1"));
-    EXPECT_EQ(publish_notice(application, token, QStringLiteral("  "), QStringLiteral("x")), QStringLiteral("请填写公告标题。"));
-    EXPECT_EQ(publish_notice(application, token, QStringLiteral("无正文"), QString()), QStringLiteral("请填写公告正文。"));
+    EXPECT_EQ(publish_notice(application, token, QStringLiteral("周末团建"), QStringLiteral("周六上午九点出发。")),
+              QString());
+    EXPECT_EQ(
+        database.single(QStringLiteral("select concat_ws('|', author, body, timestampdiff(minute, published, now()) "
+                                       "< 2) from notices where title = '周末团建'")),
+        QStringLiteral("1003|周六上午九点出发。|1"));
+    EXPECT_EQ(publish_notice(application, token, QStringLiteral("  "), QStringLiteral("x")),
+              QStringLiteral("请填写公告标题。"));
+    EXPECT_EQ(publish_notice(application, token, QStringLiteral("无正文"), QString()),
+              QStringLiteral("请填写公告正文。"));
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from notices")), QStringLiteral("6"));
 
     // A reading is recorded once, at its first time.
     const int id = notice_id(first_notice);
     EXPECT_EQ(record_reading(application, token, id), QString());
     database.execute(QStringLiteral("update notice_reads set read_at = '2020-01-02 03:04:05' where employee = '1003' "
-                                    "and notice_id = %1").arg(id));
+                                    "and notice_id = %1")
+                         .arg(id));
     EXPECT_EQ(record_reading(application, token, id), QString());
     EXPECT_EQ(database.single(QStringLiteral("select group_concat(read_at) from notice_reads where employee = '1003' "
-                                             "and notice_id = %1").arg(id)),
+                                             "and notice_id = %1")
+                                  .arg(id)),
               QStringLiteral("2020-01-02 03:04:05"));
     EXPECT_EQ(record_reading(application, token, 999999), QStringLiteral("该公告已不存在。"));
 }
@@ -123,8 +132,9 @@ TEST_F(NoticesModule, RightsDecideWhoPublishesAndWhoRecordsReadings) {
     database.execute(QStringLiteral("delete from menu_rights where account = '1020' and menu_id = 10"));
     database.execute(QStringLiteral("insert into menu_rights (account, menu_id) values ('1020', 212)"));
     database.execute(QStringLiteral("insert into gly (`管理员`) values ('1021')"));
-    database.execute(QStringLiteral("insert into password_hashes (account, hash) select '1021', hash from "
-                                    "password_hashes where account = '1020'"));
+    database.execute(
+        QStringLiteral("insert into password_hashes (account, hash) select '1021', hash from "
+                       "password_hashes where account = '1020'"));
     const QByteArray reader = log_in(QStringLiteral("1020"));
     const int id = notice_id(first_notice);
     EXPECT_EQ(publish_notice(application, reader, QStringLiteral("标题"), QStringLiteral("正文")),
@@ -144,8 +154,10 @@ TEST_F(NoticesModule, StatisticsCountTheStaffWhoReadEachNotice) {
     const int staff = database.single(QStringLiteral("select count(*) from personnel_file")).toInt();
     const int id = notice_id(first_notice);
     // A reading by someone no longer in the personnel file does not count.
-    database.execute(QStringLiteral("insert into notice_reads (notice_id, employee, read_at) values (%1, '9999', now()), "
-                                    "(%1, '1020', now() - interval 1 hour)").arg(id));
+    database.execute(
+        QStringLiteral("insert into notice_reads (notice_id, employee, read_at) values (%1, '9999', now()), "
+                       "(%1, '1020', now() - interval 1 hour)")
+            .arg(id));
     const std::optional<std::vector<NoticeStatistics>> statistics = read_statistics(application);
     ASSERT_TRUE(statistics.has_value());
     ASSERT_EQ(statistics->size(), 5u);

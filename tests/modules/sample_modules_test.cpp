@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHeaderView>
 #include <QTimer>
 #include <QTreeView>
 
@@ -27,7 +27,7 @@ struct ModuleCase {
     const char* refresh_function;
     const char* open_function;
     const char* table;
-    const char* order;          // newest first
+    const char* order;           // newest first
     const char* caption_column;  // shown as the row's caption and in the details dialog
     const char* caption_label;   // the dialog's label or field of that value
 };
@@ -83,7 +83,9 @@ TEST_P(SampleModuleTest, RefreshFillsTheListWithTheNewestRows) {
     platform::ListView list(QStringLiteral("面板列表"), nullptr);
     list.add_item(QStringLiteral("旧行"), 0, 1);
     ASSERT_EQ(call(GetParam().refresh_function, QString::number(platform::window_handle(&list))), 1);
-    const int64_t rows = database.single(QStringLiteral("select count(*) from `%1`").arg(QString::fromUtf8(GetParam().table))).toLongLong();
+    const int64_t rows =
+        database.single(QStringLiteral("select count(*) from `%1`").arg(QString::fromUtf8(GetParam().table)))
+            .toLongLong();
     EXPECT_EQ(list.count(), std::min<int64_t>(rows, 20));
     ASSERT_GT(list.count(), 0);
     EXPECT_GE(list.column_count(), 3);
@@ -118,7 +120,8 @@ TEST_P(SampleModuleTest, ColumnsAreAsWideAsTheirTitlesAndTextsInTheListsFont) {
         const QString title = report->model()->headerData(column, Qt::Horizontal).toString();
         int needed = metrics.horizontalAdvance(title) + lists_common::title_padding;
         for (int row = 0; row < list.count(); ++row)
-            needed = std::max(needed, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
+            needed =
+                std::max(needed, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
         EXPECT_EQ(report->header()->sectionSize(column), needed) << qPrintable(title);
     }
     EXPECT_EQ(orv_list_text_width(platform::window_handle(&list), platform::to_gbk(QStringLiteral("房源")).constData()),
@@ -145,8 +148,10 @@ TEST_P(SampleModuleTest, OpenShowsTheRowInAModalDialog) {
         if (dialog == nullptr) return;
         modal = dialog->isModal();
         const QString name = QString::fromUtf8(GetParam().caption_label);
-        if (auto* label = dialog->findChild<QLabel*>(name)) shown = label->text();
-        else if (auto* field = dialog->findChild<QLineEdit*>(name)) shown = field->text();
+        if (auto* label = dialog->findChild<QLabel*>(name))
+            shown = label->text();
+        else if (auto* field = dialog->findChild<QLineEdit*>(name))
+            shown = field->text();
         dialog->reject();
     });
     EXPECT_EQ(call(GetParam().open_function, newest("id")), 1);
@@ -154,14 +159,13 @@ TEST_P(SampleModuleTest, OpenShowsTheRowInAModalDialog) {
     EXPECT_EQ(shown, newest(GetParam().caption_column));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modules, SampleModuleTest,
-    ::testing::Values(
-        ModuleCase{"dll_房源.dll", "外部接口_房源_最新", "外部接口_房源_打开", "house_listings", "`listed` desc, `id` desc",
-                   "listing_code", "房源编号"},
-        ModuleCase{"dll_客户.dll", "外部接口_客户_最新", "外部接口_客户_打开", "clients", "`created` desc, `id` desc", "name",
-                   "姓名"},
-        ModuleCase{"dll_公告.dll", "外部接口_公告_最新", "外部接口_公告_打开", "notices", "`published` desc, `id` desc", "title",
-                   "标题"}));
+INSTANTIATE_TEST_SUITE_P(Modules, SampleModuleTest,
+                         ::testing::Values(ModuleCase{"dll_房源.dll", "外部接口_房源_最新", "外部接口_房源_打开",
+                                                      "house_listings", "`listed` desc, `id` desc", "listing_code",
+                                                      "房源编号"},
+                                           ModuleCase{"dll_客户.dll", "外部接口_客户_最新", "外部接口_客户_打开",
+                                                      "clients", "`created` desc, `id` desc", "name", "姓名"},
+                                           ModuleCase{"dll_公告.dll", "外部接口_公告_最新", "外部接口_公告_打开",
+                                                      "notices", "`published` desc, `id` desc", "title", "标题"}));
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(OnlineGeometry, RowColoursAreLightenedOnlyWhereTheLinkTextWouldNotRead) {
         {QColor(199, 234, 251), QColor(199, 234, 251)},  // light skin backgrounds stay
         {QColor(214, 240, 214), QColor(214, 240, 214)},
     };
-    for (const auto& c : cases) EXPECT_EQ(shell::readable_row_colour(c.fill, link), c.row) << c.fill.name().toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::readable_row_colour(c.fill, link), c.row) << c.fill.name().toStdString();
 }
 
 TEST(OnlineGeometry, ListSizeBarsAndCorner) {
@@ -62,10 +63,10 @@ TEST(OnlineGeometry, LinksUnderThePointerAndTheClickBoundary) {
     const int y = text_top + 23 + 3;     // inside the text of row 2
     EXPECT_EQ(shell::online_link_at(13 * 7, y, 6, 2, glyph), OnlineLink::short_message);
     EXPECT_EQ(shell::online_link_at(23 * 7, y, 6, 2, glyph), OnlineLink::mail);
-    EXPECT_EQ(shell::online_link_at(12 * 7, y, 6, 2, glyph), OnlineLink::none);   // boundary itself
-    EXPECT_EQ(shell::online_link_at(13 * 7, y, 6, 1, glyph), OnlineLink::none);   // no second row
+    EXPECT_EQ(shell::online_link_at(12 * 7, y, 6, 2, glyph), OnlineLink::none);       // boundary itself
+    EXPECT_EQ(shell::online_link_at(13 * 7, y, 6, 1, glyph), OnlineLink::none);       // no second row
     EXPECT_EQ(shell::online_link_at(13 * 7, 23 + 1, 6, 2, glyph), OnlineLink::none);  // above the text
-    EXPECT_EQ(shell::online_link_at(13 * 7, y, 0, 2, glyph), OnlineLink::none);   // empty list
+    EXPECT_EQ(shell::online_link_at(13 * 7, y, 0, 2, glyph), OnlineLink::none);       // empty list
     EXPECT_EQ(shell::clicked_link(18 * 7, 6, 7), OnlineLink::short_message);
     EXPECT_EQ(shell::clicked_link(18 * 7 + 1, 6, 7), OnlineLink::mail);
     EXPECT_EQ(shell::online_name_x(6, 4, 7), 21);
@@ -78,7 +79,7 @@ TEST(OnlineGeometry, ScrollOffsetsAndDurations) {
     const struct {
         int64_t milliseconds;
         const char* text;
-    } cases[] = {{59400, "59秒"}, {59999, "1分钟"}, {5400000, "1.5小时"}, {90000000, "1.04天"},
+    } cases[] = {{59400, "59秒"}, {59999, "1分钟"},   {5400000, "1.5小时"}, {90000000, "1.04天"},
                  {0, "0秒"},      {3600000, "1小时"}, {150000, "2.5分钟"}};
     for (const auto& c : cases) EXPECT_EQ(shell::online_duration_text(c.milliseconds), QString::fromUtf8(c.text));
 }

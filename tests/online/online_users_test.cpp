@@ -5,9 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "desktop/online_geometry.h"
 #include "desktop/online_users.h"
@@ -20,6 +18,8 @@
 #include "platform/units/picture_label.h"
 #include "platform/window/key_state.h"
 #include "service-plugins/message_box_answerer.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 namespace {
 
@@ -162,8 +162,9 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
     shell::on_online_click((m + 17) * w, y);
     const auto mails = fakes::calls_of(QStringLiteral("外部接口_发送邮件"));
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails.front().arguments, QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1001"),
-                                                    QStringLiteral("1007"), QStringLiteral("1002")}));
+    EXPECT_EQ(mails.front().arguments,
+              QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1001"),
+                           QStringLiteral("1007"), QStringLiteral("1002")}));
 
     shell::on_online_pointer_moved((m + 7) * w, y - 23);
     shell::on_online_click((m + 7) * w, y - 23);
@@ -177,7 +178,9 @@ TEST_F(OnlineUsers, AClickOnALinkSendsToThatRowsEmployeeWithTheWindowGuarded) {
     shell::on_online_pointer_moved(2, y);
     EXPECT_EQ(list->cursor().shape(), Qt::ArrowCursor);
     shell::on_online_click(2, y);
-    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_发送邮件")).size() + fakes::calls_of(QStringLiteral("外部接口_发送短消息")).size(), 2u);
+    EXPECT_EQ(fakes::calls_of(QStringLiteral("外部接口_发送邮件")).size() +
+                  fakes::calls_of(QStringLiteral("外部接口_发送短消息")).size(),
+              2u);
     EXPECT_FALSE(shell::online_list_state().click_guard);
 }
 
@@ -196,7 +199,8 @@ TEST_F(OnlineUsers, TheRankingListsTheLongestOnlineTimes) {
     int total = 0;
     for (int column = 0; column < 3; ++column) {
         const QString title = report->model()->headerData(column, Qt::Horizontal).toString();
-        EXPECT_EQ(title, QStringList({QStringLiteral("序号"), QStringLiteral("员工"), QStringLiteral("时长")}).at(column));
+        EXPECT_EQ(title,
+                  QStringList({QStringLiteral("序号"), QStringLiteral("员工"), QStringLiteral("时长")}).at(column));
         int widest = metrics.horizontalAdvance(title);
         for (int row = 0; row < ranking->count(); ++row)
             widest = std::max(widest, metrics.horizontalAdvance(ranking->item_text(row, column)));

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/session.h"
 #include "fake_recorder.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_library.h"
 #include "plugins/trace.h"
+#include "session/session.h"
 
 namespace plugins = shell::plugins;
 
@@ -31,10 +31,9 @@ TEST_F(PluginCalls, ArgumentsAndResultsCrossInGbk) {
     plugins::trace("001_001_2001_059");
     fakes::set_answer("外部接口_信息框", "5");
     EXPECT_EQ(plugins::message_box("001_001_00009"), plugins::answer_yes);
-    EXPECT_EQ(fakes::call_lines(), QStringList({"外部接口_单项查询(17, select * from jmzt, 界面名称)",
-                                                "外部接口_单项查询(17, select 2, 列)",
-                                                "外部接口_错误报告(001_001_2001_059, 张三, 0)",
-                                                "外部接口_信息框(17, 001_001_00009, )"}));
+    EXPECT_EQ(fakes::call_lines(),
+              QStringList({"外部接口_单项查询(17, select * from jmzt, 界面名称)", "外部接口_单项查询(17, select 2, 列)",
+                           "外部接口_错误报告(001_001_2001_059, 张三, 0)", "外部接口_信息框(17, 001_001_00009, )"}));
 }
 
 TEST_F(PluginCalls, MissingPluginsGiveTheFailureValues) {

@@ -3,20 +3,20 @@
 
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "db/db_fixture.h"
 #include "fake_recorder.h"
-#include "schedule/schedule_handlers.h"
 #include "platform/units/grid.h"
 #include "platform/units/image_button.h"
-#include "platform/units/picture_label.h"
 #include "platform/units/list_view.h"
+#include "platform/units/picture_label.h"
 #include "platform/units/timer.h"
 #include "platform/window/window_registry.h"
 #include "schedule/month_layout.h"
 #include "schedule/schedule_grid.h"
+#include "schedule/schedule_handlers.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 namespace {
 
@@ -186,8 +186,9 @@ TEST_F(SchedulePanel, OpeningADayHandsItsDateToTheReminderPlugIn) {
     shell::open_day();
     const auto shown = fakes::calls_of(QStringLiteral("外部接口_最新日程提醒"));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().arguments, QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1070"),
-                                                    QStringLiteral("1001"), QStringLiteral("2026年12月9日")}));
+    EXPECT_EQ(shown.front().arguments,
+              QStringList({QString::number(shell::session().connection_handle), QStringLiteral("1070"),
+                           QStringLiteral("1001"), QStringLiteral("2026年12月9日")}));
     EXPECT_EQ(timer->interval(), 60000);
 
     // A header or empty cell names no day: the plug-in is not asked.

@@ -8,12 +8,14 @@
 #include "platform/window/window_registry.h"
 
 TEST(SdkInC, APluginWrittenInCFillsAListView) {
-    const platform::LoadedLibrary plugin = platform::load_library(QStringLiteral(ORVANTA_SDK_FIXTURE_DIR "/c_plugin.dll"));
+    const platform::LoadedLibrary plugin =
+        platform::load_library(QStringLiteral(ORVANTA_SDK_FIXTURE_DIR "/c_plugin.dll"));
     ASSERT_GT(plugin.handle, 0) << qPrintable(plugin.error.detail);
     using AddRow = int32_t(int32_t, const char*, int32_t);
     using RowCount = int32_t(int32_t);
     auto* add_row = reinterpret_cast<AddRow*>(platform::library_symbol(plugin.handle, "c_plugin_add_row").address);
-    auto* row_count = reinterpret_cast<RowCount*>(platform::library_symbol(plugin.handle, "c_plugin_row_count").address);
+    auto* row_count =
+        reinterpret_cast<RowCount*>(platform::library_symbol(plugin.handle, "c_plugin_row_count").address);
     ASSERT_NE(add_row, nullptr);
     ASSERT_NE(row_count, nullptr);
 

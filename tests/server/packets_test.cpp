@@ -16,7 +16,8 @@ TEST(ServerPackets, LoginAnnouncementLayout) {
                                  "x",
                                  29));
     // Byte lengths are GBK lengths: two bytes per Chinese character.
-    EXPECT_EQ(shell::login_announcement(QStringLiteral("张三"), QString()).mid(17, 4), QByteArray("\x04\x00\x00\x00", 4));
+    EXPECT_EQ(shell::login_announcement(QStringLiteral("张三"), QString()).mid(17, 4),
+              QByteArray("\x04\x00\x00\x00", 4));
 }
 
 TEST(ServerPackets, CodeOnlyBehindTheExactTag) {
@@ -28,7 +29,8 @@ TEST(ServerPackets, CodeOnlyBehindTheExactTag) {
 }
 
 TEST(ServerPackets, ShortPacketsAreNeverReadPastTheirEnd) {
-    const QByteArray full = shell::packet_head(603) + QByteArray("\x00\x00\x00\x00\x01\x00\x00\x00", 8) + QByteArray("10.0.0.7\0zz", 11);
+    const QByteArray full =
+        shell::packet_head(603) + QByteArray("\x00\x00\x00\x00\x01\x00\x00\x00", 8) + QByteArray("10.0.0.7\0zz", 11);
     for (int size = 0; size <= 21; ++size) {
         // A copy of exactly `size` bytes, so reading past its end would show under the sanitizers.
         const QByteArray packet(full.constData(), size);

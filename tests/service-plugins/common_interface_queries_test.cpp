@@ -23,8 +23,9 @@ protected:
     void SetUp() override {
         connection = database.connect();
         ASSERT_GT(connection, 0);
-        database.execute(QStringLiteral("insert into message_texts (code, kind, text) values "
-                                        "('a', 'information', 'O''Brien'), ('b', 'question', '确认吗')"));
+        database.execute(
+            QStringLiteral("insert into message_texts (code, kind, text) values "
+                           "('a', 'information', 'O''Brien'), ('b', 'question', '确认吗')"));
     }
     void TearDown() override { orv_mysql_close(connection); }
 
@@ -41,8 +42,8 @@ protected:
     }
 
     QString single_value(int32_t on, const QString& sql, const QString& column) const {
-        return platform::from_gbk(
-            plugin_function<SingleValue>(dll, "外部接口_单项查询")(on, platform::to_gbk(sql).constData(), platform::to_gbk(column).constData()));
+        return platform::from_gbk(plugin_function<SingleValue>(dll, "外部接口_单项查询")(
+            on, platform::to_gbk(sql).constData(), platform::to_gbk(column).constData()));
     }
 
     test_support::TestDatabase database;
@@ -129,6 +130,7 @@ TEST_F(CommonInterfaceQueries, AdminRightsNeedTheAccountInGly) {
         {"E001", 1}, {"O'Neil", 1}, {"张三", 1}, {"E404", 0}, {"", 0}, {"x' or '1'='1", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(admin_rights(connection, platform::to_gbk(c.employee).constData()), c.expected) << qPrintable(c.employee);
+        EXPECT_EQ(admin_rights(connection, platform::to_gbk(c.employee).constData()), c.expected)
+            << qPrintable(c.employee);
     EXPECT_EQ(admin_rights(0, "E001"), 0);
 }

@@ -15,7 +15,9 @@ namespace {
 
 using ConnectFunction = orvanta_connect_database_fn;
 
-ConnectFunction* connect_database() { return plugin_function<ConnectFunction>("连接数据库.dll", "_接口程序_连接数据库"); }
+ConnectFunction* connect_database() {
+    return plugin_function<ConnectFunction>("连接数据库.dll", "_接口程序_连接数据库");
+}
 
 // A settings file "Sys_Set.edb" in a directory of its own.
 class ConnectDatabase : public ::testing::Test {
@@ -27,7 +29,9 @@ protected:
     // The path as the Shell builds it: "\" before the file name, the name in other letter case.
     QByteArray settings_path() const { return platform::to_gbk(directory.path() + QStringLiteral("\\SYS_SET.EDB")); }
 
-    int32_t connect() const { return connect_database()(settings_path().constData(), platform::to_gbk(database.name()).constData()); }
+    int32_t connect() const {
+        return connect_database()(settings_path().constData(), platform::to_gbk(database.name()).constData());
+    }
 
     QTemporaryDir directory;
     test_support::TestDatabase database;
@@ -79,10 +83,10 @@ TEST_F(ConnectDatabase, ReconnectsAfterTheServerDropsTheConnection) {
 
 TEST_F(ConnectDatabase, AnswersZeroForUnusableSettings) {
     const QStringList settings = {
-        socket_settings(server, server.password + QStringLiteral("x")),   // wrong password
+        socket_settings(server, server.password + QStringLiteral("x")),                      // wrong password
         QStringLiteral("socket=%1\r\npassword=%2\r\n").arg(server.socket, server.password),  // no user
         QStringLiteral("user=%1\r\npassword=%2\r\n").arg(server.user, server.password),      // neither host nor socket
-        QStringLiteral("host=127.0.0.1\r\nport=abc\r\nuser=%1\r\n").arg(server.user),         // port not a number
+        QStringLiteral("host=127.0.0.1\r\nport=abc\r\nuser=%1\r\n").arg(server.user),        // port not a number
     };
     for (const QString& lines : settings) {
         write_settings(lines);
@@ -90,6 +94,4 @@ TEST_F(ConnectDatabase, AnswersZeroForUnusableSettings) {
     }
 }
 
-TEST_F(ConnectDatabase, AnswersZeroWithoutSettingsFile) {
-    EXPECT_EQ(connect(), 0);
-}
+TEST_F(ConnectDatabase, AnswersZeroWithoutSettingsFile) { EXPECT_EQ(connect(), 0); }

@@ -34,8 +34,8 @@ inline void expect_framed_and_unclipped(QWidget& dialog) {
             qobject_cast<QLineEdit*>(child) != nullptr || qobject_cast<QComboBox*>(child) != nullptr;
         if (!shows_text) continue;
         const QRect place(child->mapTo(&dialog, QPoint(0, 0)), child->size());
-        EXPECT_TRUE(inside.contains(place)) << qPrintable(title) << ": " << qPrintable(child->objectName())
-                                            << " sticks out of the dialog";
+        EXPECT_TRUE(inside.contains(place))
+            << qPrintable(title) << ": " << qPrintable(child->objectName()) << " sticks out of the dialog";
         const QSize needed = child->minimumSizeHint();
         EXPECT_GE(child->width(), needed.width()) << qPrintable(title) << ": " << qPrintable(child->objectName());
         EXPECT_GE(child->height(), needed.height()) << qPrintable(title) << ": " << qPrintable(child->objectName());

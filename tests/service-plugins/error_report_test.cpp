@@ -29,8 +29,8 @@ protected:
     // Runs the driver: `count` calls with the location and employee given.
     void report(int count, const QString& location, const QString& employee) const {
         QProcess driver;
-        driver.start(path("trace_driver"),
-                     {QStringLiteral(ORVANTA_PROGRAM_DIR "/dll_基本接口.dll"), QString::number(count), location, employee});
+        driver.start(path("trace_driver"), {QStringLiteral(ORVANTA_PROGRAM_DIR "/dll_基本接口.dll"),
+                                            QString::number(count), location, employee});
         ASSERT_TRUE(driver.waitForFinished(60000));
         ASSERT_EQ(driver.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().constData();
@@ -55,7 +55,8 @@ TEST_F(ErrorReport, EnabledTracingAppendsTimeLocationAndEmployee) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "earlier line");
     for (int i = 1; i < 3; ++i) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} 001_001_2001_001 张三$"))
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} 001_001_2001_001 张三$"))
                         .match(platform::from_gbk(lines[i]))
                         .hasMatch())
             << lines[i].constData();

@@ -19,15 +19,17 @@ protected:
     void SetUp() override {
         connection = database.connect();
         ASSERT_GT(connection, 0);
-        database.execute(QStringLiteral("insert into message_texts (code, kind, text) values "
-                                        "('001_001_00018', 'information', '程序已经在运行'), "
-                                        "('001_002_00005', 'question', '确定退出吗？'), "
-                                        "('001_002_00006', 'confirmation', '保存修改？')"));
+        database.execute(
+            QStringLiteral("insert into message_texts (code, kind, text) values "
+                           "('001_001_00018', 'information', '程序已经在运行'), "
+                           "('001_002_00005', 'question', '确定退出吗？'), "
+                           "('001_002_00006', 'confirmation', '保存修改？')"));
     }
     void TearDown() override { orv_mysql_close(connection); }
 
     int32_t show(int32_t on, const char* code, const QString& extra = QString()) const {
-        return plugin_function<MessageBoxFunction>("dll_公共接口.dll", "外部接口_信息框")(on, code, platform::to_gbk(extra).constData());
+        return plugin_function<MessageBoxFunction>("dll_公共接口.dll", "外部接口_信息框")(
+            on, code, platform::to_gbk(extra).constData());
     }
 
     test_support::TestDatabase database;

@@ -13,7 +13,8 @@ namespace service_plugin_tests {
 // null when the plug-in or the export is missing.
 template <typename Function>
 Function* plugin_function(const char* file, const char* name) {
-    const platform::LoadedLibrary library = platform::load_library(QStringLiteral(ORVANTA_PROGRAM_DIR "/") + QString::fromUtf8(file));
+    const platform::LoadedLibrary library =
+        platform::load_library(QStringLiteral(ORVANTA_PROGRAM_DIR "/") + QString::fromUtf8(file));
     if (library.handle <= 0) {
         ADD_FAILURE() << "cannot load " << file << ": " << qPrintable(library.error.detail);
         return nullptr;

@@ -16,7 +16,8 @@ using VersionCheck = int32_t(int32_t, const char*);
 // The check looks in the program directory, the test binary's, where fixture_有版本.dll states
 // version 2.0.00.06.1127 and fixture_无版本.dll states none.
 int32_t check(const QString& requirements) {
-    return plugin_function<VersionCheck>("dll_公共接口.dll", "外部接口_版本需求检查")(0, platform::to_gbk(requirements).constData());
+    return plugin_function<VersionCheck>("dll_公共接口.dll", "外部接口_版本需求检查")(
+        0, platform::to_gbk(requirements).constData());
 }
 
 }  // namespace

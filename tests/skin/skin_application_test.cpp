@@ -62,11 +62,15 @@ protected:
     void SetUp() override {
         SkinFixture::SetUp();
         for (const PictureAnswer& answer : picture_answers)
-            answer_with_file(QString::fromUtf8(answer.getter), QString::fromUtf8(answer.getter) + QStringLiteral(".png"),
+            answer_with_file(QString::fromUtf8(answer.getter),
+                             QString::fromUtf8(answer.getter) + QStringLiteral(".png"),
                              solid_picture(QSize(8, 8), answer.colour));
-        fakes::set_answer(QStringLiteral("外部接口_界面色_取背景颜色"), QString::number(platform::colour_value(background)));
-        fakes::set_answer(QStringLiteral("外部接口_界面色_取边框颜色"), QString::number(platform::colour_value(border)));
-        fakes::set_answer(QStringLiteral("外部接口_界面色_取组件背景色"), QString::number(platform::colour_value(component)));
+        fakes::set_answer(QStringLiteral("外部接口_界面色_取背景颜色"),
+                          QString::number(platform::colour_value(background)));
+        fakes::set_answer(QStringLiteral("外部接口_界面色_取边框颜色"),
+                          QString::number(platform::colour_value(border)));
+        fakes::set_answer(QStringLiteral("外部接口_界面色_取组件背景色"),
+                          QString::number(platform::colour_value(component)));
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::red);
         answer_with_file(QStringLiteral("外部接口_界面色_取树型框大图片图片组"), QStringLiteral("large.eil"),
@@ -83,7 +87,8 @@ TEST_F(ApplySkin, ColoursReachTheirUnitsAndTheComponentColourWinsOnTheOnlineArea
     EXPECT_EQ(menu_frame->fill_colour(), background);
     EXPECT_EQ(units().外形框_日期->background_colour(), background);
     for (const char16_t* name : {u"画板_菜单画板", u"画板_外形框_底画板", u"画板_外形框_显示画板", u"画板_状态条"})
-        EXPECT_EQ(shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_colour(), background)
+        EXPECT_EQ(shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_colour(),
+                  background)
             << QString::fromUtf16(name).toStdString();
     EXPECT_EQ(units().状态条1->background_colour(), background);
     EXPECT_EQ(units().树型框_主菜单->background_colour(), background);
@@ -114,8 +119,8 @@ TEST_F(ApplySkin, PicturesReachTheirUnitsAndTheNarrowButtonsKeepTheSmallOnes) {
     expect_shows(u"标签_日期_中", "外部接口_界面色_取标签中间图片");
     expect_shows(u"标签_日期_右", "外部接口_界面色_取标签右边图片");
     expect_shows(u"超级按钮2", "外部接口_界面色_取隐藏图片");
-    for (const char16_t* name : {u"超级按钮_退出", u"超级按钮_注销", u"超级按钮_关于", u"超级按钮_刷新", u"超级按钮_主菜单",
-                                 u"超级按钮_筛选", u"超级按钮_界面设置"})
+    for (const char16_t* name : {u"超级按钮_退出", u"超级按钮_注销", u"超级按钮_关于", u"超级按钮_刷新",
+                                 u"超级按钮_主菜单", u"超级按钮_筛选", u"超级按钮_界面设置"})
         expect_shows(name, "外部接口_界面色_取主程序正常按钮图片");
     for (const char16_t* name : {u"超级按钮_在线列表", u"超级按钮_时长"})
         expect_shows(name, "外部接口_界面色_取主程序正常小按钮图片");
@@ -126,7 +131,8 @@ TEST_F(ApplySkin, PicturesReachTheirUnitsAndTheNarrowButtonsKeepTheSmallOnes) {
     expect_shows(u"超级按钮_在线列表", "外部接口_界面色_取主程序点燃小按钮图片");
 
     for (const char16_t* name : {u"画板_快捷方式_大图标", u"画板_快捷方式_小图标"}) {
-        const QImage picture = shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_picture();
+        const QImage picture =
+            shell::main_window()->findChild<platform::Canvas*>(QString::fromUtf16(name))->background_picture();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.pixelColor(0, 0), answer_colour("外部接口_界面色_取标签中间图片"));
     }
@@ -190,8 +196,7 @@ TEST_F(ComposeTreeImageList, IconsAreRedrawnOverTheColourWithWhiteAndTransparent
 TEST_F(ComposeTreeImageList, BytesThatAreNoImageListLeaveAnEmptyList) {
     auto* tree = units().树型框_主菜单;
     tree->set_image_list(platform::ImageList::from_bytes(image_list_bytes(QSize(3, 2), {icon_of(Qt::red)})));
-    shell::compose_tree_image_list(tree, QByteArray("not a list"), QColor(221, 240, 255),
-                                   units().画板1);
+    shell::compose_tree_image_list(tree, QByteArray("not a list"), QColor(221, 240, 255), units().画板1);
     EXPECT_TRUE(tree->image_list().is_empty());
 }
 

@@ -110,11 +110,11 @@ TEST(SkinAssets, PicturesHaveTheSizesTheWindowIsDesignedFor) {
         const char16_t* name;
         QSize size;
     };
-    for (const Expected& expected : {Expected{u"top.jpg", QSize(800, 92)}, Expected{u"zb.jpg", QSize(17, 22)},
-                                     Expected{u"zj.jpg", QSize(17, 22)}, Expected{u"yb.jpg", QSize(17, 22)},
-                                     Expected{u"yc.jpg", QSize(9, 79)}, Expected{u"主程序正常.gif", QSize(74, 20)},
-                                     Expected{u"主程序点燃.gif", QSize(74, 20)}, Expected{u"小主程序正常.gif", QSize(55, 20)},
-                                     Expected{u"小主程序点燃.gif", QSize(55, 20)}}) {
+    for (const Expected& expected :
+         {Expected{u"top.jpg", QSize(800, 92)}, Expected{u"zb.jpg", QSize(17, 22)}, Expected{u"zj.jpg", QSize(17, 22)},
+          Expected{u"yb.jpg", QSize(17, 22)}, Expected{u"yc.jpg", QSize(9, 79)},
+          Expected{u"主程序正常.gif", QSize(74, 20)}, Expected{u"主程序点燃.gif", QSize(74, 20)},
+          Expected{u"小主程序正常.gif", QSize(55, 20)}, Expected{u"小主程序点燃.gif", QSize(55, 20)}}) {
         const QString name = QString::fromUtf16(expected.name);
         EXPECT_EQ(QImage::fromData(platform::read_file(program_directory + QStringLiteral("style/1/") + name)).size(),
                   expected.size)

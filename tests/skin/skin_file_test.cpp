@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/session.h"
 #include "db/db_fixture.h"
 #include "fake_recorder.h"
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
 #include "platform/text/gbk.h"
+#include "session/session.h"
 #include "skin/default_skin_file.h"
 #include "skin/theme_export.h"
 
@@ -45,8 +45,10 @@ protected:
         DbFixture::SetUp();
         database.load_demo();
         shell::session().run_directory = program.path() + QLatin1Char('/');
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_公共接口.dll"), program.filePath(QStringLiteral("dll_公共接口.dll"))));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_基本接口.dll"), program.filePath(QStringLiteral("dll_基本接口.dll"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_公共接口.dll"),
+                                program.filePath(QStringLiteral("dll_公共接口.dll"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_FAKES_DIR "/dll_基本接口.dll"),
+                                program.filePath(QStringLiteral("dll_基本接口.dll"))));
         css = program.filePath(QStringLiteral("css.ini"));
         ASSERT_TRUE(platform::write_file(css, "[旧]\r\nx=1\r\n"));
     }
@@ -61,8 +63,8 @@ TEST_F(ThemeExport, RewritesTheFileWithTheEmployeesThemeOnly) {
     const QString content = platform::from_gbk(platform::read_file(css));
     const QString name = database.single(QStringLiteral("select `界面名称` from jmzt where `界面编号`='1'"));
     ASSERT_FALSE(name.isEmpty());
-    EXPECT_TRUE(content.startsWith(QStringLiteral("[风格]\r\n当前风格=1\r\n1=") + name + QStringLiteral("\r\n\r\n[") + name +
-                                   QStringLiteral("]\r\n")))
+    EXPECT_TRUE(content.startsWith(QStringLiteral("[风格]\r\n当前风格=1\r\n1=") + name + QStringLiteral("\r\n\r\n[") +
+                                   name + QStringLiteral("]\r\n")))
         << qPrintable(content.left(200));
     EXPECT_EQ(content.count(QLatin1Char('[')), 2);
     EXPECT_FALSE(content.contains(QStringLiteral("旧")));

@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "session/session.h"
 #include "app/main_window.h"
-#include "session/main_window_design.h"
 #include "fake_recorder.h"
 #include "platform/files/files.h"
 #include "platform/units/image_list.h"
 #include "platform/units/window.h"
+#include "session/main_window_design.h"
+#include "session/session.h"
 
 class SkinFixture : public ::testing::Test {
 protected:

@@ -19,10 +19,10 @@ const char* const database_name_in_files = "qevk_oa";
 int32_t open_connection(const DatabaseServer& server, const QString& database, int32_t flags) {
     if (server.user.isEmpty()) return 0;
     const bool through_socket = !server.socket.isEmpty();
-    const int32_t connection = orv_mysql_connect(
-        through_socket ? "" : "127.0.0.1", server.port, server.socket.toUtf8().constData(),
-        server.user.toUtf8().constData(), server.password.toUtf8().constData(),
-        platform::to_gbk(database).constData(), "gbk", flags);
+    const int32_t connection =
+        orv_mysql_connect(through_socket ? "" : "127.0.0.1", server.port, server.socket.toUtf8().constData(),
+                          server.user.toUtf8().constData(), server.password.toUtf8().constData(),
+                          platform::to_gbk(database).constData(), "gbk", flags);
     if (connection == 0) ADD_FAILURE() << "cannot connect to the test server: " << orv_mysql_connect_error();
     return connection;
 }
@@ -91,8 +91,7 @@ TestDatabase::TestDatabase() {
     admin_connection_ = open_connection(database_server(), QString(), 0);
     if (admin_connection_ == 0) return;
     execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
-    for (const QString& file : schema_files())
-        load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/") + file);
+    for (const QString& file : schema_files()) load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/") + file);
 }
 
 TestDatabase::~TestDatabase() {
@@ -108,7 +107,8 @@ int32_t TestDatabase::connect_as_application() const {
     server.user = qEnvironmentVariable("ORVANTA_APP_DB_USER");
     server.password = qEnvironmentVariable("ORVANTA_APP_DB_PASSWORD");
     if (server.user.isEmpty()) {
-        ADD_FAILURE() << "No application credential: scripts/test exports ORVANTA_APP_DB_USER and ORVANTA_APP_DB_PASSWORD.";
+        ADD_FAILURE()
+            << "No application credential: scripts/test exports ORVANTA_APP_DB_USER and ORVANTA_APP_DB_PASSWORD.";
         return 0;
     }
     return open_connection(server, name_, 0);

@@ -18,7 +18,8 @@ struct DatabaseServer {
 DatabaseServer database_server();
 
 // A database of its own (unique name), created with charset gbk and loaded with the files
-// database/load-order lists (the roles gain the same grants on it), dropped again when the object dies. Connections come from the platform's MySQL facility.
+// database/load-order lists (the roles gain the same grants on it), dropped again when the object dies. Connections
+// come from the platform's MySQL facility.
 class TestDatabase {
 public:
     TestDatabase();

@@ -43,12 +43,18 @@ std::optional<AdminCommand> parse_admin_command(const QStringList& arguments, QS
         const QString& option = arguments.at(at);
         QString port;
         bool known = true;
-        if (option == QLatin1String("--settings")) known = option_value(command.settings_file);
-        else if (option == QLatin1String("--socket")) known = option_value(command.socket);
-        else if (option == QLatin1String("--host")) known = option_value(command.host);
-        else if (option == QLatin1String("--user")) known = option_value(command.user);
-        else if (option == QLatin1String("--database")) known = option_value(command.database);
-        else if (option == QLatin1String("--as")) known = option_value(command.acting_account);
+        if (option == QLatin1String("--settings"))
+            known = option_value(command.settings_file);
+        else if (option == QLatin1String("--socket"))
+            known = option_value(command.socket);
+        else if (option == QLatin1String("--host"))
+            known = option_value(command.host);
+        else if (option == QLatin1String("--user"))
+            known = option_value(command.user);
+        else if (option == QLatin1String("--database"))
+            known = option_value(command.database);
+        else if (option == QLatin1String("--as"))
+            known = option_value(command.acting_account);
         else if (option == QLatin1String("--port")) {
             if (!option_value(port)) return std::nullopt;
             bool number = false;

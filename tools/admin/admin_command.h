@@ -7,11 +7,12 @@
 
 struct AdminCommand {
     QString settings_file = QStringLiteral("sys_set.edb");  // the database connection, as sys_set.edb
-    QString socket, host, user;                               // override the file's
+    QString socket, host, user;                             // override the file's
     int port = 0;
     QString database = QStringLiteral("qevk_oa");
     QString acting_account;  // --as: the administrator who acts
-    QString name;            // create-account, reset-password, lock, unlock, grant, revoke, sessions, end-sessions, audit, bootstrap
+    QString
+        name;  // create-account, reset-password, lock, unlock, grant, revoke, sessions, end-sessions, audit, bootstrap
     QStringList arguments;
 };
 

@@ -60,13 +60,12 @@ int32_t connect(const AdminCommand& command) {
         if (!password) return 0;
         settings.password = platform::to_gbk(*password);
     }
-    const int32_t connection =
-        orv_mysql_connect(settings.host.constData(), settings.port, settings.socket.constData(), settings.user.constData(),
-                          settings.password.constData(), platform::to_gbk(command.database).constData(),
-                          settings.charset.isEmpty() ? "gbk" : settings.charset.constData(), 0);
+    const int32_t connection = orv_mysql_connect(settings.host.constData(), settings.port, settings.socket.constData(),
+                                                 settings.user.constData(), settings.password.constData(),
+                                                 platform::to_gbk(command.database).constData(),
+                                                 settings.charset.isEmpty() ? "gbk" : settings.charset.constData(), 0);
     settings.password.fill('\0');
-    if (connection <= 0)
-        complain(QStringLiteral("无法连接数据库：") + platform::from_gbk(orv_mysql_connect_error()));
+    if (connection <= 0) complain(QStringLiteral("无法连接数据库：") + platform::from_gbk(orv_mysql_connect_error()));
     return connection;
 }
 
@@ -144,9 +143,11 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
         const std::optional<QByteArray> hash = new_password_hash(connection, target);
         if (!hash) return exit_refused;
         const bool create = name == QLatin1String("create-account");
-        return done(accounts::call_procedure(connection, create ? QStringLiteral("create_account") : QStringLiteral("reset_password"),
-                                         token, {target, QString::fromLatin1(*hash)}),
-                    create ? QStringLiteral("账户 %1 已建立。").arg(target) : QStringLiteral("账户 %1 的密码已重置。").arg(target));
+        return done(accounts::call_procedure(
+                        connection, create ? QStringLiteral("create_account") : QStringLiteral("reset_password"), token,
+                        {target, QString::fromLatin1(*hash)}),
+                    create ? QStringLiteral("账户 %1 已建立。").arg(target)
+                           : QStringLiteral("账户 %1 的密码已重置。").arg(target));
     }
     if (name == QLatin1String("lock"))
         return done(accounts::call_procedure(connection, QStringLiteral("lock_account"), token, {target}),
@@ -161,9 +162,11 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
         const bool grant = name == QLatin1String("grant");
         for (const QString& menu : command.arguments.mid(1)) {
             const QString refusal = accounts::call_procedure(
-                connection, grant ? QStringLiteral("grant_menu") : QStringLiteral("revoke_menu"), token, {target, menu});
-            const int code = done(refusal, (grant ? QStringLiteral("已授予 %1 菜单项 %2。") : QStringLiteral("已收回 %1 的菜单项 %2。"))
-                                               .arg(target, menu));
+                connection, grant ? QStringLiteral("grant_menu") : QStringLiteral("revoke_menu"), token,
+                {target, menu});
+            const int code = done(
+                refusal, (grant ? QStringLiteral("已授予 %1 菜单项 %2。") : QStringLiteral("已收回 %1 的菜单项 %2。"))
+                             .arg(target, menu));
             if (code != 0) return code;
         }
         return 0;
@@ -172,9 +175,10 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
         return print_rows(connection, QStringLiteral("list_sessions"), token, {},
                           {QStringLiteral("id"), QStringLiteral("account"), QStringLiteral("address"),
                            QStringLiteral("created"), QStringLiteral("last_seen")});
-    return print_rows(connection, QStringLiteral("read_audit"), token, {command.arguments.value(0, QStringLiteral("20"))},
-                      {QStringLiteral("at"), QStringLiteral("actor"), QStringLiteral("action"), QStringLiteral("target"),
-                       QStringLiteral("detail"), QStringLiteral("address")});
+    return print_rows(connection, QStringLiteral("read_audit"), token,
+                      {command.arguments.value(0, QStringLiteral("20"))},
+                      {QStringLiteral("at"), QStringLiteral("actor"), QStringLiteral("action"),
+                       QStringLiteral("target"), QStringLiteral("detail"), QStringLiteral("address")});
 }
 
 int run(int32_t connection, const AdminCommand& command) {
@@ -197,7 +201,8 @@ int run(int32_t connection, const AdminCommand& command) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 1 && (arguments.at(0) == QLatin1String("--help") || arguments.at(0) == QLatin1String("-h"))) {
+    if (arguments.size() == 1 &&
+        (arguments.at(0) == QLatin1String("--help") || arguments.at(0) == QLatin1String("-h"))) {
         std::fputs(admin_usage().toUtf8().constData(), stdout);
         return 0;
     }

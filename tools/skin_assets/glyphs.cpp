@@ -117,18 +117,26 @@ void draw_in_grid(Pen& pen, int glyph, const Ink& ink) {
     case 6:  // building
         pen.rect(3, 1, 10, 14, ink.main, 0.8);
         for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 3; ++column) pen.rect(4.5 + column * 2.6, 2.6 + row * 2.6, 1.6, 1.6, ink.white);
+            for (int column = 0; column < 3; ++column)
+                pen.rect(4.5 + column * 2.6, 2.6 + row * 2.6, 1.6, 1.6, ink.white);
         pen.rect(6.8, 12.5, 2.4, 2.5, ink.deep);
         break;
     case 7:  // calendar
         pen.rect(1.5, 2.5, 13, 12.5, ink.white, 1.2);
-        pen.outline([] { QPainterPath p; p.addRoundedRect(QRectF(1.5, 2.5, 13, 12.5), 1.2, 1.2); return p; }(), ink.main, 1.0);
+        pen.outline(
+            [] {
+                QPainterPath p;
+                p.addRoundedRect(QRectF(1.5, 2.5, 13, 12.5), 1.2, 1.2);
+                return p;
+            }(),
+            ink.main, 1.0);
         pen.rect(1.5, 2.5, 13, 3.5, ink.main, 1.2);
         pen.rect(4, 1, 1.6, 3, ink.deep, 0.6);
         pen.rect(10.4, 1, 1.6, 3, ink.deep, 0.6);
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
-                pen.rect(3.2 + column * 2.6, 7.3 + row * 2.4, 1.6, 1.4, row == 1 && column == 2 ? ink.accent : ink.main);
+                pen.rect(3.2 + column * 2.6, 7.3 + row * 2.4, 1.6, 1.4,
+                         row == 1 && column == 2 ? ink.accent : ink.main);
         break;
     case 8: {  // mail
         pen.rect(1, 3.5, 14, 9.5, ink.main, 1);
@@ -252,7 +260,13 @@ void draw_in_grid(Pen& pen, int glyph, const Ink& ink) {
     }
     case 24:  // printer
         pen.rect(4, 1, 8, 5, ink.white, 0.4);
-        pen.outline([] { QPainterPath p; p.addRect(QRectF(4, 1, 8, 5)); return p; }(), ink.grey, 0.8);
+        pen.outline(
+            [] {
+                QPainterPath p;
+                p.addRect(QRectF(4, 1, 8, 5));
+                return p;
+            }(),
+            ink.grey, 0.8);
         pen.rect(1, 5, 14, 7, ink.grey, 1.5);
         pen.rect(4, 9.5, 8, 5.5, ink.white, 0.4);
         pen.line({5.5, 11.5}, {10.5, 11.5}, ink.main, 0.9);

@@ -21,8 +21,8 @@ QImage view_glyph(const Theme& theme, bool large, ButtonState state) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = state == ButtonState::disabled ? QColor(165, 168, 172)
-                       : state == ButtonState::hover ? theme.accent
-                                                     : theme.deep;
+                       : state == ButtonState::hover  ? theme.accent
+                                                      : theme.deep;
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     if (large) {
@@ -61,8 +61,8 @@ QImage key(const Theme& theme, QSize size, const QString& label, bool operation)
 QImage avatar(const Theme& theme, int kind, int variant) {
     static const QColor backdrops[] = {QColor(120, 190, 235), QColor(240, 185, 120), QColor(140, 205, 150),
                                        QColor(205, 160, 225), QColor(235, 140, 140), QColor(150, 170, 200)};
-    static const QColor hair[] = {QColor(50, 40, 35), QColor(110, 70, 40), QColor(30, 30, 30),
-                                  QColor(150, 100, 50), QColor(80, 50, 40), QColor(60, 60, 70)};
+    static const QColor hair[] = {QColor(50, 40, 35),   QColor(110, 70, 40), QColor(30, 30, 30),
+                                  QColor(150, 100, 50), QColor(80, 50, 40),  QColor(60, 60, 70)};
     QImage picture = blank(QSize(48, 48));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -148,9 +148,9 @@ platform::ImageList glyph_pictures(const Theme& theme, int side, int count, bool
 
 platform::ImageList calculator_keys(const Theme& theme, bool wide) {
     const QSize size = wide ? QSize(68, 24) : QSize(32, 24);
-    const QStringList labels = wide ? QStringList{QStringLiteral("="), QStringLiteral("0"), QStringLiteral("清除"),
-                                                  QStringLiteral("退格")}
-                                    : QStringLiteral("7 8 9 ÷ 4 5 6 × 1 2 3 − 0 . = + C ← % √").split(QLatin1Char(' '));
+    const QStringList labels =
+        wide ? QStringList{QStringLiteral("="), QStringLiteral("0"), QStringLiteral("清除"), QStringLiteral("退格")}
+             : QStringLiteral("7 8 9 ÷ 4 5 6 × 1 2 3 − 0 . = + C ← % √").split(QLatin1Char(' '));
     platform::ImageList keys(size);
     for (const QString& label : labels) {
         const bool operation = !label.at(0).isDigit() && label != QStringLiteral(".");

@@ -211,8 +211,6 @@ QImage assistant(const Theme& theme) {
     return picture;
 }
 
-QImage start_picture(const Theme& theme, QSize size) {
-    return banner(theme, size, QStringLiteral("欢迎登录"));
-}
+QImage start_picture(const Theme& theme, QSize size) { return banner(theme, size, QStringLiteral("欢迎登录")); }
 
 }  // namespace skin_assets

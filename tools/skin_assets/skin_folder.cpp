@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include <cstdio>
 #include <QPainter>
+#include <cstdio>
 
 #include "image_lists.h"
 #include "pictures.h"

@@ -9,13 +9,13 @@
 namespace skin_assets {
 
 struct Theme {
-    QString folder;      // below the program directory, e.g. "style/1"
-    QColor background;   // 背景颜色
-    QColor border;       // 边框颜色: the main colour of frames and icons
-    QColor component;    // 组件背景色
-    QColor tab;          // 选择夹_底色
-    QColor deep;         // darker shade of the main colour
-    QColor accent;       // the warm second colour of icons and highlights
+    QString folder;     // below the program directory, e.g. "style/1"
+    QColor background;  // 背景颜色
+    QColor border;      // 边框颜色: the main colour of frames and icons
+    QColor component;   // 组件背景色
+    QColor tab;         // 选择夹_底色
+    QColor deep;        // darker shade of the main colour
+    QColor accent;      // the warm second colour of icons and highlights
 };
 
 // style/1: calm blue; style/2: sea green.

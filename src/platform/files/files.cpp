@@ -12,8 +12,7 @@ namespace {
 // The entry of `directory` whose name equals `name` ignoring case, or an empty text.
 QString find_entry_ignoring_case(const QString& directory, const QString& name) {
     const QStringList entries =
-        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
     }
@@ -54,8 +53,7 @@ QString resolve_path(const QString& path) {
             resolved = exact;
             continue;
         }
-        const QString entry = find_entry_ignoring_case(resolved.isEmpty() ? QStringLiteral(".") : resolved,
-                                                       component);
+        const QString entry = find_entry_ignoring_case(resolved.isEmpty() ? QStringLiteral(".") : resolved, component);
         if (entry.isEmpty()) {
             // Nothing matches: keep the rest as written.
             QString rest = components.mid(i).join(QLatin1Char('/'));
@@ -68,9 +66,7 @@ QString resolve_path(const QString& path) {
     return resolved;
 }
 
-bool file_exists(const QString& path) {
-    return !path.isEmpty() && QFileInfo::exists(resolve_path(path));
-}
+bool file_exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(resolve_path(path)); }
 
 QByteArray read_file(const QString& path, bool* ok) {
     QFile file(resolve_path(path));

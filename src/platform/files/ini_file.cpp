@@ -95,8 +95,7 @@ void insert_line(QByteArrayList& lines, qsizetype index, const QByteArray& text)
 
 }  // namespace
 
-QString read_ini_value(const QString& path, const QString& section, const QString& key,
-                       const QString& default_value) {
+QString read_ini_value(const QString& path, const QString& section, const QString& key, const QString& default_value) {
     bool read = false;
     const QByteArrayList lines = split_lines(read_file(path, &read));
     if (!read) return default_value;

@@ -42,10 +42,9 @@ MYSQL* Connection::connect_new() {
         mysql_options(mysql, MYSQL_OPT_READ_TIMEOUT, &timeout);
         mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &timeout);
     }
-    if (mysql_real_connect(mysql, or_null(parameters_.host), or_null(parameters_.user),
-                           parameters_.password.c_str(), or_null(parameters_.database),
-                           static_cast<unsigned int>(parameters_.port), or_null(parameters_.unix_socket),
-                           CLIENT_MULTI_RESULTS) == nullptr) {
+    if (mysql_real_connect(mysql, or_null(parameters_.host), or_null(parameters_.user), parameters_.password.c_str(),
+                           or_null(parameters_.database), static_cast<unsigned int>(parameters_.port),
+                           or_null(parameters_.unix_socket), CLIENT_MULTI_RESULTS) == nullptr) {
         set_error(mysql_error(mysql));
         mysql_close(mysql);
         return nullptr;
@@ -119,8 +118,7 @@ int32_t Connection::escape(const char* value, char* out, int32_t size) const {
     const size_t length = std::strlen(value);
     std::vector<char> escaped(length * 2 + 1);
     const unsigned long written = mysql_real_escape_string(mysql_, escaped.data(), value, length);
-    if (written == static_cast<unsigned long>(-1) || size < 0 || written + 1 > static_cast<size_t>(size))
-        return -1;
+    if (written == static_cast<unsigned long>(-1) || size < 0 || written + 1 > static_cast<size_t>(size)) return -1;
     std::memcpy(out, escaped.data(), written + 1);
     return int32_t(written);
 }

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-using platform::mysql::ConnectParameters;
 using platform::mysql::Connection;
+using platform::mysql::ConnectParameters;
 using platform::mysql::HandleRegistry;
 using platform::mysql::Recordset;
 

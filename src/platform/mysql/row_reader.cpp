@@ -8,7 +8,9 @@
 namespace platform::mysql {
 namespace {
 
-int32_t rows_of(int32_t connection, const QString& sql) { return execute(connection, sql) ? take_result(connection) : 0; }
+int32_t rows_of(int32_t connection, const QString& sql) {
+    return execute(connection, sql) ? take_result(connection) : 0;
+}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ std::optional<QByteArray> checked_string_literal(int32_t connection, const QByte
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0) literal += "\\0";
         QByteArray escaped(2 * pieces[i].size() + 1, '\0');
-        const int32_t length = orv_mysql_escape(connection, pieces[i].constData(), escaped.data(), int32_t(escaped.size()));
+        const int32_t length =
+            orv_mysql_escape(connection, pieces[i].constData(), escaped.data(), int32_t(escaped.size()));
         if (length < 0) return std::nullopt;
         literal += QByteArrayView(escaped.constData(), length);
     }
@@ -39,17 +40,26 @@ QString escaped_text(const QString& value) {
     out.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case 0x00: out += QLatin1String("\\0"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case 0x1A: out += QLatin1String("\\Z"); break;
+        case 0x00:
+            out += QLatin1String("\\0");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case 0x1A:
+            out += QLatin1String("\\Z");
+            break;
         case '\\':
         case '\'':
         case '"':
             out += QLatin1Char('\\');
             out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;

@@ -70,8 +70,7 @@ QString named_mutex_path(const QString& name) {
 int32_t create_named_mutex(const QString& name) {
     const QString path = named_mutex_path(name);
     if (path.isEmpty()) return 0;
-    const int descriptor =
-        open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0) return 0;
     struct flock lock = whole_file_lock();
     if (fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {

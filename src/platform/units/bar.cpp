@@ -27,13 +27,17 @@ Bar::Bar(const QString& name, Kind kind, QWidget* parent) : QWidget(parent), kin
 }
 
 void Bar::set_minimum(int minimum) {
-    if (progress_ != nullptr) progress_->setMinimum(minimum);
-    else slider_->setMinimum(minimum);
+    if (progress_ != nullptr)
+        progress_->setMinimum(minimum);
+    else
+        slider_->setMinimum(minimum);
 }
 
 void Bar::set_maximum(int maximum) {
-    if (progress_ != nullptr) progress_->setMaximum(maximum);
-    else slider_->setMaximum(maximum);
+    if (progress_ != nullptr)
+        progress_->setMaximum(maximum);
+    else
+        slider_->setMaximum(maximum);
 }
 
 int Bar::minimum() const { return progress_ != nullptr ? progress_->minimum() : slider_->minimum(); }
@@ -42,8 +46,10 @@ int Bar::maximum() const { return progress_ != nullptr ? progress_->maximum() : 
 
 void Bar::set_value(int value) {
     const int kept = std::clamp(value, minimum(), std::max(minimum(), maximum()));
-    if (progress_ != nullptr) progress_->setValue(kept);
-    else slider_->setValue(kept);
+    if (progress_ != nullptr)
+        progress_->setValue(kept);
+    else
+        slider_->setValue(kept);
 }
 
 int Bar::value() const { return progress_ != nullptr ? progress_->value() : slider_->value(); }

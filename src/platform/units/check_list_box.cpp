@@ -4,9 +4,8 @@ namespace platform {
 
 CheckListBox::CheckListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     register_unit(this, name);
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        emit check_changed(this, row(item), item->checkState() == Qt::Checked);
-    });
+    connect(this, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { emit check_changed(this, row(item), item->checkState() == Qt::Checked); });
 }
 
 int CheckListBox::add_line(const QString& text, int value) {

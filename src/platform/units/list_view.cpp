@@ -66,12 +66,14 @@ ListView::ListView(const QString& name, QWidget* parent)
     report_view_->setUniformRowHeights(true);
 
     QItemSelectionModel* selection = nullptr;
-    for (QAbstractItemView* shown : {static_cast<QAbstractItemView*>(large_view_),
-                                     static_cast<QAbstractItemView*>(small_view_),
-                                     static_cast<QAbstractItemView*>(report_view_)}) {
+    for (QAbstractItemView* shown :
+         {static_cast<QAbstractItemView*>(large_view_), static_cast<QAbstractItemView*>(small_view_),
+          static_cast<QAbstractItemView*>(report_view_)}) {
         shown->setModel(model_);
-        if (selection == nullptr) selection = shown->selectionModel();
-        else shown->setSelectionModel(selection);
+        if (selection == nullptr)
+            selection = shown->selectionModel();
+        else
+            shown->setSelectionModel(selection);
         shown->setSelectionMode(QAbstractItemView::SingleSelection);
         shown->setSelectionBehavior(QAbstractItemView::SelectRows);
         shown->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,7 +124,8 @@ void ListView::fit_columns() {
         // The wider of the title and the texts.
         report_view_->resizeColumnToContents(column);
         if (column == count - 1)
-            header->resizeSection(column, std::max(header->sectionSize(column), report_view_->viewport()->width() - used));
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column), report_view_->viewport()->width() - used));
         used += header->sectionSize(column);
     }
 }
@@ -130,8 +133,10 @@ void ListView::fit_columns() {
 void ListView::place_icons_in_grid() {
     const QFontMetrics metrics = fontMetrics();
     const int caption = metrics.horizontalAdvance(QString(caption_characters, QChar(0x4E2D)));
-    large_view_->setGridSize(icon_cell_size(View::large_icons, large_images_.picture_size(), caption, metrics.height()));
-    small_view_->setGridSize(icon_cell_size(View::small_icons, small_images_.picture_size(), caption, metrics.height()));
+    large_view_->setGridSize(
+        icon_cell_size(View::large_icons, large_images_.picture_size(), caption, metrics.height()));
+    small_view_->setGridSize(
+        icon_cell_size(View::small_icons, small_images_.picture_size(), caption, metrics.height()));
 }
 
 void ListView::apply_column_widths() {
@@ -173,8 +178,7 @@ bool ListView::select_row(int row) {
         return true;
     }
     if (!model_->has_row(row)) return false;
-    selection->setCurrentIndex(model_->index(row, 0),
-                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return true;
 }
 
@@ -216,9 +220,9 @@ void ListView::set_small_images(const ImageList& images) {
 
 void ListView::set_list_background(const QColor& colour) {
     list_background_ = colour;
-    for (QAbstractItemView* shown : {static_cast<QAbstractItemView*>(large_view_),
-                                     static_cast<QAbstractItemView*>(small_view_),
-                                     static_cast<QAbstractItemView*>(report_view_)}) {
+    for (QAbstractItemView* shown :
+         {static_cast<QAbstractItemView*>(large_view_), static_cast<QAbstractItemView*>(small_view_),
+          static_cast<QAbstractItemView*>(report_view_)}) {
         QPalette colours = shown->palette();
         colours.setColor(QPalette::Base, colour);
         shown->setPalette(colours);

@@ -47,8 +47,10 @@ int TreeView::add_item(int parent_index, const QString& caption, int image, int 
     item->setChildIndicatorPolicy(has_children ? QTreeWidgetItem::ShowIndicator
                                                : QTreeWidgetItem::DontShowIndicatorWhenChildless);
     show_icon(item);
-    if (parent != nullptr) parent->addChild(item);
-    else addTopLevelItem(item);
+    if (parent != nullptr)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
     return index_of(item);
 }
 

@@ -32,16 +32,18 @@ QWidget* owner_of(QWidget& window, QWidget* owner) {
 // is shown again.
 void set_owner_and_flags(QWidget& window, QWidget* owner) {
     const bool shown = window.isVisible();
-    if (owner != nullptr && window.parentWidget() != owner) window.setParent(owner, dialog_flags());
-    else window.setWindowFlags(dialog_flags());
+    if (owner != nullptr && window.parentWidget() != owner)
+        window.setParent(owner, dialog_flags());
+    else
+        window.setWindowFlags(dialog_flags());
     window.setWindowModality(Qt::ApplicationModal);
     if (shown) window.show();
 }
 
 int least_width(QWidget& window) {
-    const int content = window.layout() != nullptr ? window.layout()->totalMinimumSize().width() : window.minimumWidth();
-    return std::max(content,
-                    title_bar_width(window.windowTitle(), QApplication::font("QMdiSubWindowTitleBar")));
+    const int content =
+        window.layout() != nullptr ? window.layout()->totalMinimumSize().width() : window.minimumWidth();
+    return std::max(content, title_bar_width(window.windowTitle(), QApplication::font("QMdiSubWindowTitleBar")));
 }
 
 }  // namespace

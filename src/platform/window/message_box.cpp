@@ -48,10 +48,12 @@ MessageIcon icon_of(uint32_t type) {
 MessageAnswer message_box(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons) {
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
-    if (buttons == MessageButtons::yes_no) shown = QMessageBox::Yes | QMessageBox::No;
-    else if (buttons == MessageButtons::ok_cancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
-    QMessageBox box(box_icon(icon), caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption,
-                    text, shown, owner != nullptr ? owner : dialog_owner());
+    if (buttons == MessageButtons::yes_no)
+        shown = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MessageButtons::ok_cancel)
+        shown = QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox box(box_icon(icon), caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
+                    shown, owner != nullptr ? owner : dialog_owner());
     box.setWindowFlags(dialog_flags());
     box.exec();
     switch (buttons) {

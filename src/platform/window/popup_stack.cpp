@@ -79,7 +79,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Hide && type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+        if (type != QEvent::Hide && type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+            return false;
         auto* window = qobject_cast<QWidget*>(watched);
         if (window == nullptr || !window->isWindow()) return false;
         if (shown_popups().contains(window)) {
@@ -127,8 +128,10 @@ QRect popup_area(const QRect& available, const QList<QRect>& keep_clear, int gap
     const QPoint centre = available.center();
     for (const QRect& kept : keep_clear) {
         if (!kept.intersects(available) || kept.right() <= centre.x()) continue;
-        if (kept.top() > centre.y()) area.setBottom(std::min(area.bottom(), kept.top() - gap - 1));
-        else area.setTop(std::max(area.top(), kept.bottom() + gap + 1));
+        if (kept.top() > centre.y())
+            area.setBottom(std::min(area.bottom(), kept.top() - gap - 1));
+        else
+            area.setTop(std::max(area.top(), kept.bottom() + gap + 1));
     }
     return area.height() > 0 ? area : available;
 }

@@ -87,8 +87,7 @@ intptr_t SetWindowLongA(int32_t window, int32_t index, intptr_t value) {
     return reinterpret_cast<intptr_t>(previous);
 }
 
-intptr_t CallWindowProcA(WNDPROC procedure, int32_t window, uint32_t message, intptr_t wparam,
-                         intptr_t lparam) {
+intptr_t CallWindowProcA(WNDPROC procedure, int32_t window, uint32_t message, intptr_t wparam, intptr_t lparam) {
     if (procedure == nullptr) return 0;
     return procedure(window, message, wparam, lparam);
 }

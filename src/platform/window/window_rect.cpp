@@ -17,8 +17,7 @@ int32_t GetWindowRect(int32_t window, RECT* rect) {
     const QWidget* shown = platform::widget(window);
     if (shown == nullptr || rect == nullptr) return 0;
     // A top-level window includes its frame; a child window is its own area on the screen.
-    store(shown->isWindow() ? shown->frameGeometry() : QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()),
-          rect);
+    store(shown->isWindow() ? shown->frameGeometry() : QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()), rect);
     return 1;
 }
 

@@ -25,16 +25,20 @@ int32_t ShowWindow(int32_t window, int32_t command) {
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        if (top_level) shown->showNormal();
-        else shown->show();
+        if (top_level)
+            shown->showNormal();
+        else
+            shown->show();
         break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
         if (top_level) shown->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
-        if (top_level) shown->showMaximized();
-        else shown->show();
+        if (top_level)
+            shown->showMaximized();
+        else
+            shown->show();
         break;
     case SW_SHOW:
         shown->show();

@@ -76,8 +76,8 @@ protected:
 
     // Writes `text` (GBK, LF turned into CR LF) as the test file.
     void write_text(const QString& text) {
-        ASSERT_TRUE(platform::write_file(file, platform::to_gbk(QString(text).replace(QLatin1String("\n"),
-                                                                                       QLatin1String("\r\n")))));
+        ASSERT_TRUE(platform::write_file(
+            file, platform::to_gbk(QString(text).replace(QLatin1String("\n"), QLatin1String("\r\n")))));
     }
 
     QString content() const { return platform::from_gbk(platform::read_file(file)); }
@@ -90,11 +90,14 @@ TEST_F(IniFileTest, KeyByKeyWritingReproducesTheDefaultSkinFile) {
     const QStringList lines = QString::fromUtf8(default_skin_lines).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 55);  // the empty line 4 comes from the value ending with CR LF
 
-    ASSERT_TRUE(platform::write_ini_value(file, QStringLiteral("风格"), QStringLiteral("当前风格"), QStringLiteral("0")));
-    ASSERT_TRUE(platform::write_ini_value(file, QStringLiteral("风格"), QStringLiteral("0"), QStringLiteral("蓝色风格\r\n")));
+    ASSERT_TRUE(
+        platform::write_ini_value(file, QStringLiteral("风格"), QStringLiteral("当前风格"), QStringLiteral("0")));
+    ASSERT_TRUE(
+        platform::write_ini_value(file, QStringLiteral("风格"), QStringLiteral("0"), QStringLiteral("蓝色风格\r\n")));
     for (const QString& line : lines.mid(4)) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        ASSERT_TRUE(platform::write_ini_value(file, QStringLiteral("蓝色风格"), line.left(equals), line.mid(equals + 1)));
+        ASSERT_TRUE(
+            platform::write_ini_value(file, QStringLiteral("蓝色风格"), line.left(equals), line.mid(equals + 1)));
     }
 
     const QByteArray expected =
@@ -106,15 +109,15 @@ TEST_F(IniFileTest, KeyByKeyWritingReproducesTheDefaultSkinFile) {
 
 TEST_F(IniFileTest, BatchWritingGivesTheBytesOfKeyByKeyWriting) {
     const QList<platform::IniEntry> entries{
-        {QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("新")},     // replaced in place
-        {QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")},      // added to its section
+        {QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("新")},         // replaced in place
+        {QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")},          // added to its section
         {QStringLiteral("风格"), QStringLiteral("0"), QStringLiteral("蓝\r\n")},  // new section, value with CR LF
-        {QStringLiteral("风格"), QStringLiteral("1"), QStringLiteral("绿")},   // before that entry's blank line
-        {QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("again")},  // an earlier entry of the batch
+        {QStringLiteral("风格"), QStringLiteral("1"), QStringLiteral("绿")},      // before that entry's blank line
+        {QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("again")},      // an earlier entry of the batch
     };
     const QByteArray starts[] = {
-        QByteArray(),                                         // no file
-        QByteArray("[A]\r\nx=1"),                              // unterminated last line
+        QByteArray(),                                                   // no file
+        QByteArray("[A]\r\nx=1"),                                       // unterminated last line
         QByteArray("[B]\r\n;\xFF\x80 note\r\n\r\n[A]\r\nx=1\r\n\r\n"),  // other bytes kept
     };
     const QString one_by_one = directory.path() + QStringLiteral("/one_by_one.ini");
@@ -135,16 +138,17 @@ TEST_F(IniFileTest, BatchWritingGivesTheBytesOfKeyByKeyWriting) {
 }
 
 TEST_F(IniFileTest, ReadsValuesIgnoringCaseOfNames) {
-    write_text(QStringLiteral("[风格]\n当前风格=0\n[Skin]\nPath=style\\1\\\nFormula=a=b\nEmpty=\n"
-                              "  Spaced = x \n[Other]\nkey=other\n"));
+    write_text(
+        QStringLiteral("[风格]\n当前风格=0\n[Skin]\nPath=style\\1\\\nFormula=a=b\nEmpty=\n"
+                       "  Spaced = x \n[Other]\nkey=other\n"));
     const struct {
         const char* section;
         const char* key;
         const char* value;
     } cases[] = {
-        {"风格", "当前风格", "0"},        {"SKIN", "path", "style\\1\\"}, {"skin", "Formula", "a=b"},
-        {"Skin", "Empty", ""},            {"Skin", "Spaced", " x "},      {"Other", "KEY", "other"},
-        {"Skin", "key", "(default)"},     {"风格", "Path", "(default)"},  {"Missing", "key", "(default)"},
+        {"风格", "当前风格", "0"},    {"SKIN", "path", "style\\1\\"}, {"skin", "Formula", "a=b"},
+        {"Skin", "Empty", ""},        {"Skin", "Spaced", " x "},      {"Other", "KEY", "other"},
+        {"Skin", "key", "(default)"}, {"风格", "Path", "(default)"},  {"Missing", "key", "(default)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::read_ini_value(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key),
@@ -159,8 +163,10 @@ TEST_F(IniFileTest, ReadsValuesIgnoringCaseOfNames) {
 
 TEST_F(IniFileTest, ReadsFilesWithBareLineFeeds) {
     ASSERT_TRUE(platform::write_file(file, QByteArray("[odbc]\nserver=10.0.0.5\nserverport=1234")));
-    EXPECT_EQ(platform::read_ini_value(file, QStringLiteral("odbc"), QStringLiteral("server")), QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(platform::read_ini_value(file, QStringLiteral("odbc"), QStringLiteral("serverport")), QStringLiteral("1234"));
+    EXPECT_EQ(platform::read_ini_value(file, QStringLiteral("odbc"), QStringLiteral("server")),
+              QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(platform::read_ini_value(file, QStringLiteral("odbc"), QStringLiteral("serverport")),
+              QStringLiteral("1234"));
 }
 
 TEST_F(IniFileTest, ReplacesAnExistingKeyInPlaceAndKeepsOtherBytes) {

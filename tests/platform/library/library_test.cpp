@@ -71,12 +71,15 @@ TEST(Library, EveryFailureNamesItsReason) {
     EXPECT_EQ(missing.error.failure, LibraryFailure::file_missing);
     EXPECT_EQ(missing.error.detail, platform::program_directory() + QStringLiteral("no_such_模块.dll"));
 
-    const platform::LoadedLibrary unloadable = platform::load_library(directory.path() + QStringLiteral("\\BROKEN.dll"));
+    const platform::LoadedLibrary unloadable =
+        platform::load_library(directory.path() + QStringLiteral("\\BROKEN.dll"));
     EXPECT_EQ(unloadable.handle, 0);
     EXPECT_EQ(unloadable.error.failure, LibraryFailure::cannot_load);
-    EXPECT_TRUE(unloadable.error.detail.contains(QStringLiteral("broken.dll"))) << unloadable.error.detail.toStdString();
+    EXPECT_TRUE(unloadable.error.detail.contains(QStringLiteral("broken.dll")))
+        << unloadable.error.detail.toStdString();
 
-    const platform::LoadedLibrary fixture = platform::load_library(QString::fromUtf8(ORVANTA_LIBRARY_FIXTURE_DIR "/Fixture_模块.dll"));
+    const platform::LoadedLibrary fixture =
+        platform::load_library(QString::fromUtf8(ORVANTA_LIBRARY_FIXTURE_DIR "/Fixture_模块.dll"));
     ASSERT_GT(fixture.handle, 0);
     const platform::LibrarySymbol absent = platform::library_symbol(fixture.handle, QStringLiteral("外部接口_调用dll"));
     EXPECT_EQ(absent.address, nullptr);

@@ -10,19 +10,23 @@ using test_support::TestDatabase;
 
 namespace {
 
-const QStringList skin_keys = QStringLiteral(
-    "背景颜色 边框颜色 图片路径 主窗口图片 子窗口图片 标签左边图片 标签右边图片 标签中间图片 隐藏图片 显示图片 "
-    "选择夹_底色 选择夹_边框颜色 组件背景色 超级按钮 程序树型框 工具条 树型框大图片 树型框小图片 精灵图片 "
-    "精灵按钮正常图片 精灵按钮按下图片 图形按钮图片 计算器小超级按钮 计算器大超级按钮 个性设置球星 个性设置女 "
-    "个性设置男 主程序正常 主程序点燃 主程序禁止 小主程序正常 小主程序点燃 小主程序禁止 大主程序正常 大主程序点燃 "
-    "大主程序禁止 最小化正常图片 最小化点燃图片 最小化禁止图片 最大化正常图片 最大化点燃图片 最大化禁止图片 "
-    "恢复正常图片 恢复点燃图片 恢复禁止图片 提醒主程序正常 提醒主程序点燃 提醒主程序禁止 最小化按下图片 "
-    "最大化按下图片 恢复按下图片 启动窗口图片").split(QLatin1Char(' '));
+const QStringList skin_keys =
+    QStringLiteral(
+        "背景颜色 边框颜色 图片路径 主窗口图片 子窗口图片 标签左边图片 标签右边图片 标签中间图片 隐藏图片 显示图片 "
+        "选择夹_底色 选择夹_边框颜色 组件背景色 超级按钮 程序树型框 工具条 树型框大图片 树型框小图片 精灵图片 "
+        "精灵按钮正常图片 精灵按钮按下图片 图形按钮图片 计算器小超级按钮 计算器大超级按钮 个性设置球星 个性设置女 "
+        "个性设置男 主程序正常 主程序点燃 主程序禁止 小主程序正常 小主程序点燃 小主程序禁止 大主程序正常 大主程序点燃 "
+        "大主程序禁止 最小化正常图片 最小化点燃图片 最小化禁止图片 最大化正常图片 最大化点燃图片 最大化禁止图片 "
+        "恢复正常图片 恢复点燃图片 恢复禁止图片 提醒主程序正常 提醒主程序点燃 提醒主程序禁止 最小化按下图片 "
+        "最大化按下图片 恢复按下图片 启动窗口图片")
+        .split(QLatin1Char(' '));
 
 QString columns_of(const TestDatabase& database, const QString& table) {
-    return database.single(QStringLiteral(
-        "select group_concat(column_name order by ordinal_position separator ' ') from information_schema.columns "
-        "where table_schema='%1' and table_name='%2'").arg(database.name(), table));
+    return database.single(
+        QStringLiteral(
+            "select group_concat(column_name order by ordinal_position separator ' ') from information_schema.columns "
+            "where table_schema='%1' and table_name='%2'")
+            .arg(database.name(), table));
 }
 
 }  // namespace
@@ -47,7 +51,8 @@ TEST(DatabaseFiles, SchemaHasEveryColumnTheShellUses) {
     }
     // The theme name and the 52 skin columns follow each other in the skin file's order.
     const QString jmzt = columns_of(database, QStringLiteral("jmzt"));
-    EXPECT_TRUE(jmzt.contains(QStringLiteral("界面编号 界面名称 ") + skin_keys.join(QLatin1Char(' ')))) << jmzt.toStdString();
+    EXPECT_TRUE(jmzt.contains(QStringLiteral("界面编号 界面名称 ") + skin_keys.join(QLatin1Char(' '))))
+        << jmzt.toStdString();
 }
 
 TEST(DatabaseFiles, PersonalSettingsRowCanStartWithOneColumn) {
@@ -76,10 +81,11 @@ TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
                   "`最新刷新接口`<>'' and locate('[',`sys_menu`.`最新刷新接口`)=0 ) panels")),
               QStringLiteral("301,302,303"));
     // Every "@" entry of the menu runs an installed internal function.
-    EXPECT_EQ(database.single(QStringLiteral(
-                  "select count(*) from sys_menu m left join internal_functions f on m.`工作路径`=concat('@', f.number) "
-                  "where m.`工作路径` like '@%' and m.`最新刷新接口`='' and f.number is null")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        database.single(QStringLiteral(
+            "select count(*) from sys_menu m left join internal_functions f on m.`工作路径`=concat('@', f.number) "
+            "where m.`工作路径` like '@%' and m.`最新刷新接口`='' and f.number is null")),
+        QStringLiteral("0"));
 
     // Theme 0 carries the default skin; theme 1 has pictures of its own.
     EXPECT_EQ(database.single(QStringLiteral("select concat_ws('|',`界面名称`,`背景颜色`,`边框颜色`,`图片路径`,"
@@ -91,16 +97,21 @@ TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
     // Schedule entries fall in the current month, written without leading zeros, some on today.
     const QDate today = QDate::currentDate();
     const QString today_text = QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
-    EXPECT_GE(database.single(QStringLiteral("select count(*) from `zg_rc` where `职工编号`='1001' and `日志日期`='%1'")
-                                  .arg(today_text)).toInt(), 1);
+    EXPECT_GE(database
+                  .single(QStringLiteral("select count(*) from `zg_rc` where `职工编号`='1001' and `日志日期`='%1'")
+                              .arg(today_text))
+                  .toInt(),
+              1);
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from zg_rc where `日志日期` not like '%1年%2月%日'")
-                                  .arg(today.year()).arg(today.month())),
+                                  .arg(today.year())
+                                  .arg(today.month())),
               QStringLiteral("0"));
 
     // Every account has a password, stored as an Argon2id hash only.
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from gly left join password_hashes p on p.account=gly.`管理员` "
-                                             "where p.hash is null or p.hash not like '$argon2id$%'")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        database.single(QStringLiteral("select count(*) from gly left join password_hashes p on p.account=gly.`管理员` "
+                                       "where p.hash is null or p.hash not like '$argon2id$%'")),
+        QStringLiteral("0"));
 }
 
 TEST(DatabaseFiles, EveryMessageCodeHasATextOfTheRightKind) {

@@ -16,8 +16,9 @@ TEST(MysqlClient, WritesAndReadsChineseTextThroughEscapedLiterals) {
     ASSERT_GT(connection, 0);
 
     const QString name = QStringLiteral("誠'信\\置业");
-    ASSERT_TRUE(mysql::execute(connection, QStringLiteral("insert into personnel_file (`员工编号`,`姓名`) values ('1002',%1)")
-                                               .arg(mysql::string_literal(connection, name))))
+    ASSERT_TRUE(
+        mysql::execute(connection, QStringLiteral("insert into personnel_file (`员工编号`,`姓名`) values ('1002',%1)")
+                                       .arg(mysql::string_literal(connection, name))))
         << mysql::error(connection).toStdString();
     ASSERT_TRUE(mysql::execute(connection, QStringLiteral("select *, 2147483648 as big from personnel_file")));
     const mysql::RowReader result(mysql::take_result(connection));

@@ -29,11 +29,16 @@ TEST(MysqlConnection, GbkColumnNamesAndValuesRoundTrip) {
     const int32_t connection = database.connect();
     ASSERT_GT(connection, 0);
 
-    ASSERT_EQ(orv_mysql_execute(connection, to_gbk(QStringLiteral(
-        "insert into personnel_file (`员工编号`,`姓名`) values ('1001','王建国')")).constData()), 1)
+    ASSERT_EQ(orv_mysql_execute(
+                  connection,
+                  to_gbk(QStringLiteral("insert into personnel_file (`员工编号`,`姓名`) values ('1001','王建国')"))
+                      .constData()),
+              1)
         << orv_mysql_error(connection);
-    ASSERT_EQ(orv_mysql_execute(connection, to_gbk(QStringLiteral(
-        "select * from personnel_file where `员工编号`='1001'")).constData()), 1);
+    ASSERT_EQ(
+        orv_mysql_execute(connection,
+                          to_gbk(QStringLiteral("select * from personnel_file where `员工编号`='1001'")).constData()),
+        1);
     const int32_t result = orv_mysql_take_result(connection);
     ASSERT_GT(result, 0);
 
@@ -53,8 +58,8 @@ TEST(MysqlConnection, RefusedLoginReportsWhyWithoutThePassword) {
     const test_support::DatabaseServer server = test_support::database_server();
     ASSERT_FALSE(server.user.isEmpty());
     const char* password = "Secret-Pass-4711";
-    const int32_t connection = orv_mysql_connect("", server.port, server.socket.toUtf8().constData(),
-                                                 "no_such_user", password, "", "gbk", 0);
+    const int32_t connection =
+        orv_mysql_connect("", server.port, server.socket.toUtf8().constData(), "no_such_user", password, "", "gbk", 0);
     EXPECT_EQ(connection, 0);
     const std::string error = orv_mysql_connect_error();
     EXPECT_NE(error.find("no_such_user"), std::string::npos) << error;
@@ -136,8 +141,10 @@ TEST(MysqlConnection, KilledConnectionReconnectsWithFlag) {
     ASSERT_GT(id, 0);
 
     database.execute(QStringLiteral("KILL %1").arg(id));
-    ASSERT_EQ(orv_mysql_execute(connection, to_gbk(QStringLiteral(
-        "select count(*) as n from gly where `锁定用户`='1'")).constData()), 1) << orv_mysql_error(connection);
+    ASSERT_EQ(orv_mysql_execute(
+                  connection, to_gbk(QStringLiteral("select count(*) as n from gly where `锁定用户`='1'")).constData()),
+              1)
+        << orv_mysql_error(connection);
     const int32_t result = orv_mysql_take_result(connection);
     const char* count = nullptr;
     EXPECT_EQ(orv_mysql_read_text(result, "n", &count), 1);

@@ -34,10 +34,10 @@ TEST(MysqlEscape, EveryValueStaysOneLiteral) {
         "plain",
         "O'Brien",
         "a\\b",
-        "\xD5\x5C",           // 誠: its trail byte is the backslash byte
-        "\xD5\x5C'",          // 誠 followed by a quote
+        "\xD5\x5C",   // 誠: its trail byte is the backslash byte
+        "\xD5\x5C'",  // 誠 followed by a quote
         "\xD5\x5C' or '1'='1",
-        "\xBF'",              // a lead byte before a quote must not swallow the escape
+        "\xBF'",  // a lead byte before a quote must not swallow the escape
         "line\nbreak \"dq\" \x1A",
         "",
     };

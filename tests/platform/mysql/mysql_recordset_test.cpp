@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         connection = database.connect();
         ASSERT_GT(connection, 0);
-        database.execute(QStringLiteral(
-            "insert into sys_menu (id,`上级`,`名称`,`状态图片`,`编号`) values "
-            "(3,0,'房源管理',4,'7'),(5,0,'客户管理',9,'12'),(8,3,'出售登记',0,'')"));
+        database.execute(
+            QStringLiteral("insert into sys_menu (id,`上级`,`名称`,`状态图片`,`编号`) values "
+                           "(3,0,'房源管理',4,'7'),(5,0,'客户管理',9,'12'),(8,3,'出售登记',0,'')"));
     }
     void TearDown() override { orv_mysql_close(connection); }
 

@@ -19,10 +19,12 @@ protected:
     void SetUp() override {
         connection = database.connect();
         ASSERT_GT(connection, 0);
-        database.execute(QStringLiteral("create table reader_rows (id int primary key, `名称` varchar(20) null, "
-                                        "amount bigint null, note varchar(20) null) default charset gbk"));
-        database.execute(QStringLiteral("insert into reader_rows values (1,'誠信',null,'a'),(2,null,4294967296,null),"
-                                        "(3,'',-7,'c')"));
+        database.execute(
+            QStringLiteral("create table reader_rows (id int primary key, `名称` varchar(20) null, "
+                           "amount bigint null, note varchar(20) null) default charset gbk"));
+        database.execute(
+            QStringLiteral("insert into reader_rows values (1,'誠信',null,'a'),(2,null,4294967296,null),"
+                           "(3,'',-7,'c')"));
     }
     void TearDown() override { orv_mysql_close(connection); }
 
@@ -46,8 +48,8 @@ TEST_F(RowReader, WalksEveryRowAndReadsSeveralColumnsWithNullsAsEmpty) {
         ASSERT_TRUE(rows.read(QStringLiteral("AMOUNT"), amount));  // names compare without regard to case
         seen << QStringLiteral("%1|%2|%3|%4").arg(id).arg(name).arg(amount).arg(rows.text(QStringLiteral("note")));
     }
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("1|誠信|0|a"), QStringLiteral("2||4294967296|"),
-                                 QStringLiteral("3||-7|c")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("1|誠信|0|a"), QStringLiteral("2||4294967296|"), QStringLiteral("3||-7|c")}));
 
     // Past the end nothing reads, and the walk can start again from the first row.
     EXPECT_FALSE(rows.on_row());

@@ -36,10 +36,11 @@ TEST_F(SqlLiteral, EveryTextComesBackAsItself) {
         QStringLiteral("O'Brien"),
         QStringLiteral("say \"hi\""),
         QStringLiteral("a\\b\\"),
-        QStringLiteral("line\nbreak\rreturn\x1A" "end"),
+        QStringLiteral("line\nbreak\rreturn\x1A"
+                       "end"),
         QString(QChar(0)) + QStringLiteral("nul") + QChar(0),
-        QStringLiteral("誠"),                   // D5 5C
-        QStringLiteral("礬' or '1'='1"),        // B5 5C, then a quote
+        QStringLiteral("誠"),             // D5 5C
+        QStringLiteral("礬' or '1'='1"),  // B5 5C, then a quote
         QStringLiteral("誠\\'); drop table gly; -- "),
         QStringLiteral("50%_off\\%"),
         QStringLiteral("宏远地产·陈先生"),
@@ -80,10 +81,10 @@ TEST_F(SqlLiteral, BytesFollowTheConnectionsCharset) {
     const bool through_socket = !server.socket.isEmpty();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.charset) + " " + c.bytes.toHex().toStdString());
-        const int32_t on = orv_mysql_connect(through_socket ? "" : "127.0.0.1", server.port,
-                                             server.socket.toUtf8().constData(), server.user.toUtf8().constData(),
-                                             server.password.toUtf8().constData(),
-                                             platform::to_gbk(database.name()).constData(), c.charset, 0);
+        const int32_t on =
+            orv_mysql_connect(through_socket ? "" : "127.0.0.1", server.port, server.socket.toUtf8().constData(),
+                              server.user.toUtf8().constData(), server.password.toUtf8().constData(),
+                              platform::to_gbk(database.name()).constData(), c.charset, 0);
         ASSERT_GT(on, 0) << orv_mysql_connect_error();
         const std::optional<QByteArray> literal = mysql::checked_string_literal(on, c.bytes);
         ASSERT_TRUE(literal.has_value());
@@ -113,7 +114,7 @@ TEST(SqlLiteralPattern, APatternFindsTheTextAsTyped) {
         {"a_b", "<%a\\_b%>"},
         {"C:\\", "<%C:\\\\%>"},
         {"a%b_c\\", "<%a\\%b\\_c\\\\%>"},  // the escapes' own backslashes stay single
-        {"O'Neil", "<%O'Neil%>"},  // quotes are the quoting function's
+        {"O'Neil", "<%O'Neil%>"},          // quotes are the quoting function's
     };
     for (const auto& c : cases)
         EXPECT_EQ(quote(mysql::contains_pattern(QString::fromUtf8(c.text))), QString::fromUtf8(c.pattern)) << c.text;
@@ -127,17 +128,16 @@ TEST_F(SqlLiteral, APatternMatchesItsTextOnTheServer) {
         const char* needle;
         int matches;
     } cases[] = {
-        {"price 50% off", "50%", 1}, {"price 500 off", "50%", 0},  {"xa_by", "a_b", 1},
-        {"axb", "a_b", 0},           {"C:\\dir", "C:\\", 1},       {"C:dir", "C:\\", 0},
-        {"老陈家", "陈", 1},         {"O'Neil", "'N", 1},          {"誠信", "誠", 1},
-        {"礬石", "誠", 0},           {"anything", "", 1},          {"a\\%b", "\\%", 1},
+        {"price 50% off", "50%", 1}, {"price 500 off", "50%", 0}, {"xa_by", "a_b", 1}, {"axb", "a_b", 0},
+        {"C:\\dir", "C:\\", 1},      {"C:dir", "C:\\", 0},        {"老陈家", "陈", 1}, {"O'Neil", "'N", 1},
+        {"誠信", "誠", 1},           {"礬石", "誠", 0},           {"anything", "", 1}, {"a\\%b", "\\%", 1},
     };
     const mysql::Quote quote = mysql::connection_quote(connection);
     for (const auto& c : cases) {
         const QString needle = QString::fromUtf8(c.needle);
-        const mysql::RowReader rows(connection, QStringLiteral("select %1 like %2 as m")
-                                                    .arg(quote(QString::fromUtf8(c.haystack)),
-                                                         quote(mysql::contains_pattern(needle))));
+        const mysql::RowReader rows(
+            connection, QStringLiteral("select %1 like %2 as m")
+                            .arg(quote(QString::fromUtf8(c.haystack)), quote(mysql::contains_pattern(needle))));
         int32_t matched = -1;
         ASSERT_TRUE(rows.read(QStringLiteral("m"), matched)) << orv_mysql_error(connection);
         EXPECT_EQ(matched, c.matches) << c.haystack << " / " << c.needle;

@@ -107,7 +107,8 @@ TEST(EncryptedSocket, FramesSplitOrMergedOnTheWireGiveOneEventEach) {
     ASSERT_NE(peer, nullptr);
 
     const QByteArray big(40000, 'b');
-    const QByteArray stream = platform::frame_packet("one") + platform::frame_packet(big) + platform::frame_packet("three");
+    const QByteArray stream =
+        platform::frame_packet("one") + platform::frame_packet(big) + platform::frame_packet("three");
     // The first piece ends inside the second frame's length, the second one inside the third packet.
     const std::vector<QByteArray> pieces{stream.left(9), stream.mid(9, 40004), stream.mid(40013)};
     for (const QByteArray& piece : pieces) {
@@ -127,7 +128,8 @@ TEST(EncryptedSocket, AnOversizedFrameClosesTheConnection) {
     ASSERT_NE(peer, nullptr);
 
     peer->write(platform::frame_packet("before") +
-                platform::frame_packet(QByteArray(platform::max_frame_size + 1, 'x')) + platform::frame_packet("after"));
+                platform::frame_packet(QByteArray(platform::max_frame_size + 1, 'x')) +
+                platform::frame_packet("after"));
     ASSERT_TRUE(client.wait_for_events(2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }, 5000));
     QTest::qWait(100);

@@ -31,7 +31,9 @@ std::vector<QByteArray> packets_from(const std::vector<QByteArray>& pieces, bool
 }
 
 TEST(FrameReader, FrameHasBigEndianLengthThenPacket) {
-    EXPECT_EQ(platform::frame_packet("abc"), QByteArray("\x00\x00\x00\x03" "abc", 7));
+    EXPECT_EQ(platform::frame_packet("abc"), QByteArray("\x00\x00\x00\x03"
+                                                        "abc",
+                                                        7));
     EXPECT_EQ(platform::frame_packet(QByteArray()), QByteArray(4, '\0'));
     EXPECT_EQ(platform::frame_packet(QByteArray(0x10203, 'x')).left(4), QByteArray("\x00\x01\x02\x03", 4));
 }

@@ -24,7 +24,8 @@ TEST(PublicKeyPin, HexIsComparedInUpperCaseWithoutLeadingZeros) {
 }
 
 TEST(PublicKeyPin, ReadsTheServersKeyFromItsCertificate) {
-    const std::optional<platform::RsaPublicKey> key = platform::rsa_public_key(certificate_from(ORVANTA_SERVER_CERTIFICATE));
+    const std::optional<platform::RsaPublicKey> key =
+        platform::rsa_public_key(certificate_from(ORVANTA_SERVER_CERTIFICATE));
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->exponent_hex, build_key.exponent_hex);
     EXPECT_EQ(key->modulus_hex, build_key.modulus_hex);

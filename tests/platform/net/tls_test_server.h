@@ -25,7 +25,8 @@ public:
             while (server_.hasPendingConnections()) {
                 auto* client = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
                 clients_.push_back(client);
-                QObject::connect(client, &QSslSocket::readyRead, client, [this, client] { received_ += client->readAll(); });
+                QObject::connect(client, &QSslSocket::readyRead, client,
+                                 [this, client] { received_ += client->readAll(); });
             }
         });
         QObject::connect(&server_, &QSslServer::startedEncryptionHandshake, &server_, [this] { ++handshakes_; });

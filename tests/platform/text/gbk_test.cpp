@@ -27,6 +27,8 @@ TEST(Gbk, UnencodableCharactersBecomeQuestionMarks) {
 
 TEST(Gbk, InvalidBytesDecodeToReplacementCharacter) {
     // A lead byte without a trail byte at the end, and a lone 0xFF in the middle.
-    EXPECT_EQ(from_gbk(QByteArray("a\xFF" "b\xB9")), QStringLiteral("a\uFFFDb\uFFFD"));
+    EXPECT_EQ(from_gbk(QByteArray("a\xFF"
+                                  "b\xB9")),
+              QStringLiteral("a\uFFFDb\uFFFD"));
     EXPECT_EQ(from_gbk(static_cast<const char*>(nullptr)), QString());
 }

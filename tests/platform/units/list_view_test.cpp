@@ -102,8 +102,10 @@ TEST_F(ListViewTest, IconViewsShowCaptionsOfSixChineseCharactersWholeOnOneLine) 
         for (int row = 0; row < captions.size(); ++row) {
             const int caption = metrics.horizontalAdvance(captions.at(row));
             // Up to six characters the caption shows whole; the long one is cut to the cell.
-            if (captions.at(row).size() <= 6) EXPECT_GT(items.at(row).width(), beside + caption) << row;
-            else EXPECT_LT(items.at(row).width(), beside + caption);
+            if (captions.at(row).size() <= 6)
+                EXPECT_GT(items.at(row).width(), beside + caption) << row;
+            else
+                EXPECT_LT(items.at(row).width(), beside + caption);
             // One line of text.
             EXPECT_LT(items.at(row).height(), (beside == 0 ? icon : 0) + 2 * metrics.height()) << row;
             for (int other = row + 1; other < captions.size(); ++other)

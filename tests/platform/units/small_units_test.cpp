@@ -92,13 +92,16 @@ struct SliceCase {
 TEST(PictureLabel, CentreStretchKeepsBothHalvesAtTheirWidth) {
     const QSize picture(100, 10);
     const std::vector<SliceCase> cases{
-        {"wider", QSize(300, 20),
+        {"wider",
+         QSize(300, 20),
          {{QRect(0, 0, 50, 10), QRect(0, 0, 50, 20)},
           {QRect(50, 0, 1, 10), QRect(50, 0, 200, 20)},
           {QRect(50, 0, 50, 10), QRect(250, 0, 50, 20)}}},
-        {"same width", QSize(100, 10),
+        {"same width",
+         QSize(100, 10),
          {{QRect(0, 0, 50, 10), QRect(0, 0, 50, 10)}, {QRect(50, 0, 50, 10), QRect(50, 0, 50, 10)}}},
-        {"narrower, odd width", QSize(61, 10),
+        {"narrower, odd width",
+         QSize(61, 10),
          {{QRect(0, 0, 30, 10), QRect(0, 0, 30, 10)}, {QRect(69, 0, 31, 10), QRect(30, 0, 31, 10)}}},
         {"empty label", QSize(0, 10), {}},
     };

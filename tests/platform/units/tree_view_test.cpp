@@ -76,8 +76,10 @@ TEST_F(TreeViewTest, ExpandingHandlerFillsChildrenOrRefuses) {
     std::vector<int> expanding;
     QObject::connect(&tree, &TreeView::item_expanding, [&](TreeView* source, int index) {
         expanding.push_back(index);
-        if (index == 0) add(0, QStringLiteral("出租"), 11, 0);
-        else source->refuse_expansion();
+        if (index == 0)
+            add(0, QStringLiteral("出租"), 11, 0);
+        else
+            source->refuse_expansion();
     });
 
     press_on(0, Qt::Key_Right);

@@ -16,9 +16,9 @@ TEST(DialogFrame, CentredPositionStaysOnTheAvailableArea) {
         QPoint expected;
     } cases[] = {
         {QRect(100, 100, 800, 600), QSize(200, 100), QPoint(400, 350)},   // centred on the owner
-        {QRect(-300, 0, 400, 300), QSize(300, 200), QPoint(0, 50)},      // owner half off the left edge
+        {QRect(-300, 0, 400, 300), QSize(300, 200), QPoint(0, 50)},       // owner half off the left edge
         {QRect(1100, 900, 400, 300), QSize(300, 200), QPoint(980, 824)},  // towards the bottom right
-        {QRect(0, 0, 400, 300), QSize(1600, 1200), QPoint(0, 0)},        // larger than the screen
+        {QRect(0, 0, 400, 300), QSize(1600, 1200), QPoint(0, 0)},         // larger than the screen
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::centred_position(c.owner, c.size, screen), c.expected) << c.owner.x() << "," << c.owner.y();
@@ -51,7 +51,8 @@ TEST(DialogFrame, FramedDialogTakesOwnerFlagsModalityAndTitleWidth) {
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog.windowFlags(), platform::dialog_flags());
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_GE(dialog.width(), platform::title_bar_width(dialog.windowTitle(), QApplication::font("QMdiSubWindowTitleBar")));
+    EXPECT_GE(dialog.width(),
+              platform::title_bar_width(dialog.windowTitle(), QApplication::font("QMdiSubWindowTitleBar")));
     EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
 
     // Minimised, the main window owns no dialog: it would be centred on a window the user cannot see.

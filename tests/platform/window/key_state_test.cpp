@@ -19,9 +19,7 @@ protected:
 };
 
 // The product of the three answers, as the other-login chord asks; it needs 64 bits.
-int64_t chord() {
-    return int64_t(GetAsyncKeyState('K')) * GetAsyncKeyState('P') * GetAsyncKeyState('V');
-}
+int64_t chord() { return int64_t(GetAsyncKeyState('K')) * GetAsyncKeyState('P') * GetAsyncKeyState('V'); }
 
 }  // namespace
 
@@ -42,8 +40,12 @@ TEST_F(KeyState, KeyCodes) {
     const struct {
         Qt::Key key;
         int32_t virtual_key;
-    } cases[] = {{Qt::Key_V, 'V'}, {Qt::Key_A, 'A'}, {Qt::Key_7, '7'}, {Qt::Key_Shift, VK_SHIFT},
-                 {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU}};
+    } cases[] = {{Qt::Key_V, 'V'},
+                 {Qt::Key_A, 'A'},
+                 {Qt::Key_7, '7'},
+                 {Qt::Key_Shift, VK_SHIFT},
+                 {Qt::Key_Control, VK_CONTROL},
+                 {Qt::Key_Alt, VK_MENU}};
     for (const auto& c : cases) {
         QTest::keyPress(&window, c.key);
         EXPECT_EQ(GetAsyncKeyState(c.virtual_key), down_and_pressed) << c.virtual_key;

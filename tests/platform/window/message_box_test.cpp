@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-
 #include "orvanta_sdk.h"
 #include "platform/text/gbk.h"
 #include "platform/window/message_box.h"
@@ -30,8 +29,10 @@ void answer_next_box(QMessageBox::StandardButton answer, SeenBox& seen) {
         poll->stop();
         poll->deleteLater();
         seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        if (answer == QMessageBox::NoButton) box->reject();
-        else box->button(answer)->click();
+        if (answer == QMessageBox::NoButton)
+            box->reject();
+        else
+            box->button(answer)->click();
     });
     poll->start();
 }
@@ -71,8 +72,8 @@ TEST(MessageBox, ClosingAYesNoBoxAnswersNoAndEmptyCaptionShowsTheApplication) {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
     SeenBox seen;
     answer_next_box(QMessageBox::NoButton, seen);
-    EXPECT_EQ(platform::message_box(nullptr, QStringLiteral("至少需要选中一个"), QString(),
-                                    platform::MessageIcon::none, platform::MessageButtons::yes_no),
+    EXPECT_EQ(platform::message_box(nullptr, QStringLiteral("至少需要选中一个"), QString(), platform::MessageIcon::none,
+                                    platform::MessageButtons::yes_no),
               platform::MessageAnswer::no);
     EXPECT_EQ(seen.title, QStringLiteral("Orvanta"));
 }

@@ -39,8 +39,7 @@ TEST(WindowHandles, DeadWindowIsRefusedAndItsHandleNeverReused) {
     EXPECT_EQ(GetParent(handle), 0);
     RECT rect{};
     EXPECT_EQ(GetWindowRect(handle, &rect), 0);
-    EXPECT_EQ(SetWindowLongA(handle, GWL_WNDPROC, reinterpret_cast<intptr_t>(&platform::default_window_procedure)),
-              0);
+    EXPECT_EQ(SetWindowLongA(handle, GWL_WNDPROC, reinterpret_cast<intptr_t>(&platform::default_window_procedure)), 0);
 
     QWidget next;
     EXPECT_GT(window_handle(&next), handle);

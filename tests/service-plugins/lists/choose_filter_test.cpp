@@ -99,8 +99,8 @@ TEST_F(ChooseFilter, OkCreatesTheEmployeesOwnSchemeFromTheDefault) {
     ASSERT_TRUE(driver.drove());
     EXPECT_EQ(pages, 1);  // only 001_003 has a scheme
 
-    const QString own = database.single(
-        "select scheme_number from display_schemes where function_code='001_003' and employee='1002'");
+    const QString own =
+        database.single("select scheme_number from display_schemes where function_code='001_003' and employee='1002'");
     ASSERT_FALSE(own.isEmpty());
     EXPECT_EQ(columns_of(own), "内容:内容:100|开始时间:时间:60|标题:事项 'A':200");
     EXPECT_EQ(database.single(QStringLiteral("select concat(source_table, '|', default_statement = (select "

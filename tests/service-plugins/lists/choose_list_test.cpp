@@ -40,8 +40,8 @@ protected:
 
     int32_t refresh(int32_t on, int32_t scheme, const QString& sql, int32_t flag, const QString& employee) {
         return plugin_function<RefreshList>(dll, "外部接口_刷新超表")(on, list_handle, scheme,
-                                                                     platform::to_gbk(sql).constData(), flag, 1,
-                                                                     platform::to_gbk(employee).constData());
+                                                                      platform::to_gbk(sql).constData(), flag, 1,
+                                                                      platform::to_gbk(employee).constData());
     }
 
     QStringList row_texts(int row) const {
@@ -51,8 +51,9 @@ protected:
     }
 
     QString today_of(const QString& employee) const {
-        return QStringLiteral("select * from `zg_rc` where `职工编号`='%1' and `日志日期`=CONCAT(YEAR(CURDATE()), "
-                              "'年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日')")
+        return QStringLiteral(
+                   "select * from `zg_rc` where `职工编号`='%1' and `日志日期`=CONCAT(YEAR(CURDATE()), "
+                   "'年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日')")
             .arg(employee);
     }
 
@@ -71,11 +72,11 @@ TEST_F(ChooseList, DefaultSchemeIsTheEmployeesOwnElseEveryonesElseZero) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"001_003", "1001", 2},         // his own scheme
-        {"001_003", "1002", 1},         // everyone's default
+        {"001_003", "1001", 2},  // his own scheme
+        {"001_003", "1002", 1},  // everyone's default
         {"001_003", "", 1},
         {"301", "1001", 3},
-        {"001_007", "1001", 0},         // no scheme for the code
+        {"001_007", "1001", 0},                 // no scheme for the code
         {"001_003", "x' or `employee`<>'", 1},  // a quote stays inside the literal
     };
     for (const Case& c : cases)
@@ -83,8 +84,8 @@ TEST_F(ChooseList, DefaultSchemeIsTheEmployeesOwnElseEveryonesElseZero) {
 }
 
 TEST_F(ChooseList, FillsColumnsItemsAndValuesThroughTheScheme) {
-    const QString ids = database.single(QStringLiteral("select group_concat(id order by id) from (%1) as today")
-                                            .arg(today_of(QStringLiteral("1001"))));
+    const QString ids = database.single(
+        QStringLiteral("select group_concat(id order by id) from (%1) as today").arg(today_of(QStringLiteral("1001"))));
     const QStringList id_list = ids.split(QLatin1Char(','));
     ASSERT_EQ(id_list.size(), 3);
     const QString statement = QStringLiteral("select * from `zg_rc` where `id`=%1 or `id`=%2 or `id`=%3")
@@ -136,9 +137,10 @@ TEST_F(ChooseList, RowsFollowTheSchemesSortColumnWhateverTheStatementsOrder) {
 
 TEST_F(ChooseList, ColumnsAreAsWideAsTheirTextsNeedUpToTheSchemesWidths) {
     // Scheme 2: 时间 60, 事项 160, 内容 220, 提醒 50. A content far longer than 220 pixels is cut there.
-    database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`内容`,`开始时间`) select `职工编号`, "
-                                    "`日志日期`, '长内容', repeat('很长的内容', 12), '18:00' from (%1) as today limit 1")
-                         .arg(today_of(QStringLiteral("1001"))));
+    database.execute(
+        QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`内容`,`开始时间`) select `职工编号`, "
+                       "`日志日期`, '长内容', repeat('很长的内容', 12), '18:00' from (%1) as today limit 1")
+            .arg(today_of(QStringLiteral("1001"))));
     list.set_view(platform::ListView::View::report);
     ASSERT_EQ(refresh(connection, 2, "select", 0, QStringLiteral("1001")), 4);
     const auto* header = qobject_cast<QTreeView*>(list.current_view())->header();
@@ -146,7 +148,8 @@ TEST_F(ChooseList, ColumnsAreAsWideAsTheirTextsNeedUpToTheSchemesWidths) {
     const auto needed = [&](int column, const QString& title) {
         int width = metrics.horizontalAdvance(title) + lists_common::title_padding;
         for (int row = 0; row < list.count(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
+            width =
+                std::max(width, metrics.horizontalAdvance(list.item_text(row, column)) + lists_common::cell_padding);
         return width;
     };
     // The times need less than 60; the titles fit in 160; the long content is cut at 220.

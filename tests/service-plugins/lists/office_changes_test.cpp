@@ -34,7 +34,8 @@ protected:
         return database.single("select id from short_messages where text='" + text + "'").toInt();
     }
     QString mail_state(int id) const {
-        return database.single(QStringLiteral("select concat(is_read, '/', recipient_deleted) from mail where id=%1").arg(id));
+        return database.single(
+            QStringLiteral("select concat(is_read, '/', recipient_deleted) from mail where id=%1").arg(id));
     }
     QString message_state(int id) const {
         return database.single(QStringLiteral("select is_read from short_messages where id=%1").arg(id));
@@ -48,9 +49,12 @@ enum class Change { mark_mail, delete_mail, mark_message };
 
 QString change(Change which, int32_t connection, const QByteArray& token, int id) {
     switch (which) {
-    case Change::mark_mail: return mark_mail_read(connection, token, id);
-    case Change::delete_mail: return delete_received_mail(connection, token, id);
-    case Change::mark_message: return mark_short_message_read(connection, token, id);
+    case Change::mark_mail:
+        return mark_mail_read(connection, token, id);
+    case Change::delete_mail:
+        return delete_received_mail(connection, token, id);
+    case Change::mark_message:
+        return mark_short_message_read(connection, token, id);
     }
     return {};
 }
@@ -61,8 +65,8 @@ TEST_F(OfficeChanges, OnlyTheRecipientChangesHisOwnRowsAndNeedsTheRight) {
     const QByteArray manager = log_in("1003");        // sales manager, granted 消息与邮件
     const QByteArray administrator = log_in("1001");  // may run everything, still not read others' mail
     const QByteArray without_right = log_in("1017");
-    const int to_1003 = mail_id("季度目标");           // 1001 to 1003
-    const int to_1001 = mail_id("下月招聘计划");       // 1023 to 1001
+    const int to_1003 = mail_id("季度目标");      // 1001 to 1003
+    const int to_1001 = mail_id("下月招聘计划");  // 1023 to 1001
     const int to_1017 = mail_id("给1017");
     const int message_to_1001 = message_id("滨江花园3-1202的买方已同意价格，下午签约。");
     const int message_to_1003 = message_id("收到，签约前把合同草稿发我看一下。");
@@ -80,7 +84,8 @@ TEST_F(OfficeChanges, OnlyTheRecipientChangesHisOwnRowsAndNeedsTheRight) {
         {"someone else's mail", Change::mark_mail, manager, to_1001, "这封邮件不是发给您的，不能标为已读。", "0/0"},
         {"administrator, someone else's mail", Change::mark_mail, administrator, to_1003,
          "这封邮件不是发给您的，不能标为已读。", "0/0"},
-        {"someone else's mail deleted", Change::delete_mail, manager, to_1001, "这封邮件不是发给您的，不能删除。", "0/0"},
+        {"someone else's mail deleted", Change::delete_mail, manager, to_1001, "这封邮件不是发给您的，不能删除。",
+         "0/0"},
         {"own mail", Change::mark_mail, manager, to_1003, "", "1/0"},
         {"own mail deleted", Change::delete_mail, manager, to_1003, "", "1/1"},
         {"deleted mail", Change::mark_mail, manager, to_1003, "该邮件不存在或已被删除。", "1/1"},

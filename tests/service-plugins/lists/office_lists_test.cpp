@@ -19,13 +19,14 @@ protected:
         database.load_demo();
         // Beside the demo's: a mail and a message to numbers with a quote and GBK text, one from an
         // employee the staff records lack, and a mail its recipient deleted.
-        database.execute(QStringLiteral(
-            "insert into mail (sender, recipient, subject, body, sent, recipient_deleted) values "
-            "('9999', 'o''brien', '引号''测试', '', now() - interval 4 day, 0), "
-            "('1003', '张三', '中文编号', '', now() - interval 4 day, 0), "
-            "('1005', '1001', '已删除', '', now() - interval 5 hour, 1)"));
-        database.execute(QStringLiteral("insert into short_messages (sender, recipient, text, sent) values "
-                                        "('1003', 'o''brien', '它''s 明天', now() - interval 3 day)"));
+        database.execute(
+            QStringLiteral("insert into mail (sender, recipient, subject, body, sent, recipient_deleted) values "
+                           "('9999', 'o''brien', '引号''测试', '', now() - interval 4 day, 0), "
+                           "('1003', '张三', '中文编号', '', now() - interval 4 day, 0), "
+                           "('1005', '1001', '已删除', '', now() - interval 5 hour, 1)"));
+        database.execute(
+            QStringLiteral("insert into short_messages (sender, recipient, text, sent) values "
+                           "('1003', 'o''brien', '它''s 明天', now() - interval 3 day)"));
         connection = database.connect_as_application();
         ASSERT_GT(connection, 0);
     }
@@ -49,7 +50,9 @@ QString rows_text(const QList<MailSummary>& mails) {
 QString rows_text(const QList<ShortMessageSummary>& messages) {
     QStringList rows;
     for (const ShortMessageSummary& message : messages)
-        rows << QStringLiteral("%1/%2/%3/%4").arg(message.other, message.other_name, message.text).arg(int(message.read));
+        rows << QStringLiteral("%1/%2/%3/%4")
+                    .arg(message.other, message.other_name, message.text)
+                    .arg(int(message.read));
     return rows.join(QLatin1Char('|'));
 }
 
@@ -94,16 +97,16 @@ TEST_F(OfficeLists, AMailOpensForItsSenderAndForItsRecipientUntilDeleted) {
         int id;
         bool opens;
     } cases[] = {
-        {"1001", received, true},  {"1023", received, true},  {"1005", received, false},
-        {"1001", deleted, false},  {"1005", deleted, true},   {"x' or '1'='1", received, false},
+        {"1001", received, true}, {"1023", received, true}, {"1005", received, false},
+        {"1001", deleted, false}, {"1005", deleted, true},  {"x' or '1'='1", received, false},
         {"1001", 0, false},
     };
     for (const auto& c : cases) {
         const std::optional<Mail> mail = read_mail(connection, QString::fromUtf8(c.employee), c.id);
         EXPECT_EQ(mail.has_value(), c.opens) << c.employee << " " << c.id;
         if (mail && c.id == received) {
-            EXPECT_EQ(QStringList({mail->sender, mail->sender_name, mail->recipient, mail->recipient_name, mail->subject,
-                                   mail->body}),
+            EXPECT_EQ(QStringList({mail->sender, mail->sender_name, mail->recipient, mail->recipient_name,
+                                   mail->subject, mail->body}),
                       QStringList({"1023", "郑凯", "1001", "王建国", "下月招聘计划",
                                    "销售一部、二部各需补充两名置业顾问，详见附表。"}));
             EXPECT_FALSE(mail->read);
@@ -123,7 +126,8 @@ TEST_F(OfficeLists, ShortMessageRecordListsReceivedAndSentNewestFirst) {
          "1003/张伟/滨江花园3-1202的买方已同意价格，下午签约。/0|1020/罗红/本月佣金结算表已提交，请审批。/1"},
         {ShortMessageBox::sent, "1001", "1003/张伟/收到，签约前把合同草稿发我看一下。/0"},
         {ShortMessageBox::received, "1005", "1018/高燕/王先生来电，想改到明天上午看房。/0"},
-        {ShortMessageBox::sent, "1003", "1001/王建国/滨江花园3-1202的买方已同意价格，下午签约。/0|o'brien/o'brien/它's 明天/0"},
+        {ShortMessageBox::sent, "1003",
+         "1001/王建国/滨江花园3-1202的买方已同意价格，下午签约。/0|o'brien/o'brien/它's 明天/0"},
         {ShortMessageBox::received, "o'brien", "1003/张伟/它's 明天/0"},
         {ShortMessageBox::sent, "1005", ""},
     };

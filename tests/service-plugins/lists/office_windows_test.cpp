@@ -42,7 +42,9 @@ protected:
         orv_mysql_close(connection);
     }
 
-    void log_in(const QString& account) { platform::set_login_session_token(office_tests::log_in(connection, account)); }
+    void log_in(const QString& account) {
+        platform::set_login_session_token(office_tests::log_in(connection, account));
+    }
     // Runs a menu function of DLL_邮件.dll or DLL_短消息.dll for the employee, as dll_精灵.dll does.
     int32_t run(const char* file, const char* number, const char* function, const char* employee) {
         return plugin_function<CallFunction>(file, "外部接口_调用dll")(
@@ -86,32 +88,30 @@ TEST_F(OfficeWindows, InboxOpensMarksReadRepliesAndDeletes) {
     QStringList seen;
     MessageBoxAnswerer answerer({QMessageBox::Yes});
     DialogScript compose(QStringLiteral("发送邮件"), {[&](QDialog& dialog) {
-                                                 expect_framed_and_unclipped(dialog);
-                                                 seen << child<QLineEdit>(dialog, "主题")->text()
-                                                      << child<QLabel>(dialog, "收件人")->text();
-                                                 click(dialog, "发送");
-                                             }});
+                             expect_framed_and_unclipped(dialog);
+                             seen << child<QLineEdit>(dialog, "主题")->text()
+                                  << child<QLabel>(dialog, "收件人")->text();
+                             click(dialog, "发送");
+                         }});
     DialogScript reader(QStringLiteral("阅读邮件"), {[&](QDialog& dialog) {
-                                                expect_framed_and_unclipped(dialog);
-                                                seen << child<QLabel>(dialog, "主题")->text()
-                                                     << child<QLabel>(dialog, "发件人")->text();
-                                                click(dialog, "回复");
-                                            }});
+                            expect_framed_and_unclipped(dialog);
+                            seen << child<QLabel>(dialog, "主题")->text() << child<QLabel>(dialog, "发件人")->text();
+                            click(dialog, "回复");
+                        }});
     DialogScript inbox(QStringLiteral("邮件收件箱"), {[&](QDialog& dialog) {
-                                                 expect_framed_and_unclipped(dialog);
-                                                 auto* count = child<QLabel>(dialog, "邮件数");
-                                                 auto* table = child<QTableWidget>(dialog, "邮件列表");
-                                                 seen << count->text();
-                                                 EXPECT_FALSE(child<QPushButton>(dialog, "打开")->isEnabled());
-                                                 select_row(*table, 3, "下月招聘计划");
-                                                 click(dialog, "打开");
-                                                 seen << count->text();
-                                                 select_row(*table, 3, "数据备份完成");
-                                                 click(dialog, "删除");
-                                                 seen << count->text() << table->item(0, 3)->text()
-                                                      << table->item(0, 0)->text();
-                                                 click(dialog, "关闭");
-                                             }});
+                           expect_framed_and_unclipped(dialog);
+                           auto* count = child<QLabel>(dialog, "邮件数");
+                           auto* table = child<QTableWidget>(dialog, "邮件列表");
+                           seen << count->text();
+                           EXPECT_FALSE(child<QPushButton>(dialog, "打开")->isEnabled());
+                           select_row(*table, 3, "下月招聘计划");
+                           click(dialog, "打开");
+                           seen << count->text();
+                           select_row(*table, 3, "数据备份完成");
+                           click(dialog, "删除");
+                           seen << count->text() << table->item(0, 3)->text() << table->item(0, 0)->text();
+                           click(dialog, "关闭");
+                       }});
     EXPECT_EQ(run("DLL_邮件.dll", "1091", "外部接口_邮件_收件箱", "1001"), 1);
     EXPECT_EQ(inbox.steps_run(), 1);
     EXPECT_EQ(reader.steps_run(), 1);
@@ -122,7 +122,8 @@ TEST_F(OfficeWindows, InboxOpensMarksReadRepliesAndDeletes) {
     EXPECT_EQ(answerer.seen()[0].text, "删除邮件“数据备份完成”？");
     EXPECT_EQ(single("select concat(is_read, '/', recipient_deleted) from mail where subject='下月招聘计划'"), "1/0");
     EXPECT_EQ(single("select concat(is_read, '/', recipient_deleted) from mail where subject='数据备份完成'"), "1/1");
-    EXPECT_EQ(single("select concat(sender, '>', recipient) from mail where subject='回复：下月招聘计划'"), "1001>1023");
+    EXPECT_EQ(single("select concat(sender, '>', recipient) from mail where subject='回复：下月招聘计划'"),
+              "1001>1023");
     EXPECT_TRUE(single("select body from mail where subject='回复：下月招聘计划'")
                     .endsWith("销售一部、二部各需补充两名置业顾问，详见附表。"));
 }
@@ -146,7 +147,8 @@ TEST_F(OfficeWindows, WritingNeedsARecipientChosenAmongTheColleagues) {
         click(dialog, "发送");
     };
     {
-        DialogScript script(QStringLiteral("发送邮件"), {[&](QDialog& dialog) { write(dialog, "收件人", "主题", true); }});
+        DialogScript script(QStringLiteral("发送邮件"),
+                            {[&](QDialog& dialog) { write(dialog, "收件人", "主题", true); }});
         EXPECT_EQ(run("DLL_邮件.dll", "1090", "外部接口_邮件_写邮件", "1003"), 1);
         EXPECT_EQ(script.steps_run(), 1);
     }
@@ -171,27 +173,26 @@ TEST_F(OfficeWindows, ShortMessageRecordCountsBothPagesAndOpeningMarksRead) {
     log_in("1001");
     QStringList seen;
     DialogScript reader(QStringLiteral("阅读短消息"), {[&](QDialog& dialog) {
-                                                  expect_framed_and_unclipped(dialog);
-                                                  seen << child<QPlainTextEdit>(dialog, "消息内容")->toPlainText();
-                                                  EXPECT_NE(dialog.findChild<QPushButton*>("回复"), nullptr);
-                                                  dialog.reject();
-                                              }});
+                            expect_framed_and_unclipped(dialog);
+                            seen << child<QPlainTextEdit>(dialog, "消息内容")->toPlainText();
+                            EXPECT_NE(dialog.findChild<QPushButton*>("回复"), nullptr);
+                            dialog.reject();
+                        }});
     DialogScript record(QStringLiteral("短消息记录"), {[&](QDialog& dialog) {
-                                                  expect_framed_and_unclipped(dialog);
-                                                  auto* tabs = child<QTabWidget>(dialog, "选择夹_短消息");
-                                                  auto* count = child<QLabel>(dialog, "条数_收到");
-                                                  seen << tabs->tabText(0) << tabs->tabText(1) << count->text();
-                                                  select_row(*child<QTableWidget>(dialog, "列表_收到"), 1,
-                                                             "张伟（1003）");
-                                                  click(dialog, "打开");
-                                                  seen << count->text();
-                                                  tabs->setCurrentIndex(1);
-                                                  child<QTableWidget>(dialog, "列表_发出")->selectRow(0);
-                                                  seen << child<QLabel>(dialog, "条数_发出")->text();
-                                                  EXPECT_TRUE(child<QPushButton>(dialog, "打开")->isEnabled());
-                                                  EXPECT_FALSE(child<QPushButton>(dialog, "回复")->isEnabled());
-                                                  click(dialog, "关闭");
-                                              }});
+                            expect_framed_and_unclipped(dialog);
+                            auto* tabs = child<QTabWidget>(dialog, "选择夹_短消息");
+                            auto* count = child<QLabel>(dialog, "条数_收到");
+                            seen << tabs->tabText(0) << tabs->tabText(1) << count->text();
+                            select_row(*child<QTableWidget>(dialog, "列表_收到"), 1, "张伟（1003）");
+                            click(dialog, "打开");
+                            seen << count->text();
+                            tabs->setCurrentIndex(1);
+                            child<QTableWidget>(dialog, "列表_发出")->selectRow(0);
+                            seen << child<QLabel>(dialog, "条数_发出")->text();
+                            EXPECT_TRUE(child<QPushButton>(dialog, "打开")->isEnabled());
+                            EXPECT_FALSE(child<QPushButton>(dialog, "回复")->isEnabled());
+                            click(dialog, "关闭");
+                        }});
     EXPECT_EQ(run("DLL_短消息.dll", "1088", "外部接口_短消息_记录", "1001"), 1);
     EXPECT_EQ(record.steps_run(), 1);
     EXPECT_EQ(seen, QStringList({"收到的短消息（2）", "发出的短消息（1）", "共 2 条，未读 1 条",
@@ -207,15 +208,15 @@ TEST_F(OfficeWindows, AnEmployeeWithoutTheRightReadsButCannotMarkRead) {
     MessageBoxAnswerer answerer;
     QString body;
     DialogScript reader(QStringLiteral("阅读邮件"), {[&](QDialog& dialog) {
-                                                body = child<QPlainTextEdit>(dialog, "正文")->toPlainText();
-                                                dialog.reject();
-                                            }});
+                            body = child<QPlainTextEdit>(dialog, "正文")->toPlainText();
+                            dialog.reject();
+                        }});
     DialogScript inbox(QStringLiteral("邮件收件箱"), {[&](QDialog& dialog) {
-                                                 child<QTableWidget>(dialog, "邮件列表")->selectRow(0);
-                                                 click(dialog, "打开");
-                                                 EXPECT_EQ(child<QLabel>(dialog, "邮件数")->text(), "共 1 封，未读 1 封");
-                                                 click(dialog, "关闭");
-                                             }});
+                           child<QTableWidget>(dialog, "邮件列表")->selectRow(0);
+                           click(dialog, "打开");
+                           EXPECT_EQ(child<QLabel>(dialog, "邮件数")->text(), "共 1 封，未读 1 封");
+                           click(dialog, "关闭");
+                       }});
     EXPECT_EQ(run("DLL_邮件.dll", "1091", "外部接口_邮件_收件箱", "1017"), 1);
     EXPECT_EQ(body, "明天开会");
     ASSERT_EQ(answerer.seen().size(), 1u);

@@ -49,8 +49,9 @@ protected:
     }
     // Every entry of the employees other than 1001, as one text.
     QString others() const {
-        return database.single("select group_concat(concat_ws('|', id, `职工编号`, `日志日期`, `标题`, `内容`, "
-                               "`开始时间`, `提醒`, `已提醒`) order by id) from zg_rc where `职工编号`<>'1001'");
+        return database.single(
+            "select group_concat(concat_ws('|', id, `职工编号`, `日志日期`, `标题`, `内容`, "
+            "`开始时间`, `提醒`, `已提醒`) order by id) from zg_rc where `职工编号`<>'1001'");
     }
 
     test_support::TestDatabase database;
@@ -70,7 +71,7 @@ TEST(ScheduleEntryForm, NamesTheFieldAtFaultAndWritesTimesAsHoursAndMinutes) {
     const struct {
         const char* title;
         const char* time;
-        const char* problem;     // "" when the entry may be stored
+        const char* problem;  // "" when the entry may be stored
         const char* stored_time;
     } cases[] = {
         {"早会", "09:30", "", "09:30"},
@@ -90,7 +91,8 @@ TEST(ScheduleEntryForm, NamesTheFieldAtFaultAndWritesTimesAsHoursAndMinutes) {
         EXPECT_EQ(entry_problem(QString::fromUtf8(c.title), QString::fromUtf8(c.time)), QString::fromUtf8(c.problem))
             << c.title << " " << c.time;
         if (c.stored_time != nullptr) {
-            EXPECT_EQ(start_time_of(QString::fromUtf8(c.time)).value_or("-"), QString::fromUtf8(c.stored_time)) << c.time;
+            EXPECT_EQ(start_time_of(QString::fromUtf8(c.time)).value_or("-"), QString::fromUtf8(c.stored_time))
+                << c.time;
         }
     }
     EXPECT_EQ(date_text(QDate(2030, 1, 5)), "2030年1月5日");
@@ -100,14 +102,14 @@ TEST(ScheduleEntryForm, NamesTheFieldAtFaultAndWritesTimesAsHoursAndMinutes) {
 // A month's entries are the employee's of that year and month only: January is not November, a date
 // text that names no day is left out, quotes in the employee number stay a value.
 TEST_F(ScheduleMonth, TheMonthQueryFindsTheEmployeesEntriesOfThatMonthByDayAndTime) {
-    database.execute(QStringLiteral(
-        "insert into zg_rc (`职工编号`, `日志日期`, `标题`, `开始时间`) values "
-        "('1001', '2030年1月31日', '一月末', '18:00'), ('1001', '2030年1月5日', '五日下午', '15:00'), "
-        "('1001', '2030年1月5日', '五日上午', '09:00'), ('1001', '2030年11月5日', '十一月', '09:00'), "
-        "('1001', '2030年12月1日', '十二月', '09:00'), ('1001', '2031年1月2日', '次年一月', '09:00'), "
-        "('1001', '2030年1月32日', '没有这天', '09:00'), ('1001', '2030年02月3日', '前导零', '09:00'), "
-        "('1001', '2030年2月28日', '二月末', '09:00'), ('1002', '2030年1月5日', '别人的', '09:00'), "
-        "('O''Neil 张', '2030年1月7日', '引号员工', '09:00')"));
+    database.execute(
+        QStringLiteral("insert into zg_rc (`职工编号`, `日志日期`, `标题`, `开始时间`) values "
+                       "('1001', '2030年1月31日', '一月末', '18:00'), ('1001', '2030年1月5日', '五日下午', '15:00'), "
+                       "('1001', '2030年1月5日', '五日上午', '09:00'), ('1001', '2030年11月5日', '十一月', '09:00'), "
+                       "('1001', '2030年12月1日', '十二月', '09:00'), ('1001', '2031年1月2日', '次年一月', '09:00'), "
+                       "('1001', '2030年1月32日', '没有这天', '09:00'), ('1001', '2030年02月3日', '前导零', '09:00'), "
+                       "('1001', '2030年2月28日', '二月末', '09:00'), ('1002', '2030年1月5日', '别人的', '09:00'), "
+                       "('O''Neil 张', '2030年1月7日', '引号员工', '09:00')"));
     const struct {
         const char* employee;
         int year;
@@ -130,11 +132,13 @@ TEST_F(ScheduleMonth, TheMonthQueryFindsTheEmployeesEntriesOfThatMonthByDayAndTi
             entries_of_month(connection, QString::fromUtf8(c.employee), c.year, c.month);
         ASSERT_TRUE(entries.has_value()) << c.employee;
         QStringList found;
-        for (const DatedEntry& entry : *entries) found << QStringLiteral("%1:%2").arg(entry.date.day()).arg(entry.entry.title);
+        for (const DatedEntry& entry : *entries)
+            found << QStringLiteral("%1:%2").arg(entry.date.day()).arg(entry.entry.title);
         EXPECT_EQ(found.join(','), QString::fromUtf8(c.expected)) << c.employee << " " << c.year << "-" << c.month;
     }
-    EXPECT_EQ(month_statement("'1001'", 2030, 1),
-              "select * from `zg_rc` where `职工编号`='1001' and `日志日期` like '2030年1月%' order by `开始时间`, `id`");
+    EXPECT_EQ(
+        month_statement("'1001'", 2030, 1),
+        "select * from `zg_rc` where `职工编号`='1001' and `日志日期` like '2030年1月%' order by `开始时间`, `id`");
 }
 
 TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTheEmployeesOwn) {
@@ -182,8 +186,9 @@ TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTh
         child<QLineEdit>(dialog, "内容")->setText("带上\\资料");
         child<QCheckBox>(dialog, "提醒")->setChecked(true);
         child<QPushButton>(dialog, "新增")->click();
-        after_add = database.single("select concat_ws('|', `日志日期`, `标题`, `内容`, `开始时间`, `提醒`) from zg_rc "
-                                    "where `职工编号`='1001' and `标题` like '见客户%'");
+        after_add = database.single(
+            "select concat_ws('|', `日志日期`, `标题`, `内容`, `开始时间`, `提醒`) from zg_rc "
+            "where `职工编号`='1001' and `标题` like '见客户%'");
         marked << marked_days();
 
         ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -192,8 +197,9 @@ TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTh
         child<QLineEdit>(dialog, "标题")->setText("见客户（改期）");
         child<QCheckBox>(dialog, "提醒")->setChecked(false);
         child<QPushButton>(dialog, "修改")->click();
-        after_change = database.single("select concat_ws('|', `日志日期`, `标题`, `内容`, `开始时间`, `提醒`) from zg_rc "
-                                       "where `职工编号`='1001' and `标题` like '见客户%'");
+        after_change = database.single(
+            "select concat_ws('|', `日志日期`, `标题`, `内容`, `开始时间`, `提醒`) from zg_rc "
+            "where `职工编号`='1001' and `标题` like '见客户%'");
 
         list->setCurrentItem(list->topLevelItem(0));
         child<QPushButton>(dialog, "删除")->click();  // confirmed with Yes
@@ -219,7 +225,9 @@ TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTh
     EXPECT_EQ(marked[0], joined(demo_days));
     EXPECT_EQ(marked[1], joined(days_with_added));
     EXPECT_EQ(marked[2], joined(demo_days));
-    EXPECT_EQ(month_line, QStringLiteral("%1年%2月：%3 天有日程，共 8 条").arg(today.year()).arg(today.month()).arg(demo_days.size()));
+    EXPECT_EQ(
+        month_line,
+        QStringLiteral("%1年%2月：%3 天有日程，共 8 条").arg(today.year()).arg(today.month()).arg(demo_days.size()));
     const QDate next = today.addMonths(1);
     EXPECT_EQ(next_month_line, QStringLiteral("%1年%2月：0 天有日程，共 0 条").arg(next.year()).arg(next.month()));
 

@@ -128,16 +128,17 @@ TEST_F(ScheduleReminder, NoDialogForAnEmptyEmployeeOrADateThatIsNoDay) {
 
 TEST_F(ScheduleReminder, DueRemindersAreRaisedOnceAndMarked) {
     database.execute("delete from zg_rc");
-    database.execute(QStringLiteral(
-        "insert into zg_rc (`职工编号`, `日志日期`, `标题`, `内容`, `开始时间`, `提醒`, `已提醒`) values "
-        "('1001', %1, '到时', '请准备材料', '00:00', '是', '否'), "
-        "('1001', %1, '不提醒', '', '00:00', '否', '否'), "
-        "('1001', %1, '已提醒过', '', '00:00', '是', '是'), "
-        "('1001', %1, '没有时间', '', '', '是', '否'), "
-        "('1001', '2000年1月1日', '别的日子', '', '00:00', '是', '否'), "
-        "('1002', %1, '别人的', '', '00:00', '是', '否'), "
-        "('1001', %1, '还没到', '', '23:59', '是', '否')")
-                         .arg(today));
+    database.execute(
+        QStringLiteral(
+            "insert into zg_rc (`职工编号`, `日志日期`, `标题`, `内容`, `开始时间`, `提醒`, `已提醒`) values "
+            "('1001', %1, '到时', '请准备材料', '00:00', '是', '否'), "
+            "('1001', %1, '不提醒', '', '00:00', '否', '否'), "
+            "('1001', %1, '已提醒过', '', '00:00', '是', '是'), "
+            "('1001', %1, '没有时间', '', '', '是', '否'), "
+            "('1001', '2000年1月1日', '别的日子', '', '00:00', '是', '否'), "
+            "('1002', %1, '别人的', '', '00:00', '是', '否'), "
+            "('1001', %1, '还没到', '', '23:59', '是', '否')")
+            .arg(today));
     const bool before_last_minute = database.single("select DATE_FORMAT(NOW(), '%H:%i') < '23:59'") == "1";
 
     ASSERT_EQ(raise_reminders("1001"), before_last_minute ? 1 : 2);

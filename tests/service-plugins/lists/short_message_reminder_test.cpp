@@ -40,7 +40,7 @@ protected:
 
     int32_t remind(const QString& employee) const {
         return plugin_function<Remind>("dll_短消息提醒.dll", "外部接口_提醒")(connection,
-                                                                           platform::to_gbk(employee).constData());
+                                                                              platform::to_gbk(employee).constData());
     }
 
     int open_reminders() const {
@@ -58,15 +58,16 @@ protected:
 
 TEST_F(ShortMessageReminder, NothingUnreadAnswersZeroAndShowsNothing) {
     database.execute("update short_messages set is_read=1 where recipient='1001'");
-    for (const QString& employee : {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1001' or '1'='1"),
-                                    QString()})
+    for (const QString& employee :
+         {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1001' or '1'='1"), QString()})
         EXPECT_EQ(remind(employee), 0) << qPrintable(employee);
     EXPECT_EQ(open_reminders(), 0);
 }
 
 TEST_F(ShortMessageReminder, ListsUnreadMessagesAndRetiresThemByReadAndReply) {
-    database.execute(QStringLiteral("insert into short_messages (sender, recipient, text, sent, is_read) values "
-                                    "('1005', '1001', '客户说 \"OK\"，it''s fine', NOW() - INTERVAL 10 MINUTE, 0)"));
+    database.execute(
+        QStringLiteral("insert into short_messages (sender, recipient, text, sent, is_read) values "
+                       "('1005', '1001', '客户说 \"OK\"，it''s fine', NOW() - INTERVAL 10 MINUTE, 0)"));
     const int32_t handle = remind("1001");
     ASSERT_GT(handle, 0);
     EXPECT_EQ(open_reminders(), 1);

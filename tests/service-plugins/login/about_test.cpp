@@ -36,8 +36,8 @@ TEST(AboutBox, ShowsTitleVersionAndLicencesAndAnswersOneHoweverItCloses) {
             EXPECT_EQ(label_text(dialog, "about_title"), title);
             EXPECT_TRUE(label_text(dialog, "about_version").contains(QStringLiteral("2.0.00.06.1127")));
             const QString licences = label_text(dialog, "about_licences");
-            for (const char* expected : {"Qt 6", "LGPL-3.0", "MariaDB Connector/C", "LGPL-2.1", "libsodium", "ISC",
-                                         "OpenSSL", "Apache-2.0"})
+            for (const char* expected :
+                 {"Qt 6", "LGPL-3.0", "MariaDB Connector/C", "LGPL-2.1", "libsodium", "ISC", "OpenSSL", "Apache-2.0"})
                 EXPECT_TRUE(licences.contains(QLatin1String(expected))) << expected;
             if (by_button) {
                 if (QPushButton* ok = child<QPushButton>(dialog, "about_ok")) QTest::mouseClick(ok, Qt::LeftButton);
@@ -45,7 +45,8 @@ TEST(AboutBox, ShowsTitleVersionAndLicencesAndAnswersOneHoweverItCloses) {
                 dialog.close();
             }
         });
-        EXPECT_EQ(plugin_function<About>("dll_关于.dll", "外部接口_关于")(0, platform::to_gbk(title).constData(), 0), 1);
+        EXPECT_EQ(plugin_function<About>("dll_关于.dll", "外部接口_关于")(0, platform::to_gbk(title).constData(), 0),
+                  1);
         EXPECT_TRUE(script.ran());
     }
 }

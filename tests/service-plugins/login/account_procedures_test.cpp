@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         database.load_demo();
         // Quick failures for the tests; the lock-out limit stays a setting.
-        database.execute(QStringLiteral("update account_policy set failure_limit = 3, failure_delay_ms = 1, "
-                                        "failure_delay_max_ms = 4"));
+        database.execute(
+            QStringLiteral("update account_policy set failure_limit = 3, failure_delay_ms = 1, "
+                           "failure_delay_max_ms = 4"));
         application = database.connect_as_application();
         ASSERT_GT(application, 0);
     }
@@ -32,7 +33,8 @@ protected:
         return platform::mysql::execute(application, sql) ? QString() : platform::mysql::error(application);
     }
     QByteArray token_of(const QString& account, const QString& password) const {
-        const accounts::LoginAnswer answer = accounts::log_in(application, account, password, QStringLiteral("10.0.0.7"));
+        const accounts::LoginAnswer answer =
+            accounts::log_in(application, account, password, QStringLiteral("10.0.0.7"));
         EXPECT_EQ(answer.outcome, accounts::LoginOutcome::accepted) << qPrintable(account);
         return answer.token;
     }
@@ -49,7 +51,8 @@ TEST_F(AccountProcedures, TheApplicationCredentialCannotReachCredentialsOrRights
     } refused[] = {
         {"read a hash", QStringLiteral("select hash from password_hashes")},
         {"read sessions", QStringLiteral("select token_hash from login_sessions")},
-        {"forge a session", QStringLiteral("insert into login_sessions (account, token_hash) values ('1001', sha2('x', 256))")},
+        {"forge a session",
+         QStringLiteral("insert into login_sessions (account, token_hash) values ('1001', sha2('x', 256))")},
         {"grant oneself the administration", QStringLiteral("insert into administrators (account) values ('1002')")},
         {"grant oneself a menu entry", QStringLiteral("insert into menu_rights (account, menu_id) values ('1002', 1)")},
         {"unlock an account", QStringLiteral("update gly set `锁定用户` = '0'")},
@@ -59,17 +62,19 @@ TEST_F(AccountProcedures, TheApplicationCredentialCannotReachCredentialsOrRights
          QStringLiteral("call bootstrap_administrator('1002', '$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHQ$aGFzaA')")},
     };
     for (const auto& c : refused) EXPECT_FALSE(as_application(c.sql).isEmpty()) << c.what;
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from administrators where account = '1002'")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from administrators where account = '1002'")),
+              QStringLiteral("0"));
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions")), QStringLiteral("0"));
 }
 
 TEST_F(AccountProcedures, LoginOpensASessionAndRefusesWrongPasswordsAndUnknownAccountsAlike) {
     const QByteArray token = token_of(QStringLiteral("1001"), QStringLiteral("demo1001"));
     EXPECT_EQ(token.size(), 64);
-    EXPECT_EQ(database.single(QStringLiteral("select concat(account, '/', address) from login_sessions where token_hash = "
-                                             "sha2('%1', 256)")
-                                  .arg(QString::fromLatin1(token))),
-              QStringLiteral("1001/10.0.0.7"));
+    EXPECT_EQ(
+        database.single(QStringLiteral("select concat(account, '/', address) from login_sessions where token_hash = "
+                                       "sha2('%1', 256)")
+                            .arg(QString::fromLatin1(token))),
+        QStringLiteral("1001/10.0.0.7"));
 
     // The parameters of an unknown account look like a real one's and stay the same.
     const auto setting = [this](const QString& account) {
@@ -97,7 +102,8 @@ TEST_F(AccountProcedures, FailuresInARowLockTheAccountAndOnlyTheRightPasswordLea
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(accounts::log_in(application, QStringLiteral("1002"), QStringLiteral("wrong"), QString()).outcome,
                   accounts::LoginOutcome::refused);
-    EXPECT_EQ(database.single(QStringLiteral("select `锁定用户` from gly where `管理员` = '1002'")), QStringLiteral("1"));
+    EXPECT_EQ(database.single(QStringLiteral("select `锁定用户` from gly where `管理员` = '1002'")),
+              QStringLiteral("1"));
     EXPECT_EQ(accounts::log_in(application, QStringLiteral("1002"), QStringLiteral("wrong"), QString()).outcome,
               accounts::LoginOutcome::refused);
     EXPECT_EQ(accounts::log_in(application, QStringLiteral("1002"), QStringLiteral("demo1002"), QString()).outcome,
@@ -107,10 +113,12 @@ TEST_F(AccountProcedures, FailuresInARowLockTheAccountAndOnlyTheRightPasswordLea
 
     // A success in between starts the count again.
     token_of(QStringLiteral("1003"), QStringLiteral("demo1003"));
-    for (int i = 0; i < 2; ++i) accounts::log_in(application, QStringLiteral("1003"), QStringLiteral("wrong"), QString());
+    for (int i = 0; i < 2; ++i)
+        accounts::log_in(application, QStringLiteral("1003"), QStringLiteral("wrong"), QString());
     token_of(QStringLiteral("1003"), QStringLiteral("demo1003"));
     accounts::log_in(application, QStringLiteral("1003"), QStringLiteral("wrong"), QString());
-    EXPECT_EQ(database.single(QStringLiteral("select `锁定用户` from gly where `管理员` = '1003'")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select `锁定用户` from gly where `管理员` = '1003'")),
+              QStringLiteral("0"));
 }
 
 // Each privileged procedure with an administrator's session, an employee's and an expired one.
@@ -144,14 +152,16 @@ TEST_F(AccountProcedures, PrivilegedProceduresCheckTheSessionAndTheRightAndAreAu
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from audit_log")), QStringLiteral("0"));
     for (const auto& c : calls) EXPECT_EQ(as_application(c.call.arg(administrator)), QString()) << c.action;
 
-    EXPECT_EQ(database.single(QStringLiteral("select group_concat(concat(actor, ':', action, ':', target, ':', address) "
-                                             "order by id separator ' ') from audit_log")),
-              QStringLiteral("1001:create_account:2001:10.0.0.7 1001:reset_password:1005:10.0.0.7 1001:lock:1005:10.0.0.7 "
-                             "1001:unlock:1005:10.0.0.7 1001:grant:1005:10.0.0.7 1001:revoke:1005:10.0.0.7 "
-                             "1001:end_sessions:1003:10.0.0.7"));
+    EXPECT_EQ(
+        database.single(QStringLiteral("select group_concat(concat(actor, ':', action, ':', target, ':', address) "
+                                       "order by id separator ' ') from audit_log")),
+        QStringLiteral("1001:create_account:2001:10.0.0.7 1001:reset_password:1005:10.0.0.7 1001:lock:1005:10.0.0.7 "
+                       "1001:unlock:1005:10.0.0.7 1001:grant:1005:10.0.0.7 1001:revoke:1005:10.0.0.7 "
+                       "1001:end_sessions:1003:10.0.0.7"));
     EXPECT_EQ(accounts::log_in(application, QStringLiteral("2001"), QStringLiteral("Neues2026"), QString()).outcome,
               accounts::LoginOutcome::accepted);
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where account = '1003'")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from login_sessions where account = '1003'")),
+              QStringLiteral("0"));
 
     // The audit reads back through its procedure, rows and all, and the connection goes on working.
     EXPECT_EQ(as_application(QStringLiteral("call read_audit('%1', 3)").arg(administrator)), QString());

@@ -19,10 +19,12 @@ protected:
 
 TEST_F(BusinessRights, AnEmployeeMayRunWhatAVisibleMenuEntryRuns) {
     // A right on an entry deep in the menu counts, and one on a folder counts for all below it.
-    database.execute(QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `状态图片`, `工作路径`, `排序`) values "
-                                    "(500, 12, '测绘工具', 5, '', 20), (501, 500, '面积测算', 6, '@1900', 1)"));
-    database.execute(QStringLiteral("insert into internal_functions (number, module_file, function_name) values "
-                                    "(1900, 'dll_测绘.dll', '外部接口_测绘_面积')"));
+    database.execute(
+        QStringLiteral("insert into sys_menu (id, `上级`, `名称`, `状态图片`, `工作路径`, `排序`) values "
+                       "(500, 12, '测绘工具', 5, '', 20), (501, 500, '面积测算', 6, '@1900', 1)"));
+    database.execute(
+        QStringLiteral("insert into internal_functions (number, module_file, function_name) values "
+                       "(1900, 'dll_测绘.dll', '外部接口_测绘_面积')"));
     database.execute(QStringLiteral("insert into menu_rights (account, menu_id) values ('2001', 501), ('2002', 500)"));
     const struct {
         const char* account;
@@ -37,14 +39,14 @@ TEST_F(BusinessRights, AnEmployeeMayRunWhatAVisibleMenuEntryRuns) {
         {"1017", "dll_房源.dll", "外部接口_房源_出售登记", "0"},  // 客户管理 only
         {"1017", "dll_房源.dll", nullptr, "0"},
         {"1017", "dll_客户.dll", "外部接口_客户_意向匹配", "1"},
-        {"1017", "dll_客户.dll", "外部接口_客户_删除", "0"},      // no entry runs it
-        {"1017", "", "密码修改", "1"},                            // a built-in, granted by its entry
+        {"1017", "dll_客户.dll", "外部接口_客户_删除", "0"},  // no entry runs it
+        {"1017", "", "密码修改", "1"},                        // a built-in, granted by its entry
         {"1017", "", "员工档案", "0"},
-        {"1002", "", "员工档案", "1"},                            // 人事管理
+        {"1002", "", "员工档案", "1"},  // 人事管理
         {"2001", "dll_测绘.dll", "外部接口_测绘_面积", "1"},
         {"2002", "dll_测绘.dll", nullptr, "1"},
         {"2003", "dll_测绘.dll", nullptr, "0"},
-        {"1017", "dll_客户.dll", nullptr, "1"},                   // also through the panel entry 最新客户
+        {"1017", "dll_客户.dll", nullptr, "1"},  // also through the panel entry 最新客户
     };
     for (const auto& c : cases) {
         const QString function =

@@ -89,7 +89,9 @@ protected:
 
 TEST_F(NetworkSettingsDialog, OkWritesSettingsTheConnectPluginUsesAndCancelWritesNothing) {
     ASSERT_TRUE(platform::write_file(
-        path, platform::to_gbk(QStringLiteral("[其他]\r\n说明=保留\r\n[database]\r\nhost=db.example\r\nport=3307\r\nuser=旧用户\r\npassword=old\r\n"))));
+        path,
+        platform::to_gbk(QStringLiteral(
+            "[其他]\r\n说明=保留\r\n[database]\r\nhost=db.example\r\nport=3307\r\nuser=旧用户\r\npassword=old\r\n"))));
 
     // A bad port is refused in the dialog; then the settings of the test server are entered.
     DialogScript script([&](QDialog& dialog) {
@@ -116,7 +118,8 @@ TEST_F(NetworkSettingsDialog, OkWritesSettingsTheConnectPluginUsesAndCancelWrite
     EXPECT_EQ(QFile::permissions(path), owner_only);
     EXPECT_EQ(platform::read_ini_value(path, QStringLiteral("其他"), QStringLiteral("说明")), QStringLiteral("保留"));
     EXPECT_EQ(platform::read_ini_value(path, QStringLiteral("database"), QStringLiteral("socket")), server.socket);
-    EXPECT_EQ(platform::read_ini_value(path, QStringLiteral("database"), QStringLiteral("charset")), QStringLiteral("gbk"));
+    EXPECT_EQ(platform::read_ini_value(path, QStringLiteral("database"), QStringLiteral("charset")),
+              QStringLiteral("gbk"));
     EXPECT_TRUE(connects());
 
     // Cancel leaves the file as it is, even after edits.

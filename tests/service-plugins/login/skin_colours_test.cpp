@@ -30,17 +30,21 @@ protected:
 
     QString path(const QString& name) const { return directory.path() + QLatin1Char('/') + name; }
 
-    void write_css(const QString& text) const { ASSERT_TRUE(platform::write_file(path("css.ini"), platform::to_gbk(text))); }
+    void write_css(const QString& text) const {
+        ASSERT_TRUE(platform::write_file(path("css.ini"), platform::to_gbk(text)));
+    }
 
     // Runs the driver with the commands; at "wait" the file is rewritten with `css_at_wait`. The
     // answers, one per call.
     QStringList run(const QStringList& commands, const QString& css_at_wait = QString()) const {
         QProcess driver;
-        driver.start(path("skin_driver"), QStringList{QStringLiteral(ORVANTA_PROGRAM_DIR "/dll_界面色.dll")} + commands);
+        driver.start(path("skin_driver"),
+                     QStringList{QStringLiteral(ORVANTA_PROGRAM_DIR "/dll_界面色.dll")} + commands);
         EXPECT_TRUE(driver.waitForStarted(60000));
         QByteArray output;
         if (commands.contains(QStringLiteral("wait"))) {
-            while (!output.contains("waiting\n") && driver.waitForReadyRead(60000)) output += driver.readAllStandardOutput();
+            while (!output.contains("waiting\n") && driver.waitForReadyRead(60000))
+                output += driver.readAllStandardOutput();
             write_css(css_at_wait);
             driver.write("\n");
             driver.closeWriteChannel();
@@ -98,10 +102,9 @@ TEST_F(SkinColours, AnswersChangeOnlyWhenTheFileIsReadAgain) {
     write_css(two_styles);
     QString blue_current = two_styles;
     blue_current.replace(QStringLiteral("当前风格=1"), QStringLiteral("当前风格=0"));
-    const QStringList answers =
-        run({read_file, background, QStringLiteral("wait"), background, read_file, background,
-             QStringLiteral("text:外部接口_界面色_取主窗口图片")},
-            blue_current);
+    const QStringList answers = run({read_file, background, QStringLiteral("wait"), background, read_file, background,
+                                     QStringLiteral("text:外部接口_界面色_取主窗口图片")},
+                                    blue_current);
     EXPECT_EQ(answers, (QStringList{QStringLiteral("1"), QStringLiteral("12648384"), QStringLiteral("12648384"),
                                     QStringLiteral("1"), QStringLiteral("16509639"),
                                     directory.path() + QStringLiteral("/style/1/top.jpg")}));

@@ -111,7 +111,8 @@ TEST_F(WelcomeLoginDialog, AcceptedLoginAnswersEmployeeAndTokenAndStoresOnlyTheT
     ASSERT_TRUE(match.hasMatch()) << qPrintable(answer);
     const QString token = match.captured(1);
     ASSERT_EQ(session_count(), 1);
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(token.toLatin1(), QCryptographicHash::Sha256).toHex());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(token.toLatin1(), QCryptographicHash::Sha256).toHex());
     EXPECT_EQ(database.single(QStringLiteral("select account from login_sessions where token_hash = '%1'").arg(digest)),
               QStringLiteral("1001"));
     EXPECT_FALSE(database.single(QStringLiteral("select address from login_sessions")).isEmpty());

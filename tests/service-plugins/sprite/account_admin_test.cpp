@@ -78,43 +78,42 @@ TEST_F(AccountAdministration, AnAdministratorCreatesLocksAndGrantsThroughTheWind
                                dialog.accept();
                            }});
     int account_rows = 0;
-    DialogScript window(
-        QStringLiteral("对话框_账户管理"),
-        {[&](QDialog& dialog) {
-             QTableWidget* accounts = named<QTableWidget>(dialog, "表格_账户");
-             account_rows = accounts->rowCount();
-             named<QPushButton>(dialog, "按钮_新建账户")->click();
-             EXPECT_EQ(accounts->rowCount(), account_rows + 1);
-             select_account(*accounts, QStringLiteral("1005"));
-             EXPECT_FALSE(named<QPushButton>(dialog, "按钮_解锁")->isEnabled());
-             named<QPushButton>(dialog, "按钮_锁定")->click();
-             EXPECT_TRUE(named<QPushButton>(dialog, "按钮_解锁")->isEnabled());
-         },
-         [](QDialog& dialog) {
-             named<QTabWidget>(dialog, "选择夹_账户管理")->setCurrentIndex(1);
-             QComboBox* account = named<QComboBox>(dialog, "组合框_权限账户");
-             account->setCurrentIndex(account->findData(QStringLiteral("1005")));
-             QTreeWidget* tree = named<QTreeWidget>(dialog, "树型框_菜单权限");
-             for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-                 const int id = (*it)->data(0, Qt::UserRole).toInt();
-                 if (id == 1) {
-                     EXPECT_EQ((*it)->checkState(0), Qt::Checked);
-                 }
-                 if (id == 11) (*it)->setCheckState(0, Qt::Checked);
-                 if (id == 2) (*it)->setCheckState(0, Qt::Unchecked);
-             }
-             named<QPushButton>(dialog, "按钮_保存权限")->click();
-         },
-         [](QDialog& dialog) {
-             named<QTabWidget>(dialog, "选择夹_账户管理")->setCurrentIndex(2);
-             QTableWidget* audit = named<QTableWidget>(dialog, "表格_操作日志");
-             ASSERT_EQ(audit->rowCount(), 4);
-             EXPECT_EQ(audit->item(0, 2)->text(), QStringLiteral("收回权限"));
-             EXPECT_EQ(audit->item(0, 4)->text(), QStringLiteral("菜单项 2"));
-             EXPECT_EQ(audit->item(3, 2)->text(), QStringLiteral("新建账户"));
-             EXPECT_EQ(audit->item(3, 5)->text(), QStringLiteral("10.0.0.9"));
-             dialog.reject();
-         }});
+    DialogScript window(QStringLiteral("对话框_账户管理"),
+                        {[&](QDialog& dialog) {
+                             QTableWidget* accounts = named<QTableWidget>(dialog, "表格_账户");
+                             account_rows = accounts->rowCount();
+                             named<QPushButton>(dialog, "按钮_新建账户")->click();
+                             EXPECT_EQ(accounts->rowCount(), account_rows + 1);
+                             select_account(*accounts, QStringLiteral("1005"));
+                             EXPECT_FALSE(named<QPushButton>(dialog, "按钮_解锁")->isEnabled());
+                             named<QPushButton>(dialog, "按钮_锁定")->click();
+                             EXPECT_TRUE(named<QPushButton>(dialog, "按钮_解锁")->isEnabled());
+                         },
+                         [](QDialog& dialog) {
+                             named<QTabWidget>(dialog, "选择夹_账户管理")->setCurrentIndex(1);
+                             QComboBox* account = named<QComboBox>(dialog, "组合框_权限账户");
+                             account->setCurrentIndex(account->findData(QStringLiteral("1005")));
+                             QTreeWidget* tree = named<QTreeWidget>(dialog, "树型框_菜单权限");
+                             for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+                                 const int id = (*it)->data(0, Qt::UserRole).toInt();
+                                 if (id == 1) {
+                                     EXPECT_EQ((*it)->checkState(0), Qt::Checked);
+                                 }
+                                 if (id == 11) (*it)->setCheckState(0, Qt::Checked);
+                                 if (id == 2) (*it)->setCheckState(0, Qt::Unchecked);
+                             }
+                             named<QPushButton>(dialog, "按钮_保存权限")->click();
+                         },
+                         [](QDialog& dialog) {
+                             named<QTabWidget>(dialog, "选择夹_账户管理")->setCurrentIndex(2);
+                             QTableWidget* audit = named<QTableWidget>(dialog, "表格_操作日志");
+                             ASSERT_EQ(audit->rowCount(), 4);
+                             EXPECT_EQ(audit->item(0, 2)->text(), QStringLiteral("收回权限"));
+                             EXPECT_EQ(audit->item(0, 4)->text(), QStringLiteral("菜单项 2"));
+                             EXPECT_EQ(audit->item(3, 2)->text(), QStringLiteral("新建账户"));
+                             EXPECT_EQ(audit->item(3, 5)->text(), QStringLiteral("10.0.0.9"));
+                             dialog.reject();
+                         }});
     EXPECT_EQ(run(accounts_function, "1001"), 1);
     EXPECT_EQ(window.steps_run(), 3);
     EXPECT_FALSE(window.left_open());
@@ -127,16 +126,17 @@ TEST_F(AccountAdministration, AnAdministratorCreatesLocksAndGrantsThroughTheWind
     EXPECT_EQ(database.single("select `锁定用户` from gly where `管理员` = '1005'"), "1");
     EXPECT_EQ(database.single("select group_concat(menu_id order by menu_id) from menu_rights where account = '1005'"),
               "1,7,8,10,11,12,227,233");
-    EXPECT_EQ(database.single("select group_concat(action order by id) from audit_log"), "create_account,lock,grant,revoke");
+    EXPECT_EQ(database.single("select group_concat(action order by id) from audit_log"),
+              "create_account,lock,grant,revoke");
 }
 
 TEST_F(AccountAdministration, TheRightsEntryOpensTheWindowOnItsPage) {
     log_in_as(QStringLiteral("1001"));
     DialogScript window(QStringLiteral("对话框_账户管理"), {[](QDialog& dialog) {
-                                                       EXPECT_EQ(named<QTabWidget>(dialog, "选择夹_账户管理")->currentIndex(), 1);
-                                                       EXPECT_GT(named<QTreeWidget>(dialog, "树型框_菜单权限")->topLevelItemCount(), 0);
-                                                       dialog.reject();
-                                                   }});
+                            EXPECT_EQ(named<QTabWidget>(dialog, "选择夹_账户管理")->currentIndex(), 1);
+                            EXPECT_GT(named<QTreeWidget>(dialog, "树型框_菜单权限")->topLevelItemCount(), 0);
+                            dialog.reject();
+                        }});
     EXPECT_EQ(run(rights_function, "1001"), 1);
     EXPECT_EQ(window.steps_run(), 1);
 }

@@ -72,7 +72,7 @@ TEST_F(RememberedAcrossLogins, EachEmployeeFindsTheWindowWhereHeLeftIt) {
     EXPECT_GT(beside.x(), 700);
     EXPECT_LT(beside.x(), 720);
     EXPECT_NEAR(beside.y(), 100, 4);
-    EXPECT_EQ(stored("1001"), "");                   // a place he did not choose is not kept
+    EXPECT_EQ(stored("1001"), "");  // a place he did not choose is not kept
 
     const QRect chosen(300, 650, 260, 180);
     log_in("1001", chosen);
@@ -95,7 +95,7 @@ TEST_F(AssistantMemory, EveryEmployeeNumberKeepsItsOwnPlaceWithoutBreakingTheFil
     const QString file = path("sys_qe.ini");
     ASSERT_TRUE(platform::write_file(file, other_settings.toLatin1()));
     const std::vector<QString> employees = {"1001", "a'b", "x]\r\n[login]\r\nlast_employee=0", "张三", "_31", "1 2",
-                                            "=", "1002"};
+                                            "=",    "1002"};
     for (size_t i = 0; i < employees.size(); ++i)
         ASSERT_TRUE(remember_place(file, employees[i], {QPoint(int(i), 10), QSize(200, 100 + int(i))}));
     ASSERT_TRUE(remember_place(file, "1002", {QPoint(-40, 20), QSize()}));  // sized by its content

@@ -44,7 +44,7 @@ protected:
 
     int32_t start(const QString& employee) {
         return window_function<StartAssistant>("外部接口_精灵")(0, shell_label_handle, connection,
-                                                               gbk(employee).constData(), "1034", "1007", "1004");
+                                                                gbk(employee).constData(), "1034", "1007", "1004");
     }
     void connect_shell_label() {
         QObject::connect(platform::window_events(shell_label_handle), &platform::WindowEvents::notified,
@@ -236,7 +236,8 @@ TEST_F(AssistantWindow, DoubleClickHandsAnyOtherWorkPathToTheDesktop) {
     double_click_row(0);  // 出售房源登记, sys_menu 101
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(opened) && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!QFile::exists(opened) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(QFile::exists(opened));
     EXPECT_TRUE(platform::widget(window)->isVisible());
     EXPECT_TRUE(shell_notifications.empty());

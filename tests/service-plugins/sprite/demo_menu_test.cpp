@@ -26,8 +26,10 @@ public:
             if (window == nullptr || opened_) return;
             opened_ = OpenedWindow{window->windowTitle(), {}};
             for (const QLabel* label : window->findChildren<QLabel*>()) opened_->texts << label->text();
-            if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
-            else window->close();
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+            else
+                window->close();
         });
         timer_.start(20);
     }

@@ -17,7 +17,8 @@ class DialogScript : public QObject {
 public:
     using Step = std::function<void(QDialog&)>;
 
-    DialogScript(QString dialog_name, std::deque<Step> steps) : name_(std::move(dialog_name)), steps_(std::move(steps)) {
+    DialogScript(QString dialog_name, std::deque<Step> steps)
+        : name_(std::move(dialog_name)), steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, &DialogScript::poll);
         timer_.start(10);
     }

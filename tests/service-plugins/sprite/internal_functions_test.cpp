@@ -23,9 +23,10 @@ const char change_password[] = "1133";
 class InternalFunctions : public SpriteTest {
 protected:
     QString settings_of(const QString& employee) const {
-        return database.single("select concat_ws('/', `登陆模式`, `主窗口最小化`, `主窗口关闭`, `菜单隐藏`, "
-                               "`短消息方式`, `界面主题`, `界面外形框位置`) from gxsz where `员工编号`='" +
-                               employee + "'");
+        return database.single(
+            "select concat_ws('/', `登陆模式`, `主窗口最小化`, `主窗口关闭`, `菜单隐藏`, "
+            "`短消息方式`, `界面主题`, `界面外形框位置`) from gxsz where `员工编号`='" +
+            employee + "'");
     }
     QString stored_hash(const QString& account) const {
         return database.single("select hash from password_hashes where account='" + account + "'");
@@ -51,7 +52,8 @@ void press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
     dialog.findChild<QDialogButtonBox*>(QStringLiteral("按钮组"))->button(which)->click();
 }
 
-void enter_passwords(QDialog& dialog, const QString& old_password, const QString& new_password, const QString& repeated) {
+void enter_passwords(QDialog& dialog, const QString& old_password, const QString& new_password,
+                     const QString& repeated) {
     dialog.findChild<QLineEdit*>(QStringLiteral("编辑框_原密码"))->setText(old_password);
     dialog.findChild<QLineEdit*>(QStringLiteral("编辑框_新密码"))->setText(new_password);
     dialog.findChild<QLineEdit*>(QStringLiteral("编辑框_确认密码"))->setText(repeated);
@@ -62,17 +64,16 @@ void enter_passwords(QDialog& dialog, const QString& old_password, const QString
 
 TEST_F(InternalFunctions, PersonalSettingsInsertsAMissingRowWithTheDefaultsShown) {
     QStringList shown;
-    DialogScript script(QStringLiteral("对话框_个性设置"),
-                        {[&](QDialog& dialog) {
-                             expect_framed_and_unclipped(dialog);
-                             for (const char* name : {"组合框_登陆模式", "组合框_主窗口最小化", "组合框_主窗口关闭",
-                                                      "组合框_菜单隐藏", "组合框_短消息方式", "组合框_界面主题"})
-                                 shown << shown_value(dialog, name);
-                             choose(dialog, "组合框_登陆模式", "正常");
-                             choose(dialog, "组合框_短消息方式", "1");
-                             choose(dialog, "组合框_界面主题", "1");
-                             press(dialog, QDialogButtonBox::Ok);
-                         }});
+    DialogScript script(QStringLiteral("对话框_个性设置"), {[&](QDialog& dialog) {
+                            expect_framed_and_unclipped(dialog);
+                            for (const char* name : {"组合框_登陆模式", "组合框_主窗口最小化", "组合框_主窗口关闭",
+                                                     "组合框_菜单隐藏", "组合框_短消息方式", "组合框_界面主题"})
+                                shown << shown_value(dialog, name);
+                            choose(dialog, "组合框_登陆模式", "正常");
+                            choose(dialog, "组合框_短消息方式", "1");
+                            choose(dialog, "组合框_界面主题", "1");
+                            press(dialog, QDialogButtonBox::Ok);
+                        }});
     EXPECT_EQ(run(personal_settings, "1005"), 1);
     EXPECT_EQ(script.steps_run(), 1);
     EXPECT_FALSE(script.left_open());
@@ -83,17 +84,17 @@ TEST_F(InternalFunctions, PersonalSettingsInsertsAMissingRowWithTheDefaultsShown
 TEST_F(InternalFunctions, PersonalSettingsUpdatesAnExistingRowAndCancelChangesNothing) {
     // 1003 is stored as 普通/是/是/退出/0/0 with the panel list |301|-1|.
     QStringList shown;
-    DialogScript script(QStringLiteral("对话框_个性设置"),
-                        {[&](QDialog& dialog) {
-                             shown << shown_value(dialog, "组合框_登陆模式") << shown_value(dialog, "组合框_主窗口关闭");
-                             choose(dialog, "组合框_登陆模式", "主窗口最小化");
-                             choose(dialog, "组合框_菜单隐藏", "否");
-                             press(dialog, QDialogButtonBox::Ok);
-                         },
-                         [&](QDialog& dialog) {
-                             choose(dialog, "组合框_界面主题", "1");
-                             press(dialog, QDialogButtonBox::Cancel);
-                         }});
+    DialogScript script(QStringLiteral("对话框_个性设置"), {[&](QDialog& dialog) {
+                                                                shown << shown_value(dialog, "组合框_登陆模式")
+                                                                      << shown_value(dialog, "组合框_主窗口关闭");
+                                                                choose(dialog, "组合框_登陆模式", "主窗口最小化");
+                                                                choose(dialog, "组合框_菜单隐藏", "否");
+                                                                press(dialog, QDialogButtonBox::Ok);
+                                                            },
+                                                            [&](QDialog& dialog) {
+                                                                choose(dialog, "组合框_界面主题", "1");
+                                                                press(dialog, QDialogButtonBox::Cancel);
+                                                            }});
     EXPECT_EQ(run(personal_settings, "1003"), 1);
     EXPECT_EQ(shown, QStringList({"正常", "退出"}));  // any other value is shown as its meaning
     EXPECT_EQ(settings_of("1003"), "主窗口最小化/是/退出/否/0/0/|301|-1|");
@@ -107,24 +108,25 @@ TEST_F(InternalFunctions, PersonalSettingsUpdatesAnExistingRowAndCancelChangesNo
 // The password of the program's own login session changes; the rules apply to the new one.
 TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon2idHash) {
     const QByteArray token(64, 'a');
-    database.execute("insert into login_sessions (account, token_hash) values ('1001', sha2('" + QString::fromLatin1(token) +
-                     "', 256))");
+    database.execute("insert into login_sessions (account, token_hash) values ('1001', sha2('" +
+                     QString::fromLatin1(token) + "', 256))");
     platform::set_login_session_token(token);
     const QString before = stored_hash("1001");
     const QString other_before = stored_hash("1002");
     MessageBoxAnswerer answerer;
-    DialogScript script(QStringLiteral("对话框_修改密码"),
-                        {[&](QDialog& dialog) {
-                             expect_framed_and_unclipped(dialog);
-                             enter_passwords(dialog, "demo1002", "新的密码2024", "新的密码2024");
-                         },
-                         [&](QDialog& dialog) {
-                             EXPECT_EQ(stored_hash("1001"), before);
-                             enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2025");
-                         },
-                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "", ""); },
-                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "abc12", "abc12"); },
-                         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2024"); }});
+    DialogScript script(
+        QStringLiteral("对话框_修改密码"),
+        {[&](QDialog& dialog) {
+             expect_framed_and_unclipped(dialog);
+             enter_passwords(dialog, "demo1002", "新的密码2024", "新的密码2024");
+         },
+         [&](QDialog& dialog) {
+             EXPECT_EQ(stored_hash("1001"), before);
+             enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2025");
+         },
+         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "", ""); },
+         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "abc12", "abc12"); },
+         [&](QDialog& dialog) { enter_passwords(dialog, "demo1001", "新的密码2024", "新的密码2024"); }});
     EXPECT_EQ(run(change_password, "1001"), 1);
     EXPECT_EQ(script.steps_run(), 5);
     EXPECT_FALSE(script.left_open());
@@ -134,7 +136,8 @@ TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon
     EXPECT_EQ(answerer.seen()[2].text, "新密码不能为空。");
     EXPECT_EQ(answerer.seen()[3].text, "密码至少需要 8 个字符。");
     EXPECT_EQ(answerer.seen()[4].icon, QMessageBox::Information);
-    EXPECT_EQ(database.single("select concat(actor, '/', action, '/', target) from audit_log"), "1001/change_password/1001");
+    EXPECT_EQ(database.single("select concat(actor, '/', action, '/', target) from audit_log"),
+              "1001/change_password/1001");
 
     const QByteArray hash = stored_hash("1001").toLatin1();
     EXPECT_TRUE(hash.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << hash.constData();
@@ -147,9 +150,10 @@ TEST_F(InternalFunctions, ChangePasswordRefusesAWrongOldPasswordAndStoresAnArgon
 // What internal_functions does not name, or names wrongly, says so without the raw number; a missing
 // module is named.
 TEST_F(InternalFunctions, NumbersWithoutAWorkingFunctionSaySoWithoutTheirNumber) {
-    database.execute("insert into internal_functions (number, module_file, function_name) values "
-                     "(4712, 'dll_不存在.dll', '外部接口_不存在_打开'), (4713, '../../tmp/evil.dll', 'x'), "
-                     "(4714, '', '没有这个功能')");
+    database.execute(
+        "insert into internal_functions (number, module_file, function_name) values "
+        "(4712, 'dll_不存在.dll', '外部接口_不存在_打开'), (4713, '../../tmp/evil.dll', 'x'), "
+        "(4714, '', '没有这个功能')");
     const struct {
         const char* number;
         QString message;

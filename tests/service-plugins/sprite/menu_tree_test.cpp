@@ -18,7 +18,8 @@ constexpr int32_t load_flag = 1;
 class MenuTree : public SpriteTest {
 protected:
     int32_t load(int32_t item_index, int32_t mode_or_root) {
-        return sprite_function<LoadTree>("外部接口_精灵_载入树型框")(connection, handle, item_index, mode_or_root, load_flag);
+        return sprite_function<LoadTree>("外部接口_精灵_载入树型框")(connection, handle, item_index, mode_or_root,
+                                                                     load_flag);
     }
 
     // The captions of the children of item `parent` (-1: the top level), in order.
@@ -46,7 +47,7 @@ protected:
     int32_t handle = platform::window_handle(&tree);
 };
 
-const QStringList top_level_menu = {"房源管理", "客户管理", "人事管理", "日程安排",
+const QStringList top_level_menu = {"房源管理",   "客户管理", "人事管理", "日程安排",
                                     "消息与邮件", "公告通知", "系统设置", "常用工具"};
 const QList<int32_t> top_level_ids = {1, 2, 5, 7, 8, 10, 11, 12};
 
@@ -99,8 +100,9 @@ TEST_F(MenuTree, RestrictedEmployeeSeesGrantedEntriesAndTheFoldersAboveThem) {
 }
 
 TEST_F(MenuTree, GrantDeepInTheMenuShowsEveryFolderOnTheWay) {
-    database.execute("insert into sys_menu (id, `上级`, `名称`, `状态图片`, `排序`) values "
-                     "(500, 12, '测绘工具', 5, 20), (501, 500, '面积测算', 6, 1), (502, 500, '距离测算', 7, 2)");
+    database.execute(
+        "insert into sys_menu (id, `上级`, `名称`, `状态图片`, `排序`) values "
+        "(500, 12, '测绘工具', 5, 20), (501, 500, '面积测算', 6, 1), (502, 500, '距离测算', 7, 2)");
     database.execute("insert into menu_rights (account, menu_id) values ('2001', 501), ('2002', 500)");
 
     start_session("2001");

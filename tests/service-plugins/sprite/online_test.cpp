@@ -22,8 +22,9 @@ TEST_F(Online, ListAndCountFollowThePresenceTable) {
     EXPECT_EQ(online_list(1), "");
     EXPECT_EQ(online_count(), 0);
 
-    database.execute("insert into presence (account, since) values ('1003', '2024-05-06 09:00:00'), "
-                     "('1001', '2024-05-06 08:30:00'), ('9999', '2024-05-06 09:00:00')");
+    database.execute(
+        "insert into presence (account, since) values ('1003', '2024-05-06 09:00:00'), "
+        "('1001', '2024-05-06 08:30:00'), ('9999', '2024-05-06 09:00:00')");
     EXPECT_EQ(online_list(1), "1001|1003|9999");  // earliest login first, then by account
     EXPECT_EQ(online_count(), 3);
     EXPECT_EQ(online_list(0), "");  // no other mode lists anyone

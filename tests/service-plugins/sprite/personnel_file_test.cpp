@@ -11,8 +11,8 @@
 #include "../message_box_answerer.h"
 #include "account_procedures.h"
 #include "dialog_script.h"
-#include "platform/mysql/sql_literal.h"
 #include "personnel_records.h"
+#include "platform/mysql/sql_literal.h"
 #include "platform/system/login_session_token.h"
 #include "sprite_test_support.h"
 
@@ -46,9 +46,10 @@ protected:
         return answer.token;
     }
     QString stored(const QString& number) const {
-        return database.single("select concat_ws('|', `员工编号`, `姓名`, `性别`, `部门`, `职务`, `电话`, "
-                               "ifnull(`入职日期`, '-'), version) from personnel_file where `员工编号`='" +
-                               number + "'");
+        return database.single(
+            "select concat_ws('|', `员工编号`, `姓名`, `性别`, `部门`, `职务`, `电话`, "
+            "ifnull(`入职日期`, '-'), version) from personnel_file where `员工编号`='" +
+            number + "'");
     }
     std::optional<PersonnelRecord> read(const QString& number) const {
         const std::optional<QList<PersonnelRecord>> records = read_personnel(application, number);
@@ -81,14 +82,14 @@ TEST_F(PersonnelFile, TheSearchFindsTextInAnyFieldAndTakesQuotesAndWildcardsLite
     } cases[] = {
         {"O'Neil", "T01"},
         {"欧阳", "T01"},
-        {"5566", "T01"},                                 // 电话
-        {"50%", "T02"},                                  // % is a character, not "anything"
-        {"A_B", "T02"},                                  // so is _: AxB组 does not match
+        {"5566", "T01"},  // 电话
+        {"50%", "T02"},   // % is a character, not "anything"
+        {"A_B", "T02"},   // so is _: AxB组 does not match
         {"\\", "T03"},
-        {"测试部", "T01,T03"},                           // 部门
-        {"测_试", "T04"},                                // 职务
-        {"t0", "T01,T02,T03,T04"},                       // 员工编号, letter case ignored
-        {"  财务部 ", "1020,1021,1022"},                 // blanks around the text do not count
+        {"测试部", "T01,T03"},            // 部门
+        {"测_试", "T04"},                 // 职务
+        {"t0", "T01,T02,T03,T04"},        // 员工编号, letter case ignored
+        {"  财务部 ", "1020,1021,1022"},  // blanks around the text do not count
         {"' or '1'='1", ""},
         {"没有这个人", ""},
     };
@@ -233,8 +234,7 @@ TEST_F(PersonnelFile, TheWindowSearchesAndChangesARecordAndRefusesAStaleOne) {
                            field(dialog, "编辑框_部门")->setText("销售一部");
                            dialog.findChild<QDialogButtonBox*>("按钮组")->button(QDialogButtonBox::Ok)->click();
                        }});
-    DialogScript window(QStringLiteral("对话框_员工档案"),
-                        {[&](QDialog& dialog) {
+    DialogScript window(QStringLiteral("对话框_员工档案"), {[&](QDialog& dialog) {
                             expect_framed_and_unclipped(dialog);
                             auto* table = dialog.findChild<QTableWidget*>("表格_员工档案");
                             auto* count = dialog.findChild<QLabel*>("标签_条数");

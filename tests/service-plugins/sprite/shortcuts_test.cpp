@@ -13,7 +13,8 @@ namespace {
 class Shortcuts : public SpriteTest {
 protected:
     int32_t read(const QString& employee) {
-        return sprite_function<ReadShortcuts>("外部接口_精灵_读入快捷方式")(connection, handle, gbk(employee).constData());
+        return sprite_function<ReadShortcuts>("外部接口_精灵_读入快捷方式")(connection, handle,
+                                                                            gbk(employee).constData());
     }
     int32_t create(int32_t on_list, const QString& caption, int32_t image, int32_t value, const QString& employee) {
         return sprite_function<CreateShortcut>("外部接口_精灵_创建快捷方式")(
@@ -21,7 +22,7 @@ protected:
     }
     int32_t remove(int32_t index, const QString& employee) {
         return sprite_function<DeleteShortcut>("外部接口_精灵_删除快捷方式")(connection, handle, index,
-                                                                            gbk(employee).constData());
+                                                                             gbk(employee).constData());
     }
 
     std::vector<int> list_values() const {
@@ -63,8 +64,8 @@ TEST_F(Shortcuts, CreateAppendsOnceAndRefusesDuplicatesAndUnknownEntries) {
     EXPECT_EQ(database.single("select caption from shortcuts where employee='1001' and menu_id=103"), "房源查询");
 
     EXPECT_EQ(create(handle, "出售房源登记", 31, 101, "1001"), -1);  // exists already
-    EXPECT_EQ(create(handle, "不存在", 1, 99999, "1001"), 0);         // no such menu entry
-    EXPECT_EQ(create(0, "房源审核", 33, 104, "1001"), 0);             // no list
+    EXPECT_EQ(create(handle, "不存在", 1, 99999, "1001"), 0);        // no such menu entry
+    EXPECT_EQ(create(0, "房源审核", 33, 104, "1001"), 0);            // no list
     EXPECT_EQ(list.count(), 5);
     EXPECT_EQ(stored_menu_ids("1001"), "101,114,175,301,103");
 

@@ -63,7 +63,7 @@ protected:
     // Sets up the plug-in's session for the employee, as the Shell does after login.
     void start_session(const QString& employee, int32_t main_window = 0, int32_t callback_label = 0) {
         ASSERT_EQ(sprite_function<InitialSettings>("外部接口_初始设置")(connection, main_window, callback_label,
-                                                                     gbk(employee).constData()),
+                                                                        gbk(employee).constData()),
                   1);
     }
 
