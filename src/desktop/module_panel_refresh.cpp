@@ -1,9 +1,9 @@
 #include "desktop/module_panel.h"
 
-#include "desktop/module_library.h"
 #include "desktop/progress_window.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
+#include "plugins/module_library.h"
 
 namespace shell {
 

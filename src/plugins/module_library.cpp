@@ -1,4 +1,4 @@
-#include "desktop/module_library.h"
+#include "plugins/module_library.h"
 
 #include "platform/text/gbk.h"
 #include "plugins/plugin_exports.h"
