@@ -9,12 +9,11 @@
 #include "layout/tray_icon.h"
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
-#include "platform/files/files.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/system/process.h"
 #include "plugins/common_interface.h"
-#include "plugins/plugin_files.h"
 #include "plugins/startup_plugins.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "session/main_window_units.h"
 #include "session/program_exit.h"
@@ -25,8 +24,6 @@ namespace {
 
 // What the close button does when the employee has not chosen.
 const QString hide_window = QStringLiteral("隐藏窗口");
-bool assistant_installed() { return platform::file_exists(session().run_directory + plugins::sprite_window_dll); }
-
 void notify_assistant_of_end() {
     SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, ORVANTA_ASSISTANT_PROGRAM_ENDS, 0);
 }
@@ -65,7 +62,7 @@ void logout_button_action() {
     plugins::trace(code);
     if (plugins::message_box(QStringLiteral("001_001_00017")) != plugins::answer_yes) return;
     plugins::trace(code);
-    if (assistant_installed()) {
+    if (assistant_window_installed()) {
         plugins::trace(code);
         notify_assistant_of_end();
         plugins::trace(code);
@@ -138,7 +135,7 @@ void closing_actions() {
     save_panel_list();
     save_tree_state();
     end_login_session();
-    if (assistant_installed()) notify_assistant_of_end();
+    if (assistant_window_installed()) notify_assistant_of_end();
 }
 
 void end_with_main_window() {

@@ -51,20 +51,18 @@ const QString window_code = QStringLiteral("001_001_2001_031");
 
 void trace_login() { plugins::trace(login_code); }
 
-// The exits after login: the trace, then the end of the program. The step that calls it stops.
-void trace_and_exit() {
+// The exits after login: the trace, then the end of the program. Both answer false, which the step
+// that ends with them returns.
+bool trace_and_exit() {
     trace_login();
     exit_program();
+    return false;
 }
 
-void message_and_exit(const QString& code) {
+bool message_and_exit(const QString& code) {
     plugins::message_box(code);
-    trace_and_exit();
+    return trace_and_exit();
 }
-
-platform::Timer* refresh_timer() { return units().时钟_主界面刷新时间; }
-
-int32_t handle_of(QWidget* unit) { return platform::window_handle(unit); }
 
 // A settings text as an integer: the number truncated toward zero, 0 for anything that is not one or
 // lies outside the 32-bit range.
@@ -134,11 +132,9 @@ bool log_in() {
         exit_program();
         return false;
     case LoginOutcome::too_few_fields:
-        message_and_exit(QStringLiteral("001_001_00002"));
-        return false;
+        return message_and_exit(QStringLiteral("001_001_00002"));
     case LoginOutcome::empty_field:
-        message_and_exit(QStringLiteral("001_001_00001"));
-        return false;
+        return message_and_exit(QStringLiteral("001_001_00001"));
     case LoginOutcome::accepted:
         break;
     }
@@ -170,24 +166,17 @@ bool announce_and_check_lock() {
     if (use_server == plugins::wrong) return false;
     session().server_enabled = settings_number(use_server) != 0;
     if (session().server_enabled) {
-        if (!open_server_channel()) {
-            message_and_exit(QStringLiteral("001_001_00012"));
-            return false;
-        }
+        if (!open_server_channel()) return message_and_exit(QStringLiteral("001_001_00012"));
         trace_login();
     }
-    if (!require_plugin_file(plugins::basic_interface_dll, false)) {
-        trace_and_exit();
-        return false;
-    }
+    if (!require_plugin_file(plugins::basic_interface_dll, false)) return trace_and_exit();
     const QString locked = plugins::single_value(
         session().connection_handle, db::statements::gly_by_account(employee_number()), QStringLiteral("锁定用户"));
     trace_login();
     if (locked == plugins::wrong) return false;
     if (locked == QLatin1String("1")) {
-        if (platform::Timer* timer = refresh_timer()) timer->set_interval(0);
-        message_and_exit(QStringLiteral("001_001_00006"));
-        return false;
+        if (platform::Timer* timer = units().时钟_主界面刷新时间) timer->set_interval(0);
+        return message_and_exit(QStringLiteral("001_001_00006"));
     }
     trace_login();
     session().current_employee = employee_number();
@@ -198,10 +187,7 @@ bool announce_and_check_lock() {
 // Panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts. False when the program
 // ends.
 bool build_desktop() {
-    if (!require_plugin_file(plugins::skin_dll, false)) {
-        trace_and_exit();
-        return false;
-    }
+    if (!require_plugin_file(plugins::skin_dll, false)) return trace_and_exit();
     progress_step(QStringLiteral("正在读入最新列表……"));
     build_desktop_panels();
     trace_login();
@@ -228,12 +214,9 @@ bool build_desktop() {
     show_online_count_and_operator();
     trace_login();
 
-    if (!require_plugin_file(plugins::sprite_dll, false)) {
-        trace_and_exit();
-        return false;
-    }
+    if (!require_plugin_file(plugins::sprite_dll, false)) return trace_and_exit();
     trace_login();
-    const int32_t callback_label = handle_of(units().标签_复制_左);
+    const int32_t callback_label = platform::window_handle(units().标签_复制_左);
     connect_callback_label(callback_label);
     plugins::assistant_initial_settings(session().connection_handle, platform::window_handle(main_window()),
                                         callback_label, employee_number());
@@ -245,9 +228,10 @@ bool build_desktop() {
     trace_login();
     draw_menu_bar();
     trace_login();
-    if (platform::Timer* timer = refresh_timer()) timer->set_interval(session().refresh_interval);
+    if (platform::Timer* timer = units().时钟_主界面刷新时间) timer->set_interval(session().refresh_interval);
 
-    plugins::read_shortcuts(session().connection_handle, handle_of(units().超级列表框_快捷方式), employee_number());
+    plugins::read_shortcuts(session().connection_handle, platform::window_handle(units().超级列表框_快捷方式),
+                            employee_number());
     trace_login();
     return true;
 }
@@ -263,11 +247,12 @@ void wait_for_server() {
 
 // The assistant window, when its plug-in is installed.
 void start_assistant() {
-    if (!platform::file_exists(session().run_directory + plugins::sprite_window_dll)) return;
+    if (!assistant_window_installed()) return;
     progress_step(QStringLiteral("正在启动精灵窗口……"));
     trace_login();
-    plugins::start_assistant_window(platform::window_handle(main_window()), handle_of(units().标签_复制_左),
-                                    session().connection_handle, employee_number());
+    plugins::start_assistant_window(platform::window_handle(main_window()),
+                                    platform::window_handle(units().标签_复制_左), session().connection_handle,
+                                    employee_number());
     SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, ORVANTA_ASSISTANT_RELOAD_SHORTCUTS,
                  ORVANTA_ASSISTANT_STARTED);
     trace_login();
@@ -318,7 +303,7 @@ void run_startup_sequence() {
     progress_step(QStringLiteral("开始载入主界面……"));
     plugins::trace(window_code);
     const WindowAppearance appearance = read_personal_settings();
-    if (platform::Timer* timer = refresh_timer()) timer->set_interval(session().refresh_interval);
+    if (platform::Timer* timer = units().时钟_主界面刷新时间) timer->set_interval(session().refresh_interval);
     run_refresh();
     plugins::trace(window_code);
     destroy_progress_window();

@@ -1,12 +1,11 @@
 #include "desktop/modal_bracket.h"
 
 #include "orvanta_sdk.h"
-#include "platform/files/files.h"
 #include "platform/units/timer.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_registry.h"
 #include "plugins/plugin_exports.h"
-#include "plugins/plugin_files.h"
+#include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "session/main_window_units.h"
 #include "session/session.h"
@@ -35,8 +34,6 @@ int32_t assistant_window() {
     return handle == nullptr ? 0 : handle();
 }
 
-bool assistant_installed() { return platform::file_exists(session().run_directory + plugins::sprite_window_dll); }
-
 }  // namespace
 
 void run_in_modal_bracket(const ModalBracket& bracket, const std::function<void()>& action) {
@@ -61,7 +58,7 @@ void restart_refresh_timer() {
 void hide_assistant_window() {
     const QString code = QStringLiteral("001_001_2002_017");
     plugins::trace(code);
-    if (!assistant_installed()) return;
+    if (!assistant_window_installed()) return;
     const int32_t window = assistant_window();
     session().assistant_window_visible = IsWindowVisible(window) != 0;
     plugins::trace(code);
@@ -71,7 +68,7 @@ void hide_assistant_window() {
 void show_assistant_window() {
     const QString code = QStringLiteral("001_001_2002_017");
     plugins::trace(code);
-    if (!assistant_installed() || !session().assistant_window_visible) return;
+    if (!assistant_window_installed() || !session().assistant_window_visible) return;
     ShowWindow(assistant_window(), SW_SHOWNA);
     plugins::trace(code);
     if (main_window() != nullptr) main_window()->raise();

@@ -21,6 +21,7 @@
 #include "plugins/common_interface.h"
 #include "plugins/list_plugin.h"
 #include "plugins/plugin_exports.h"
+#include "plugins/plugin_files.h"
 #include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "session/main_window_units.h"
@@ -30,7 +31,6 @@ namespace shell {
 namespace {
 
 const QString refresh_code = QStringLiteral("001_001_2001_031");
-const QString schedule_reminder_dll = QStringLiteral("DLL_日程提醒.dll");
 
 // The window of the short-message reminder plug-in; a new one is asked for only while this is no window.
 int32_t message_reminder_window = 0;
@@ -49,7 +49,7 @@ void refresh_module_panels() {
 void refresh_schedule() {
     const int32_t list = platform::window_handle(units().超级列表框_日程);
     const QString employee = employee_number();
-    if (require_plugin_file(schedule_reminder_dll, true)) {
+    if (require_plugin_file(plugins::schedule_reminder_dll, true)) {
         // The server's date is asked for each part, as the reminder plug-in's own callers do.
         const int year = server_now().date().year();
         const int month = server_now().date().month();
@@ -61,7 +61,7 @@ void refresh_schedule() {
         plugins::refresh_list_view(session().connection_handle, list, scheme, QStringLiteral("select"), 0, 1, employee);
     }
     trace_refresh();
-    if (!require_plugin_file(schedule_reminder_dll, true)) return;
+    if (!require_plugin_file(plugins::schedule_reminder_dll, true)) return;
     if (auto* remind = plugins::exports::schedule_remind())
         remind(session().connection_handle, platform::to_gbk(employee).constData(), "1070");
     trace_refresh();

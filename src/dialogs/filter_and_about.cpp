@@ -6,16 +6,12 @@
 #include "platform/window/window_registry.h"
 #include "plugins/common_interface.h"
 #include "plugins/plugin_exports.h"
+#include "plugins/plugin_files.h"
 #include "plugins/trace.h"
 #include "session/main_window_units.h"
 #include "session/session.h"
 
 namespace shell {
-namespace {
-
-const QString about_dll = QStringLiteral("dll_关于.dll");
-
-}  // namespace
 
 void on_filter_button() {
     const int32_t main = platform::window_handle(main_window());
@@ -35,7 +31,7 @@ void on_about_button() {
     const QString code = QStringLiteral("001_001_2001_046");
     plugins::trace(code);
     stop_refresh_timer();
-    if (platform::file_exists(session().run_directory + about_dll)) {
+    if (platform::file_exists(session().run_directory + plugins::about_dll)) {
         plugins::trace(code);
         hide_assistant_window();
         plugins::trace(code);

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/window/message_box.h"
 #include "plugins/common_interface.h"
+#include "plugins/plugin_files.h"
 #include "plugins/trace.h"
 #include "session/main_window_units.h"
 #include "session/session.h"
@@ -17,6 +18,10 @@ bool require_plugin_file(const QString& file_name, bool quiet) {
             main_window(), QStringLiteral("文件 ") + file_name + QStringLiteral(" 不存在，程序即将关闭！"),
             QStringLiteral("提示："), platform::MessageIcon::information, platform::MessageButtons::ok);
     return false;
+}
+
+bool assistant_window_installed() {
+    return platform::file_exists(session().run_directory + plugins::sprite_window_dll);
 }
 
 QDateTime parse_server_time(const QString& text) {

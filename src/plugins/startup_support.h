@@ -9,6 +9,9 @@ namespace shell {
 // program is about to close, and answers false.
 bool require_plugin_file(const QString& file_name, bool quiet);
 
+// Whether the assistant window's plug-in lies in the program directory (checked without a trace).
+bool assistant_window_installed();
+
 // The database server's current date and time; the local clock when the server cannot say.
 QDateTime server_now();
 

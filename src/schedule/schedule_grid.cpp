@@ -13,6 +13,7 @@
 #include "platform/units/picture_label.h"
 #include "platform/window/window_registry.h"
 #include "plugins/plugin_exports.h"
+#include "plugins/plugin_files.h"
 #include "plugins/startup_support.h"
 #include "plugins/trace.h"
 #include "schedule/month_layout.h"
@@ -22,7 +23,6 @@
 namespace shell {
 namespace {
 
-const QString reminder_dll = QStringLiteral("DLL_日程提醒.dll");
 const QString fill_month_code = QStringLiteral("001_001_2001_021");
 // Today in red; days with entries in bold on a light amber background.
 const QColor today_colour(255, 0, 0);
@@ -134,7 +134,7 @@ void open_day() {
     stop_refresh_timer();
     // Only a cell holding a day names a date the reminder plug-in can show.
     const int day = current_day();
-    if (day != 0 && platform::file_exists(session().run_directory + reminder_dll)) {
+    if (day != 0 && platform::file_exists(session().run_directory + plugins::schedule_reminder_dll)) {
         if (auto* show = plugins::exports::latest_schedule()) {
             const QDate month = month_of_days();
             const QString date_text = db::schedule_date_text(month.year(), month.month(), day);

@@ -16,20 +16,6 @@ QString user_record_element(int number) {
 
 QString employee_number() { return user_record_element(1); }
 
-void release_session() {
-    Session& state = session();
-    state.panel_windows.clear();
-    state.panel_slots.clear();
-    state.menu_bar_ids.clear();
-    state.menu_bar_names.clear();
-    state.menu_bar_images.clear();
-    state.menu_bar_starts.clear();
-    state.menu_bar_widths.clear();
-    state.user_record.clear();
-    state.current_employee.clear();
-    state.run_directory.clear();
-    state.other_login_address.clear();
-    state.panel_id_list.clear();
-}
+void release_session() { session() = Session{}; }
 
 }  // namespace shell

@@ -81,7 +81,7 @@ QString user_record_element(int number);
 // The employee number that trace calls carry: user_record element 1.
 QString employee_number();
 
-// The end-of-program clean-up: releases the arrays and texts and destroys the desktop panel objects.
+// The end-of-program clean-up: every member back to its start, which destroys the desktop panel objects.
 // Saves nothing.
 void release_session();
 
