@@ -55,6 +55,15 @@ CREATE TABLE personnel_file (
   PRIMARY KEY (`员工编号`)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
+-- A counter for each table that plug-ins keep a copy of in memory, raised by every change of the table's
+-- rows (triggers beside the table's procedures): one primary-key read tells whether a copy is current.
+CREATE TABLE change_counters (
+  table_name VARCHAR(64) NOT NULL,
+  version BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (table_name)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+INSERT INTO change_counters (table_name) VALUES ('personnel_file');
+
 -- ---- Modules and menu --------------------------------------------------------------------------
 
 -- Menu entries and modules. `工作路径`: '@' + number = an internal function of the assistant plug-in,

@@ -18,11 +18,20 @@ QHash<int32_t, QStringList>& columns_given() {
     return given;
 }
 
-void set_columns(int32_t list, const std::vector<ListColumn>& columns, const std::vector<int>& widths) {
-    QStringList wanted;
+QStringList column_key(const std::vector<ListColumn>& columns, const std::vector<int>& widths) {
+    QStringList key;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        wanted << columns[i].title + QLatin1Char('\t') + QString::number(widths[i]);
-    if (columns_given().value(list) == wanted && orv_list_column_count(list) == int32_t(columns.size())) return;
+        key << columns[i].title + QLatin1Char('\t') + QString::number(widths[i]);
+    return key;
+}
+
+bool columns_set(int32_t list, const QStringList& wanted, std::size_t count) {
+    return columns_given().value(list) == wanted && orv_list_column_count(list) == int32_t(count);
+}
+
+void set_columns(int32_t list, const std::vector<ListColumn>& columns, const std::vector<int>& widths) {
+    const QStringList wanted = column_key(columns, widths);
+    if (columns_set(list, wanted, columns.size())) return;
     orv_list_clear_columns(list);
     for (std::size_t i = 0; i < columns.size(); ++i)
         orv_list_add_column(list, platform::to_gbk(columns[i].title).constData(), widths[i]);
@@ -33,6 +42,20 @@ struct ListRow {
     int32_t value = 0;
     QStringList texts;
 };
+
+// True when the list already shows exactly these rows: the same values and texts, in the same order.
+bool list_shows(int32_t list, const std::vector<ListRow>& rows) {
+    if (orv_list_count(list) != int32_t(rows.size())) return false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto index = int32_t(row);
+        if (orv_list_item_value(list, index) != rows[row].value || orv_list_item_image(list, index) != 0) return false;
+        for (qsizetype column = 0; column < rows[row].texts.size(); ++column) {
+            const char* shown = orv_list_item_text(list, index, int32_t(column));
+            if (shown == nullptr || platform::to_gbk(rows[row].texts[column]) != QByteArray(shown)) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -67,6 +90,8 @@ bool fill_latest_list(int32_t connection, int32_t list, const QString& sql, cons
     const std::vector<int> widths = fitted_widths(columns, texts, [list](const QString& text) {
         return orv_list_text_width(list, platform::to_gbk(text).constData());
     });
+    // Unchanged rows leave the list alone: no reset, so its selection, scroll position and layout stay.
+    if (columns_set(list, column_key(columns, widths), columns.size()) && list_shows(list, read)) return true;
     orv_list_clear(list);
     set_columns(list, columns, widths);
     if (columns.empty()) return true;

@@ -33,8 +33,9 @@ std::function<QString(const platform::mysql::RowReader&)> column_text(const QStr
 std::vector<int> fitted_widths(const std::vector<ListColumn>& columns, const std::vector<QStringList>& rows,
                                const std::function<int(const QString&)>& text_width);
 
-// Replaces the list's columns and rows with the statement's rows. False, leaving the list as it was,
-// when the statement fails or the handle names no list.
+// Replaces the list's columns and rows with the statement's rows; a list that already shows exactly
+// those is left untouched. False, leaving the list as it was, when the statement fails or the handle
+// names no list.
 bool fill_latest_list(int32_t connection, int32_t list, const QString& sql, const std::vector<ListColumn>& columns);
 
 }  // namespace module_kit

@@ -4,6 +4,9 @@
 
 #include "common/plugin_version.h"
 #include "database_reads.h"
+#include "personnel_lookup.h"
+#include "personnel_names/personnel_names.h"
+#include "platform/text/gbk.h"
 
 ORVANTA_PLUGIN_VERSION("2.0.00.06.1127")
 
@@ -17,32 +20,46 @@ const char* hold(QByteArray& store, const QByteArray& text) {
     return store.constData();
 }
 
+// Any statement but a name lookup ends the run of lookups that the copy of the names serves.
+void end_name_run() { personnel_names::name_cache().end_run(); }
+
 }  // namespace
 
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_单项查询(int32_t connection, const char* sql, const char* column) {
     static QByteArray result;
     if (sql == nullptr || column == nullptr) return hold(result, wrong);
+    if (const std::optional<QString> employee = personnel_name_lookup(sql, column)) {
+        const personnel_names::Lookup cached = personnel_names::name_cache().name_of(connection, *employee);
+        if (cached.found == personnel_names::Found::name) return hold(result, platform::to_gbk(cached.name));
+        if (cached.found == personnel_names::Found::no_such_employee) return hold(result, wrong);
+    } else {
+        end_name_run();
+    }
     return hold(result, first_row_value(connection, sql, column).value_or(wrong));
 }
 
 // The recordset positioned on its first row; the caller frees it. 0 when the statement fails or
 // returns no result set.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_多项查询(int32_t connection, const char* sql) {
+    end_name_run();
     if (sql == nullptr || orv_mysql_execute(connection, sql) != 1) return 0;
     const int32_t rows = orv_mysql_take_result(connection);
     return rows > 0 ? rows : 0;
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_执行语句(int32_t connection, const char* sql) {
+    end_name_run();
     return sql != nullptr && orv_mysql_execute(connection, sql) == 1 ? 1 : 0;
 }
 
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_记录是否存在(int32_t connection, const char* sql) {
+    end_name_run();
     return sql != nullptr && returns_a_row(connection, sql) ? 1 : 0;
 }
 
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_取服务器时间(int32_t connection) {
     static QByteArray result;
+    end_name_run();
     return hold(result, first_row_value(connection, "select now()", "now()").value_or(wrong));
 }
 

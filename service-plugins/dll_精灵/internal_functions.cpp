@@ -10,6 +10,7 @@
 #include "password_dialog.h"
 #include "personal_settings_dialog.h"
 #include "personnel_file_dialog.h"
+#include "personnel_names/personnel_names.h"
 #include "platform/library/library.h"
 #include "platform/system/login_session_token.h"
 #include "platform/text/gbk.h"
@@ -157,6 +158,7 @@ int32_t run_in_module(const InternalFunction& function, int32_t connection, int3
 // number that is not installed (after saying so), no employee or a failed read.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_事件驱动(int32_t connection, const char* event_number,
                                                      const char* employee) {
+    personnel_names::name_cache().end_run();
     const QString number_text = platform::from_gbk(event_number).trimmed();
     const QString account = platform::from_gbk(employee);
     if (account.isEmpty()) return 0;

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "personnel_names/personnel_names.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
 #include "platform/text/gbk.h"
@@ -27,6 +28,7 @@ const char* hold(QByteArray& store, const QString& text) {
 // mode, or a failed query: "".
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取在线员工列表(int32_t connection, int32_t mode) {
     static QByteArray result;
+    personnel_names::name_cache().end_run();
     if (mode != accounts_on_line) return hold(result, QString());
     RowReader rows(connection, QStringLiteral("select account from presence order by since, account"));
     QStringList accounts;
@@ -39,8 +41,13 @@ ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取在线员工列表(int3
 }
 
 // The employee's `姓名` from personnel_file; "" when there is no such employee or the query fails.
+// Answered from the plug-in's copy of the names; read from the table only when the copy cannot be used.
 ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取员工姓名(int32_t connection, const char* account) {
     static QByteArray result;
+    if (account == nullptr) return hold(result, QString());
+    const personnel_names::Lookup cached =
+        personnel_names::name_cache().name_of(connection, platform::from_gbk(account));
+    if (cached.found != personnel_names::Found::failed) return hold(result, cached.name);
     const std::optional<QString> literal = checked_string_literal(connection, platform::from_gbk(account));
     if (!literal) return hold(result, QString());
     const RowReader rows(connection, QStringLiteral("select `姓名` from personnel_file where `员工编号`=") + *literal);
@@ -49,6 +56,7 @@ ORVANTA_PLUGIN_EXPORT const char* 外部接口_精灵_取员工姓名(int32_t co
 
 // The number of accounts on line; 0 when the query fails.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_精灵_取在线人数(int32_t connection) {
+    personnel_names::name_cache().end_run();
     RowReader rows(connection, QStringLiteral("select count(*) as on_line from presence"));
     return rows.number(QStringLiteral("on_line"));
 }

@@ -18,6 +18,8 @@ struct OnlineListShape {
     QRect vertical_bar_rect;
     bool corner_visible = false;
     QRect corner_rect;
+
+    bool operator==(const OnlineListShape&) const = default;
 };
 
 // The column unit w of the list: the width of "j", or half the width of a Chinese character (rounded up)

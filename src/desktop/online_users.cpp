@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QTimer>
 
 #include "db/statements.h"
@@ -101,6 +102,23 @@ void send_to(const QString& recipient, OnlineLink link) {
 // Set while a redraw for a new window size waits for the event loop; any draw before it supersedes it.
 bool resize_redraw_pending = false;
 
+// What the last drawing drew, on which canvas: a drawing of the same leaves the canvas as it is.
+struct Drawing {
+    QPointer<platform::Canvas> list;
+    QStringList names;
+    QColor odd_rows;
+    QColor even_rows;
+    QSize glyph;
+    OnlineListShape shape;
+
+    bool same_as(const Drawing& other) const {
+        return !list.isNull() && list == other.list && names == other.names && odd_rows == other.odd_rows &&
+               even_rows == other.even_rows && glyph == other.glyph && shape == other.shape &&
+               list->size() == shape.list;
+    }
+};
+Drawing last_drawing;
+
 }  // namespace
 
 void draw_online_list(int32_t connection, const QString& online_text, platform::Canvas* area, platform::Canvas* list,
@@ -110,10 +128,6 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
     const QString code = QStringLiteral("001_001_2002_001");
     plugins::trace(code);
     if (area == nullptr || list == nullptr || horizontal == nullptr || vertical == nullptr || corner == nullptr) return;
-    list->move(list->x(), 0);
-    horizontal->hide();
-    vertical->hide();
-    corner->hide();
 
     QStringList numbers = online_text.split(QLatin1Char('|'));
     QStringList names;
@@ -134,11 +148,24 @@ void draw_online_list(int32_t connection, const QString& online_text, platform::
     rows = numbers;
     online_list_state().name_length = longest;
 
-    list->clear();
     const QSize glyph = glyph_size(list);
     const int count = int(numbers.size());
     const OnlineListShape shape =
         online_list_shape(longest, count, glyph, area->size(), horizontal->height(), vertical->width());
+    Drawing drawing{list, names, odd_rows, even_rows, glyph, shape};
+    if (drawing.same_as(last_drawing)) {
+        // Nothing to draw anew: the canvas, its bars and its place are as the last drawing left them.
+        apply_horizontal_offset(area, list, horizontal, vertical);
+        apply_vertical_offset(area, list, horizontal, vertical);
+        return;
+    }
+    last_drawing = std::move(drawing);
+
+    list->move(list->x(), 0);
+    horizontal->hide();
+    vertical->hide();
+    corner->hide();
+    list->clear();
     list->resize(shape.list);
     horizontal->setVisible(shape.horizontal_bar);
     vertical->setVisible(shape.vertical_bar);

@@ -106,6 +106,32 @@ TEST_P(SampleModuleTest, RefreshFillsTheListWithTheNewestRows) {
     EXPECT_EQ(list.column_count(), columns);
 }
 
+TEST_P(SampleModuleTest, AnUnchangedRefreshLeavesTheListAloneAndAChangeShowsAtTheNext) {
+    platform::ListView list(QStringLiteral("面板列表"), nullptr);
+    const QString handle = QString::number(platform::window_handle(&list));
+    ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
+    ASSERT_GT(list.count(), 0);
+    QAbstractItemModel* model = list.current_view()->model();
+    int changes = 0;
+    const auto count_change = [&changes] { ++changes; };
+    QObject::connect(model, &QAbstractItemModel::modelReset, count_change);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, count_change);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, count_change);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, count_change);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, count_change);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, count_change);
+
+    ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
+    EXPECT_EQ(changes, 0);
+
+    database.execute(
+        QStringLiteral("update `%1` set `%2`='改过的' where id=%3")
+            .arg(QString::fromUtf8(GetParam().table), QString::fromUtf8(GetParam().caption_column), newest("id")));
+    ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(list.item_text(0, 0), QStringLiteral("改过的"));
+}
+
 TEST_P(SampleModuleTest, ColumnsAreAsWideAsTheirTitlesAndTextsInTheListsFont) {
     platform::ListView list(QStringLiteral("面板列表"), nullptr);
     list.set_view(platform::ListView::View::report);

@@ -72,6 +72,38 @@ TEST_F(OnlineUsers, EmployeesWithoutAStaffRecordAreLeftOutKeepingNumbersAndNames
     EXPECT_EQ(lookups.at(1).arguments.at(1), QStringLiteral("select * from personnel_file where `员工编号`='9999'"));
 }
 
+TEST_F(OnlineUsers, TheSameListIsNotDrawnAgainButADifferentTextSizeOrColourIs) {
+    // A mark on the canvas tells whether the next drawing cleared it.
+    const auto mark = [this] {
+        list->set_pen_colour(Qt::green);
+        list->set_fill_colour(Qt::green);
+        list->rectangle({2, 2}, {8, 8});
+    };
+    const auto marked = [this] { return list->snapshot().pixelColor(4, 4) == QColor(Qt::green); };
+
+    draw(QStringLiteral("1001|1002"));
+    mark();
+    ASSERT_TRUE(marked());
+    draw(QStringLiteral("1001|1002"));
+    EXPECT_TRUE(marked()) << "the same list drawn again";
+    EXPECT_EQ(shell::online_list_state().rows, QStringList({QStringLiteral("1001"), QStringLiteral("1002")}));
+
+    draw(QStringLiteral("1002|1001"));
+    EXPECT_FALSE(marked()) << "another order";
+    EXPECT_EQ(list->snapshot().pixelColor(4, 4), odd_row());
+
+    mark();
+    area->resize(area->width() + 40, area->height());
+    draw(QStringLiteral("1002|1001"));
+    EXPECT_FALSE(marked()) << "another size";
+
+    mark();
+    QStringList scratch;
+    shell::draw_online_list(shell::session().connection_handle, QStringLiteral("1002|1001"), area, list, horizontal,
+                            vertical, corner, Qt::white, Qt::white, scratch);
+    EXPECT_FALSE(marked()) << "other colours";
+}
+
 TEST_F(OnlineUsers, ABurstOfResizesDrawsOnceFromTheEventLoopUnlessAnotherDrawCameFirst) {
     fakes::set_answer(QStringLiteral("外部接口_精灵_取在线员工列表"), QStringLiteral("1001|1002"));
     const auto lookups = [] { return fakes::calls_of(QStringLiteral("外部接口_单项查询")).size(); };

@@ -6,6 +6,7 @@
 
 #include "platform/text/gbk.h"
 #include "plugin_functions.h"
+#include "support/statements_sent.h"
 #include "support/test_database.h"
 
 using service_plugin_tests::plugin_function;
@@ -133,4 +134,48 @@ TEST_F(CommonInterfaceQueries, AdminRightsNeedTheAccountInGly) {
         EXPECT_EQ(admin_rights(connection, platform::to_gbk(c.employee).constData()), c.expected)
             << qPrintable(c.employee);
     EXPECT_EQ(admin_rights(0, "E001"), 0);
+}
+
+// The Shell's name lookup, "select * from personnel_file where `员工编号`='<number>'" for `姓名`, is
+// answered from the plug-in's copy of the names: as the database would answer it, one statement a run.
+TEST_F(CommonInterfaceQueries, NameLookupsOfARunCostOneStatementAndAnswerAsTheDatabaseWould) {
+    database.execute(
+        QStringLiteral("insert into personnel_file (`员工编号`, `姓名`, `性别`) values ('1001', '王建国', '男'), "
+                       "('x''y', '带引号', '女'), ('b\\\\c', '反斜杠', '男'), ('AB1', '大写', '女')"));
+    const auto lookup = [](const QString& literal_body) {
+        return QStringLiteral("select * from personnel_file where `员工编号`='") + literal_body + QLatin1Char('\'');
+    };
+    test_support::StatementsSent sent(connection);
+    struct Case {
+        QString sql;
+        QString column;
+        QString expected;
+        int64_t statements;  // sent by this call, in the order of the table
+    };
+    const std::vector<Case> cases = {
+        {lookup("1001"), "姓名", "王建国", 1},  // the names are loaded
+        {lookup("x\\'y"), "姓名", "带引号", 0},
+        {lookup("b\\\\c"), "姓名", "反斜杠", 0},
+        {lookup("ab1"), "姓名", "大写", 0},       // letters compare in either case, as the column's collation does
+        {lookup("1001  "), "姓名", "王建国", 0},  // and trailing spaces do not count
+        {lookup("9999"), "姓名", "{wrong}", 0},
+        {lookup("1001\\' or \\'1\\'=\\'1"), "姓名", "{wrong}", 0},
+        // Anything else goes to the database as it is, and ends the run.
+        {lookup("9999' or `员工编号`='1001"), "姓名", "王建国", 1},
+        {lookup("1001"), "性别", "男", 1},
+        {"SELECT * FROM personnel_file WHERE `员工编号`='AB1'", "姓名", "大写", 1},
+        {lookup("1001"), "姓名", "王建国", 1},  // a new run: the counter is read
+        {lookup("AB1"), "姓名", "大写", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(single_value(connection, c.sql, c.column), c.expected) << qPrintable(c.sql);
+        EXPECT_EQ(sent.take(), c.statements) << qPrintable(c.sql);
+    }
+
+    database.execute(QStringLiteral("update personnel_file set `姓名`='王新名' where `员工编号`='1001'"));
+    EXPECT_EQ(single_value(connection, lookup("1001"), "姓名"), "王建国");  // the run goes on from memory
+    plugin_function<ConnectionText>(dll, "外部接口_取服务器时间")(connection);
+    sent.restart();
+    EXPECT_EQ(single_value(connection, lookup("1001"), "姓名"), "王新名");
+    EXPECT_EQ(sent.take(), 2);
 }

@@ -1,4 +1,7 @@
+#include <QStringList>
+
 #include "sprite_test_support.h"
+#include "support/statements_sent.h"
 
 using namespace sprite_tests;
 
@@ -44,4 +47,46 @@ TEST_F(Online, NameComesFromThePersonnelFile) {
     const std::vector<Case> cases = {
         {"1001", "王建国"}, {"1030", "程琳"}, {"9999", ""}, {"", ""}, {"1001' or '1'='1", ""}};
     for (const Case& c : cases) EXPECT_EQ(name_of(c.account), c.name) << qPrintable(c.account);
+}
+
+TEST_F(Online, NamesOfARunComeFromOneStatementAndChangesShowInTheNextRun) {
+    test_support::StatementsSent sent(connection);
+    online_list(1);  // a refresh starts by asking who is on line
+    sent.restart();
+    const QStringList staff{"1001", "1002", "1003", "1030"};
+    for (const QString& account : staff) EXPECT_FALSE(name_of(account).isEmpty()) << qPrintable(account);
+    EXPECT_EQ(name_of("9999"), "");
+    EXPECT_EQ(name_of("9999"), "");
+    EXPECT_EQ(name_of("1001' or '1'='1"), "");
+    EXPECT_EQ(sent.take(), 1) << "the first run loads every name in one statement";
+
+    // Changes made meanwhile: the rest of the run answers from memory, the next run sees them.
+    database.execute("update personnel_file set `姓名`='王新名' where `员工编号`='1001'");
+    database.execute("insert into personnel_file (`员工编号`, `姓名`) values ('9999', '新同事')");
+    database.execute("delete from personnel_file where `员工编号`='1030'");
+    EXPECT_EQ(name_of("1001"), "王建国");
+    EXPECT_EQ(sent.take(), 0);
+    online_count();  // anything else ends the run
+    sent.restart();
+    EXPECT_EQ(name_of("1001"), "王新名");
+    EXPECT_EQ(name_of("9999"), "新同事");
+    EXPECT_EQ(name_of("1030"), "");
+    EXPECT_EQ(sent.take(), 2) << "one read of the counter, one of the names";
+
+    // Nothing changed: one read of the counter for the whole run, unknown numbers included.
+    online_list(1);
+    sent.restart();
+    for (const QString& account : staff) name_of(account);
+    EXPECT_EQ(name_of("8888"), "");
+    EXPECT_EQ(name_of("8888"), "");
+    EXPECT_EQ(sent.take(), 1);
+}
+
+TEST_F(Online, NamesAreReadOneByOneFromADatabaseWithoutTheChangeCounter) {
+    database.execute("delete from change_counters");
+    online_count();
+    EXPECT_EQ(name_of("1001"), "王建国");
+    EXPECT_EQ(name_of("9999"), "");
+    database.execute("update personnel_file set `姓名`='王新名' where `员工编号`='1001'");
+    EXPECT_EQ(name_of("1001"), "王新名");
 }
