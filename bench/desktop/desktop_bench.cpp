@@ -16,22 +16,20 @@
 #include <memory>
 #include <vector>
 
-#include "app/global_state.h"
 #include "app/main_window.h"
-#include "app/main_window_design.h"
 #include "db/statements.h"
 #include "desktop/module_panel.h"
 #include "desktop/module_panels.h"
 #include "desktop/online_users.h"
 #include "desktop/refresh.h"
+#include "general_log.h"
 #include "layout/main_window_layout.h"
 #include "orvanta_sdk.h"
-#include "platform/mysql/mysql_client.h"
 #include "platform/text/gbk.h"
-#include "platform/units/bar.h"
-#include "platform/units/canvas.h"
-#include "platform/units/picture_label.h"
-#include "platform/units/window.h"
+#include "platform/units/unit.h"
+#include "session/main_window_design.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace {
 
@@ -68,42 +66,24 @@ void replay(int32_t connection, const QStringList& statements) {
     for (const QString& sql : statements) run(connection, sql);
 }
 
-// The statements a connection sent, from the server's general log file (raw bytes, as received).
+// The statements a connection sent, from the server's general log file, as text.
 QStringList logged_statements(const QString& log_file, const QByteArray& connection_id) {
-    QFile file(log_file);
     QStringList statements;
-    if (!file.open(QIODevice::ReadOnly)) return statements;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const qsizetype query = line.indexOf(" Query\t");
-        if (query < 0) continue;
-        const QList<QByteArray> head = line.left(query).simplified().split(' ');
-        if (head.isEmpty() || head.last() != connection_id) continue;
-        statements << platform::from_gbk(line.mid(query + 7));
-    }
+    for (const QByteArray& statement : bench::logged_statements(log_file, connection_id))
+        statements << platform::from_gbk(statement);
     return statements;
-}
-
-QByteArray connection_id(int32_t connection) {
-    if (orv_mysql_execute(connection, "select connection_id() as id") != 1) return {};
-    const int32_t rows = orv_mysql_take_result(connection);
-    const char* id = nullptr;
-    QByteArray text;
-    if (rows > 0 && orv_mysql_read_text_at(rows, 0, &id) == 1 && id != nullptr) text = id;
-    if (rows > 0) orv_mysql_free(rows);
-    return text;
 }
 
 // A module panel made of copies of the template units, as the panels of the desktop are.
 std::shared_ptr<shell::ModulePanel> copied_panel(int number) {
-    using shell::unit;
+    const shell::MainWindowUnits& units = shell::units();
     auto panel = std::make_shared<shell::ModulePanel>();
     panel->set_title(QStringLiteral("最新%1：").arg(number));
     panel->set_number(QString::number(number));
-    panel->set_shape_box(platform::copy_unit(unit<platform::ShapeBox>(QStringLiteral("外形框_复制"))));
-    panel->set_title_labels(platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_左"))),
-                            platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_中"))),
-                            platform::copy_unit(unit<platform::PictureLabel>(QStringLiteral("标签_复制_右"))));
-    panel->set_list_view(platform::copy_unit(unit<platform::ListView>(QStringLiteral("超级列表框_复制"))));
+    panel->set_shape_box(platform::copy_unit(units.外形框_复制));
+    panel->set_title_labels(platform::copy_unit(units.标签_复制_左), platform::copy_unit(units.标签_复制_中),
+                            platform::copy_unit(units.标签_复制_右));
+    panel->set_list_view(platform::copy_unit(units.超级列表框_复制));
     panel->set_visible(1);
     panel->shape_box()->show();
     return panel;
@@ -111,17 +91,17 @@ std::shared_ptr<shell::ModulePanel> copied_panel(int number) {
 
 // Destroys the panels' units, so each measurement sees only its own panels in the window.
 void destroy_panels() {
-    for (const auto& panel : shell::panel_slots)
+    for (const auto& panel : shell::session().panel_slots)
         if (panel->shape_box() != nullptr && panel->number() != QLatin1String("-1")) delete panel->shape_box();
-    shell::panel_slots.clear();
-    shell::panel_windows.clear();
+    shell::session().panel_slots.clear();
+    shell::session().panel_windows.clear();
 }
 
 void bench_layout() {
     std::printf("== layout\n");
     for (int count : {10, 100, 1000}) {
         destroy_panels();
-        for (int i = 1; i <= count; ++i) shell::panel_slots.append(copied_panel(i));
+        for (int i = 1; i <= count; ++i) shell::session().panel_slots.append(copied_panel(i));
         const double arrange = median_ms(5, [] { shell::arrange_panel_area(); });
         // Baseline: the same frames moved directly, one setGeometry each (alternating places, so every
         // call really moves its frame).
@@ -129,7 +109,7 @@ void bench_layout() {
         const double direct = median_ms(5, [count, &shift] {
             shift = 1 - shift;
             for (int i = 0; i < count; ++i)
-                shell::panel_slots.at(i)->shape_box()->setGeometry(shift, i * 131, 280 - shift, 126);
+                shell::session().panel_slots.at(i)->shape_box()->setGeometry(shift, i * 131, 280 - shift, 126);
         });
         std::printf(
             "arrange_panel_area %5d panels: %8.3f ms (%.4f ms/panel); placing the frames directly %8.3f ms; "
@@ -137,7 +117,7 @@ void bench_layout() {
             count, arrange, arrange / count, direct, arrange / std::max(direct, 1e-6));
     }
     destroy_panels();
-    for (int i = 1; i <= 20; ++i) shell::panel_slots.append(copied_panel(i));
+    for (int i = 1; i <= 20; ++i) shell::session().panel_slots.append(copied_panel(i));
     const double whole = median_ms(11, [] { shell::arrange_main_window(); });
     std::printf("arrange_main_window with 20 panels: %.3f ms (a frame is 16.7 ms)\n", whole);
     destroy_panels();
@@ -145,19 +125,16 @@ void bench_layout() {
 
 void bench_online(const QByteArray& database) {
     std::printf("== online list\n");
-    using shell::unit;
+    const shell::MainWindowUnits& units = shell::units();
     for (int count : {10, 200, 2000}) {
         QStringList numbers;
         for (int i = 1; i <= count; ++i) numbers << QStringLiteral("B%1").arg(i);
         const QString text = numbers.join(QLatin1Char('|'));
         QStringList rows;
         const auto draw = [&] {
-            shell::draw_online_list(
-                shell::connection_handle, text, unit<platform::Canvas>(QStringLiteral("画板_底画板")),
-                unit<platform::Canvas>(QStringLiteral("画板_在线列表")),
-                unit<platform::Bar>(QStringLiteral("多功能条_横向滚动条_在线")),
-                unit<platform::Bar>(QStringLiteral("多功能条_纵向滚动条_在线")),
-                unit<platform::PictureLabel>(QStringLiteral("标签_遮盖标签")), Qt::white, Qt::white, rows);
+            shell::draw_online_list(shell::session().connection_handle, text, units.画板_底画板, units.画板_在线列表,
+                                    units.多功能条_横向滚动条_在线, units.多功能条_纵向滚动条_在线, units.标签_遮盖标签,
+                                    Qt::white, Qt::white, rows);
         };
         const double drawn = median_ms(3, draw);
         QStringList statements;
@@ -174,7 +151,7 @@ void bench_online(const QByteArray& database) {
 
 void bench_refresh(int32_t admin, const QByteArray& database, const QString& log_file) {
     std::printf("== refresh tick\n");
-    const QByteArray shell_connection = connection_id(shell::connection_handle);
+    const QByteArray shell_connection = bench::connection_id(shell::session().connection_handle);
     for (int count : {5, 20, 80}) {
         // The first `count` module panels visible, the other bench modules hidden.
         QStringList list{QString()};
@@ -201,7 +178,8 @@ void bench_refresh(int32_t admin, const QByteArray& database, const QString& log
         std::printf(
             "refresh tick %3d panels (%d placed): %9.2f ms (%.3f ms/panel), %d statements; the same statements "
             "back to back %9.2f ms; ratio %.2f\n",
-            count, int(shell::panel_windows.size()), tick, tick / count, int(statements.size()), direct, tick / direct);
+            count, int(shell::session().panel_windows.size()), tick, tick / count, int(statements.size()), direct,
+            tick / direct);
     }
 }
 
@@ -214,17 +192,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QByteArray database(argv[2]);
-    shell::run_directory = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    shell::connection_handle = connect(database);
+    shell::Session& session = shell::session();
+    session.run_directory = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    session.connection_handle = connect(database);
     const int32_t admin = connect(database);
-    if (shell::connection_handle <= 0 || admin <= 0) {
+    if (session.connection_handle <= 0 || admin <= 0) {
         std::fprintf(stderr, "cannot connect: %s\n", orv_mysql_connect_error());
         return 1;
     }
-    shell::user_record = QStringList{QStringLiteral("1001"), QStringLiteral("bench")};
-    shell::current_employee = QStringLiteral("1001");
+    session.user_record = QStringList{QStringLiteral("1001"), QStringLiteral("bench")};
+    session.current_employee = QStringLiteral("1001");
     std::unique_ptr<platform::Window> window(shell::build_main_window());
-    shell::set_main_window(window.get());
+    if (const QStringList missing = shell::set_main_window(window.get()); !missing.isEmpty()) {
+        std::fprintf(stderr, "the main window lacks %s\n", qUtf8Printable(missing.join(QLatin1String(", "))));
+        return 1;
+    }
     window->resize(1280, 900);
     window->show();
     // ORVANTA_BENCH_ONLY=layout|online|refresh runs one part (for profiling).
@@ -232,8 +214,8 @@ int main(int argc, char** argv) {
     if (only.isEmpty() || only == "layout") bench_layout();
     if (only.isEmpty() || only == "online") bench_online(database);
     if (only.isEmpty() || only == "refresh") bench_refresh(admin, database, QString::fromLocal8Bit(argv[3]));
-    shell::panel_slots.clear();
-    shell::panel_windows.clear();
+    session.panel_slots.clear();
+    session.panel_windows.clear();
     shell::set_main_window(nullptr);
     return 0;
 }
