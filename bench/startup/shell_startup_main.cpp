@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/global_state.h"
-#include "app/main_window.h"
 #include "app/program.h"
 #include "first_paint.h"
+#include "session/main_window_units.h"
+#include "session/session.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                                 // The desktop's panels (module panels and the shortcuts panel) show the data
                                 // really arrived.
                                 std::printf("%s panels=%d\n", qUtf8Printable(bench::startup_figures()),
-                                            int(shell::panel_slots.size()));
+                                            int(shell::session().panel_slots.size()));
                                 std::fflush(stdout);
                                 QCoreApplication::exit(0);
                             });
