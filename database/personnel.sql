@@ -120,14 +120,3 @@ DELIMITER ;
 GRANT EXECUTE ON PROCEDURE qevk_oa.personnel_open TO orvanta_application;
 GRANT EXECUTE ON PROCEDURE qevk_oa.personnel_add TO orvanta_application;
 GRANT EXECUTE ON PROCEDURE qevk_oa.personnel_edit TO orvanta_application;
-
--- Every change of a staff record raises its counter, which tells the plug-ins' copies of the names that
--- they must be read again.
-GRANT TRIGGER ON qevk_oa.personnel_file TO 'orvanta_owner'@'localhost';
-CREATE DEFINER = 'orvanta_owner'@'localhost' TRIGGER personnel_file_added AFTER INSERT ON personnel_file
-  FOR EACH ROW UPDATE change_counters SET version = version + 1 WHERE table_name = 'personnel_file';
-CREATE DEFINER = 'orvanta_owner'@'localhost' TRIGGER personnel_file_changed AFTER UPDATE ON personnel_file
-  FOR EACH ROW UPDATE change_counters SET version = version + 1 WHERE table_name = 'personnel_file';
-CREATE DEFINER = 'orvanta_owner'@'localhost' TRIGGER personnel_file_removed AFTER DELETE ON personnel_file
-  FOR EACH ROW UPDATE change_counters SET version = version + 1 WHERE table_name = 'personnel_file';
-GRANT SELECT ON qevk_oa.change_counters TO orvanta_application;

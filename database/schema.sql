@@ -204,6 +204,18 @@ CREATE TABLE presence (
   KEY presence_server (server_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
+-- Who came on line and who left, in order, written by triggers on presence: the assistant plug-in
+-- follows the online list from here instead of reading it whole on every refresh. `since` is the login
+-- time of an arrival and NULL for a departure. The message servers remove rows older than a day.
+CREATE TABLE presence_changes (
+  seq BIGINT NOT NULL AUTO_INCREMENT,
+  account VARCHAR(32) NOT NULL,
+  since DATETIME(3) NULL,
+  changed DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  PRIMARY KEY (seq),
+  KEY presence_changes_changed (changed)
+) ENGINE=InnoDB DEFAULT CHARSET=gbk;
+
 -- The message servers sharing this database, each with its heartbeat. A server whose heartbeat stops
 -- has its presence rows closed by the others (or by itself when it starts again), each with the time
 -- from its login to that last heartbeat.

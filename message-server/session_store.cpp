@@ -350,7 +350,8 @@ bool SessionStore::purge(const TokenLifetime& lifetime, int& tokens) {
                      tokens = deleted;
                      return true;
                  }) &&
-           execute(QStringLiteral("delete from login_events where at < now(3) - interval 1 hour"));
+           execute(QStringLiteral("delete from login_events where at < now(3) - interval 1 hour")) &&
+           execute(QStringLiteral("delete from presence_changes where changed < now(3) - interval 1 day"));
 }
 
 bool SessionStore::unregister_server(const QString& server_id) {

@@ -103,7 +103,8 @@ public:
     // Closes the presence rows of every other server without a heartbeat for `dead_seconds` and
     // forgets the server. `servers`: the ones closed; `repaired`: rows closed.
     bool close_dead_servers(const QString& server_id, int dead_seconds, QStringList& servers, int& repaired);
-    // Deletes expired tokens and login events older than an hour. `tokens`: tokens deleted.
+    // Deletes expired tokens, login events older than an hour and presence changes older than a day.
+    // `tokens`: tokens deleted.
     bool purge(const TokenLifetime& lifetime, int& tokens);
     bool unregister_server(const QString& server_id);
 

@@ -3,7 +3,9 @@
 // window is built and employee 1001's desktop panels come from the demo's panel list; then for 100,
 // 1,000 and 10,000 employees on line:
 //   - the refresh tick runs a few times and the server's Questions counters give the statements per tick
-//     (the Shell's connection; the global counter shows whether other connections took part);
+//     (the Shell's connection; the global counter shows whether other connections took part); before
+//     each tick an interval passes for the change log and N / 200 of those on line log out and in again,
+//     so that the office changes as it does;
 //   - one more tick is captured from the server's general log;
 //   - the captured statements are replayed from 1, 2, 4, 8 and 16 connections at once, about two seconds
 //     each: the best rate is the database's capacity for that mix.
@@ -13,6 +15,7 @@
 
 #include <mysql.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -45,6 +48,7 @@ int fail(const QString& message) {
 }
 
 // Exactly `count` accounts on line, each with a staff record and not locked, the lowest numbers first.
+// They logged in an hour ago: their arrivals are long settled in presence_changes.
 bool put_on_line(int32_t admin, int count, QString& error) {
     const QString fill = QStringLiteral(
                              "insert into presence (account, server_connection, address, since) "
@@ -53,7 +57,9 @@ bool put_on_line(int32_t admin, int count, QString& error) {
                              "order by g.`管理员` limit %1")
                              .arg(count);
     if (!platform::mysql::execute(admin, QStringLiteral("delete from presence")) ||
-        !platform::mysql::execute(admin, fill)) {
+        !platform::mysql::execute(admin, fill) ||
+        !platform::mysql::execute(admin,
+                                  QStringLiteral("update presence_changes set changed = now(3) - interval 1 hour"))) {
         error = platform::mysql::error(admin);
         return false;
     }
@@ -66,6 +72,36 @@ bool put_on_line(int32_t admin, int count, QString& error) {
         return false;
     }
     return true;
+}
+
+// Between two ticks an interval passes (the changes logged so far grow older by it) and the `count` who
+// logged in earliest log out and in again, at moments spread over that interval as people do: seven
+// statements.
+bench::BetweenTicks log_out_and_in(int32_t admin, int count, int32_t interval_ms) {
+    return [admin, count, interval_ms](QString& error) -> std::optional<int> {
+        const QString oldest =
+            QStringLiteral("select account from presence order by since, account limit %1").arg(count);
+        const QStringList statements{
+            QStringLiteral("update presence_changes set changed = changed - interval %1 microsecond")
+                .arg(int64_t(interval_ms) * 1000),
+            QStringLiteral("create temporary table if not exists churn (account varchar(32)) charset gbk"),
+            QStringLiteral("delete from churn"),
+            QStringLiteral("insert into churn ") + oldest,
+            QStringLiteral("delete p from presence p join churn c on c.account = p.account"),
+            QStringLiteral("insert into presence (account, server_connection, address, since) "
+                           "select account, concat('fleet-', account), '127.0.0.1', now(3) from churn"),
+            QStringLiteral("update presence_changes set changed = changed - interval floor(rand(seq) * %1) "
+                           "microsecond where changed > now(3) - interval 1 second")
+                .arg(int64_t(interval_ms) * 1000),
+        };
+        for (const QString& statement : statements) {
+            if (!platform::mysql::execute(admin, statement)) {
+                error = QStringLiteral("%1: %2").arg(statement, platform::mysql::error(admin));
+                return std::nullopt;
+            }
+        }
+        return int(statements.size());
+    };
 }
 
 // The best rate over the numbers of connections; prints each one.
@@ -137,9 +173,10 @@ int main(int argc, char** argv) {
         const qsizetype drawn = shell::online_list_state().rows.size();
         if (drawn != on_line)
             return fail(QStringLiteral("the online list shows %1 employees of %2 on line").arg(drawn).arg(on_line));
-        const auto tick = bench::count_tick_statements(session.connection_handle, admin, counted_ticks, error);
+        const bench::BetweenTicks churn = log_out_and_in(admin, std::max(1, on_line / 200), interval_ms);
+        const auto tick = bench::count_tick_statements(session.connection_handle, admin, counted_ticks, churn, error);
         if (!tick) return fail(error);
-        const auto captured = bench::capture_tick(session.connection_handle, admin, log_file, error);
+        const auto captured = bench::capture_tick(session.connection_handle, admin, log_file, churn, error);
         if (!captured) return fail(error);
         std::printf(
             "N=%d: %.1f statements per tick on the Shell's connection, %.1f on all connections, "

@@ -32,18 +32,26 @@ struct CounterDelta {
     double ms = 0;
 };
 
-// The counters' growth over `ticks` ticks and the readings around them.
-std::optional<CounterDelta> counters_over(int32_t shell, int32_t admin, int ticks, QString& error) {
+// The counters' growth over `ticks` ticks and the readings around them, without what `between` sent.
+std::optional<CounterDelta> counters_over(int32_t shell, int32_t admin, int ticks, const BetweenTicks& between,
+                                          QString& error) {
     const auto global_before = questions(admin, QStringLiteral("global"), error);
     const auto session_before = questions(shell, QStringLiteral("session"), error);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < ticks; ++i) shell::run_refresh();
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    double ms = 0;
+    int64_t between_statements = 0;
+    for (int i = 0; i < ticks; ++i) {
+        const std::optional<int> sent = between(error);
+        if (!sent) return std::nullopt;
+        between_statements += *sent;
+        QElapsedTimer clock;
+        clock.start();
+        shell::run_refresh();
+        ms += double(clock.nsecsElapsed()) / 1e6;
+    }
     const auto session_after = questions(shell, QStringLiteral("session"), error);
     const auto global_after = questions(admin, QStringLiteral("global"), error);
     if (!global_before || !session_before || !session_after || !global_after) return std::nullopt;
-    return CounterDelta{*session_after - *session_before, *global_after - *global_before, ms};
+    return CounterDelta{*session_after - *session_before, *global_after - *global_before - between_statements, ms};
 }
 
 bool run(int32_t connection, const QString& sql, QString& error) {
@@ -54,21 +62,24 @@ bool run(int32_t connection, const QString& sql, QString& error) {
 
 }  // namespace
 
-std::optional<TickStatements> count_tick_statements(int32_t shell, int32_t admin, int ticks, QString& error) {
-    const auto readings = counters_over(shell, admin, 0, error);
-    const auto measured = counters_over(shell, admin, ticks, error);
+std::optional<TickStatements> count_tick_statements(int32_t shell, int32_t admin, int ticks,
+                                                    const BetweenTicks& between, QString& error) {
+    const auto readings = counters_over(shell, admin, 0, between, error);
+    const auto measured = counters_over(shell, admin, ticks, between, error);
     if (!readings || !measured) return std::nullopt;
     return TickStatements{double(measured->session - readings->session) / ticks,
                           double(measured->global - readings->global) / ticks, measured->ms / ticks};
 }
 
-std::optional<QList<QByteArray>> capture_tick(int32_t shell, int32_t admin, const QString& log_file, QString& error) {
+std::optional<QList<QByteArray>> capture_tick(int32_t shell, int32_t admin, const QString& log_file,
+                                              const BetweenTicks& between, QString& error) {
     const QByteArray id = connection_id(shell);
     const auto file_literal = platform::mysql::checked_string_literal(admin, log_file);
     if (id.isEmpty() || !file_literal) {
         error = QStringLiteral("cannot name the Shell's connection or the log file");
         return std::nullopt;
     }
+    if (!between(error)) return std::nullopt;
     QFile::remove(log_file);
     if (!run(admin, QStringLiteral("set global general_log_file=%1").arg(*file_literal), error) ||
         !run(admin, QStringLiteral("set global general_log=1"), error))

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace bench {
@@ -19,13 +20,20 @@ struct TickStatements {
     double tick_ms = 0;
 };
 
-// Runs `ticks` refresh ticks between readings of the counters, the Shell's session counter on its own
-// connection and the global one on `admin`. The readings count themselves: the same readings around no
-// tick at all are measured first and taken off. Empty with error set when a counter cannot be read.
-std::optional<TickStatements> count_tick_statements(int32_t shell, int32_t admin, int ticks, QString& error);
+// What happens in the office between two ticks (people logging in and out), on a connection other than
+// the Shell's. Answers the number of statements it sent, or nullopt with error set when it failed.
+using BetweenTicks = std::function<std::optional<int>(QString& error)>;
 
-// The statements of one tick on the Shell's connection, from the general log that `admin` switches on
-// into log_file for that tick. Empty with error set when logging cannot be switched.
-std::optional<QList<QByteArray>> capture_tick(int32_t shell, int32_t admin, const QString& log_file, QString& error);
+// Runs `ticks` refresh ticks, each after `between`, between readings of the counters, the Shell's
+// session counter on its own connection and the global one on `admin`. The readings count themselves:
+// the same readings around no tick at all are measured first and taken off, and so are the statements
+// of `between`. Empty with error set when a counter cannot be read.
+std::optional<TickStatements> count_tick_statements(int32_t shell, int32_t admin, int ticks,
+                                                    const BetweenTicks& between, QString& error);
+
+// The statements of one tick (after `between`) on the Shell's connection, from the general log that
+// `admin` switches on into log_file for that tick. Empty with error set when logging cannot be switched.
+std::optional<QList<QByteArray>> capture_tick(int32_t shell, int32_t admin, const QString& log_file,
+                                              const BetweenTicks& between, QString& error);
 
 }  // namespace bench

@@ -120,6 +120,25 @@ TEST_F(CommonInterfaceQueries, ServerTimeAndProductTitle) {
     EXPECT_STREQ(product_title(0), "");
 }
 
+TEST_F(CommonInterfaceQueries, ServerTimeCallsInARowShareOneReading) {
+    auto* server_time = plugin_function<ConnectionText>(dll, "外部接口_取服务器时间");
+    test_support::StatementsSent sent(connection);
+    // The year, the month and the day of one date come from one reading.
+    const QByteArray first = server_time(connection);
+    EXPECT_EQ(QByteArray(server_time(connection)), first);
+    EXPECT_EQ(QByteArray(server_time(connection)), first);
+    EXPECT_EQ(sent.take(), 1);
+    // Any other query in between, or another connection, reads the time again.
+    single_value(connection, QStringLiteral("select 1 as v"), QStringLiteral("v"));
+    server_time(connection);
+    EXPECT_EQ(sent.take(), 2);
+    const int32_t other = database.connect();
+    EXPECT_NE(QByteArray(server_time(other)), QByteArray("{wrong}"));
+    server_time(connection);
+    EXPECT_EQ(sent.take(), 1);
+    orv_mysql_close(other);
+}
+
 TEST_F(CommonInterfaceQueries, AdminRightsNeedTheAccountInGly) {
     auto* admin_rights = plugin_function<Statement>(dll, "外部接口_生成管理员权限");
     database.execute(QStringLiteral("insert into gly (`管理员`) values ('E001'), ('O''Neil'), ('张三')"));

@@ -90,3 +90,71 @@ TEST_F(Online, NamesAreReadOneByOneFromADatabaseWithoutTheChangeCounter) {
     database.execute("update personnel_file set `姓名`='王新名' where `员工编号`='1001'");
     EXPECT_EQ(name_of("1001"), "王新名");
 }
+
+class OnlineFollowed : public Online {
+protected:
+    void SetUp() override {
+        Online::SetUp();
+        // Forty on line since a while ago, their arrivals settled.
+        database.execute(
+            "insert into presence (account, since) "
+            "select concat('P', seq), '2024-05-06 08:00:00' + interval seq second from seq_1_to_40");
+        database.execute("update presence_changes set changed = now(3) - interval 1 minute");
+    }
+    // The list as the database orders it.
+    QString list_in_database() {
+        return database.single(
+            "select coalesce(group_concat(account order by since, account separator '|'), '') from presence");
+    }
+};
+
+TEST_F(OnlineFollowed, EachCallReadsOnlyTheChangesInOneStatementWhateverTheNumberOnLine) {
+    test_support::StatementsSent sent(connection);
+    const QString all = online_list(1);
+    EXPECT_EQ(all.split('|').size(), 40);
+    EXPECT_EQ(all, list_in_database());
+    EXPECT_EQ(online_count(), 40);  // right after the list: the list's count
+    EXPECT_EQ(sent.take(), 1);
+    EXPECT_EQ(online_count(), 40);
+    EXPECT_EQ(sent.take(), 1);
+
+    database.execute("delete from presence where account in ('P1', 'P7')");
+    database.execute("insert into presence (account, since) values ('Q1', '2024-05-06 08:00:05'), ('p0', now(3))");
+    database.execute("update presence set since = now(3) + interval 1 second where account = 'P3'");
+    EXPECT_EQ(online_list(1), list_in_database());
+    EXPECT_EQ(online_count(), 40);
+    EXPECT_EQ(sent.take(), 1);
+    // Unsettled changes are read again until they settle, without changing the answer.
+    EXPECT_EQ(online_list(1), list_in_database());
+    EXPECT_EQ(sent.take(), 1);
+}
+
+TEST_F(OnlineFollowed, AChangeCommittedAfterALaterOneIsStillSeen) {
+    online_list(1);
+    const int32_t slow = database.connect();
+    const int32_t quick = database.connect();
+    ASSERT_EQ(orv_mysql_execute(slow, "start transaction"), 1);
+    ASSERT_EQ(orv_mysql_execute(slow, "insert into presence (account, since) values ('LATE', now(3))"), 1);
+    ASSERT_EQ(orv_mysql_execute(quick, "insert into presence (account, since) values ('EARLY', now(3))"), 1);
+    EXPECT_EQ(online_list(1), list_in_database());
+    EXPECT_FALSE(online_list(1).contains("LATE"));
+    ASSERT_EQ(orv_mysql_execute(slow, "commit"), 1);
+    EXPECT_TRUE(online_list(1).contains("LATE"));
+    EXPECT_EQ(online_list(1), list_in_database());
+    orv_mysql_close(slow);
+    orv_mysql_close(quick);
+}
+
+TEST_F(OnlineFollowed, RemovedChangesOrAMissingLogMeanReadingPresenceWhole) {
+    online_list(1);
+    database.execute("insert into presence (account, since) values ('NEW', now(3))");
+    database.execute("delete from presence_changes");
+    EXPECT_EQ(online_list(1), list_in_database());
+    EXPECT_TRUE(online_list(1).contains("NEW"));
+
+    database.execute("drop table presence_changes");
+    database.execute("drop trigger presence_arrived");
+    database.execute("insert into presence (account, since) values ('NEWER', now(3))");
+    EXPECT_EQ(online_list(1), list_in_database());
+    EXPECT_EQ(online_count(), 42);
+}
