@@ -4,7 +4,8 @@
 //            from the server's general log file during one tick) sent back to back through the MySQL facility
 //   layout   arrange_panel_area with 10, 100 and 1,000 panels and arrange_main_window with 20, beside
 //            placing the same frames directly
-//   online   draw_online_list with 10, 200 and 2,000 employees, beside its name statements sent back to back
+//   online   draw_online_list with 10, 200 and 2,000 employees, the list changed and unchanged, and the
+//            statements a drawing sends
 // Usage: desktop_bench <program directory> <database> <general log file> (ORVANTA_DB_* name the server)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "db/statements.h"
 #include "desktop/module_panel.h"
 #include "desktop/module_panels.h"
 #include "desktop/online_users.h"
@@ -25,6 +25,7 @@
 #include "general_log.h"
 #include "layout/main_window_layout.h"
 #include "orvanta_sdk.h"
+#include "platform/mysql/row_reader.h"
 #include "platform/text/gbk.h"
 #include "platform/units/unit.h"
 #include "session/main_window_design.h"
@@ -123,29 +124,43 @@ void bench_layout() {
     destroy_panels();
 }
 
-void bench_online(const QByteArray& database) {
+// The Shell connection's Questions counter (its own reading counts too).
+int64_t questions(int32_t connection) {
+    const platform::mysql::RowReader rows(connection, QStringLiteral("show session status like 'Questions'"));
+    int64_t value = 0;
+    rows.read(QStringLiteral("Value"), value);
+    return value;
+}
+
+void bench_online() {
     std::printf("== online list\n");
     const shell::MainWindowUnits& units = shell::units();
     for (int count : {10, 200, 2000}) {
         QStringList numbers;
         for (int i = 1; i <= count; ++i) numbers << QStringLiteral("B%1").arg(i);
+        // Two texts with the same employees in another order: drawing them in turn draws every time.
         const QString text = numbers.join(QLatin1Char('|'));
+        numbers.move(0, numbers.size() - 1);
+        const QString other = numbers.join(QLatin1Char('|'));
         QStringList rows;
-        const auto draw = [&] {
-            shell::draw_online_list(shell::session().connection_handle, text, units.画板_底画板, units.画板_在线列表,
+        const auto draw = [&](const QString& online) {
+            shell::draw_online_list(shell::session().connection_handle, online, units.画板_底画板, units.画板_在线列表,
                                     units.多功能条_横向滚动条_在线, units.多功能条_纵向滚动条_在线, units.标签_遮盖标签,
                                     Qt::white, Qt::white, rows);
         };
-        const double drawn = median_ms(3, draw);
-        QStringList statements;
-        for (const QString& number : numbers) statements << shell::db::statements::personnel_file_by_employee(number);
-        const int32_t raw = connect(database);
-        const double direct = median_ms(3, [&] { replay(raw, statements); });
-        orv_mysql_close(raw);
+        bool flip = false;
+        const double changed = median_ms(5, [&] {
+            flip = !flip;
+            draw(flip ? text : other);
+        });
+        const double same = median_ms(5, [&] { draw(flip ? text : other); });
+        const int64_t before = questions(shell::session().connection_handle);
+        draw(flip ? other : text);
+        const int64_t sent = questions(shell::session().connection_handle) - before - 1;
         std::printf(
-            "draw_online_list %5d employees: %9.2f ms (%.4f ms/row, %d rows drawn, %d name statements); "
-            "the statements back to back %9.2f ms; ratio %.2f\n",
-            count, drawn, drawn / count, int(rows.size()), int(statements.size()), direct, drawn / direct);
+            "draw_online_list %5d employees: changed %8.2f ms (%.4f ms/row, %d rows drawn, %lld statements), "
+            "unchanged %6.2f ms\n",
+            count, changed, changed / count, int(rows.size()), static_cast<long long>(sent), same);
     }
 }
 
@@ -171,10 +186,19 @@ void bench_refresh(int32_t admin, const QByteArray& database, const QString& log
         shell::run_refresh();
         run(admin, QStringLiteral("set global general_log=0"));
         const QStringList statements = logged_statements(log_file, shell_connection);
-        const double tick = median_ms(5, [] { shell::run_refresh(); });
+        // Ticks and replays alternate, so that a busy moment of the machine weighs on both alike.
         const int32_t raw = connect(database);
-        const double direct = median_ms(5, [&] { replay(raw, statements); });
+        std::vector<double> ticks;
+        std::vector<double> replays;
+        for (int i = 0; i < 21; ++i) {
+            ticks.push_back(median_ms(1, [] { shell::run_refresh(); }));
+            replays.push_back(median_ms(1, [&] { replay(raw, statements); }));
+        }
         orv_mysql_close(raw);
+        std::sort(ticks.begin(), ticks.end());
+        std::sort(replays.begin(), replays.end());
+        const double tick = ticks[ticks.size() / 2];
+        const double direct = replays[replays.size() / 2];
         std::printf(
             "refresh tick %3d panels (%d placed): %9.2f ms (%.3f ms/panel), %d statements; the same statements "
             "back to back %9.2f ms; ratio %.2f\n",
@@ -212,7 +236,7 @@ int main(int argc, char** argv) {
     // ORVANTA_BENCH_ONLY=layout|online|refresh runs one part (for profiling).
     const QByteArray only = qgetenv("ORVANTA_BENCH_ONLY");
     if (only.isEmpty() || only == "layout") bench_layout();
-    if (only.isEmpty() || only == "online") bench_online(database);
+    if (only.isEmpty() || only == "online") bench_online();
     if (only.isEmpty() || only == "refresh") bench_refresh(admin, database, QString::fromLocal8Bit(argv[3]));
     session.panel_slots.clear();
     session.panel_windows.clear();

@@ -3,17 +3,44 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
 
+// A directory's entries, kept while its change time stays the same: the same directories are searched
+// again and again (the program directory for the plug-in files on every refresh of the desktop).
+struct Listing {
+    struct timespec changed {};
+    dev_t device = 0;
+    ino_t inode = 0;
+    QStringList entries;
+};
+
+const QStringList& entries_of(const QString& directory) {
+    thread_local QHash<QString, Listing> listings;
+    struct stat status {};
+    Listing& listing = listings[directory];
+    const bool known = ::stat(QFile::encodeName(directory).constData(), &status) == 0;
+    if (known && status.st_ctim.tv_sec == listing.changed.tv_sec && status.st_ctim.tv_nsec == listing.changed.tv_nsec &&
+        status.st_dev == listing.device && status.st_ino == listing.inode)
+        return listing.entries;
+    listing.entries =
+        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // A directory that cannot be examined is listed again every time.
+    listing.changed = known ? status.st_ctim : timespec{};
+    listing.device = known ? status.st_dev : 0;
+    listing.inode = known ? status.st_ino : 0;
+    return listing.entries;
+}
+
 // The entry of `directory` whose name equals `name` ignoring case, or an empty text.
 QString find_entry_ignoring_case(const QString& directory, const QString& name) {
-    const QStringList entries =
-        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
+    for (const QString& entry : entries_of(directory)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
     }
     return QString();

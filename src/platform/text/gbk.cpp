@@ -71,9 +71,23 @@ size_t gbk_sequence_length(const unsigned char* p, size_t left) {
     return 1;
 }
 
+bool is_ascii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool is_ascii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
+// ASCII is the same in GBK: column names, numbers and dates, most of what passes, skip the converter.
 QByteArray to_gbk(const QString& text) {
+    if (is_ascii(text)) return text.toLatin1();
     thread_local Converter converter("GBK", "UTF-8");
     QString cleaned = text;
     // iconv maps the euro sign to the single byte 0x80, which is not GBK to the database.
@@ -82,6 +96,7 @@ QByteArray to_gbk(const QString& text) {
 }
 
 QString from_gbk(const QByteArray& bytes) {
+    if (is_ascii(bytes)) return QString::fromLatin1(bytes);
     thread_local Converter converter("UTF-8", "GBK");
     return QString::fromUtf8(converter.convert(bytes, QByteArrayLiteral("\xEF\xBF\xBD"), gbk_sequence_length));
 }

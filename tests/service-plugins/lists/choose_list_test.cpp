@@ -105,6 +105,30 @@ TEST_F(ChooseList, FillsColumnsItemsAndValuesThroughTheScheme) {
     EXPECT_EQ(list.item_value(0), 0);
 }
 
+TEST_F(ChooseList, AFillThatChangesNothingLeavesTheListAloneAndAChangeIsShown) {
+    const QString statement = today_of(QStringLiteral("1001"));
+    ASSERT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
+    QAbstractItemModel* model = list.current_view()->model();
+    int changes = 0;
+    const auto count_change = [&changes] { ++changes; };
+    QObject::connect(model, &QAbstractItemModel::modelReset, count_change);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, count_change);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, count_change);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, count_change);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, count_change);
+
+    EXPECT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
+    EXPECT_EQ(changes, 0);
+
+    database.execute(QStringLiteral("update `zg_rc` set `标题`='改期的例会' where `标题`='经营例会'"));
+    EXPECT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(row_texts(0).value(1), QStringLiteral("改期的例会"));
+    // Another scheme's columns over the same rows are set anew.
+    EXPECT_EQ(refresh(connection, 1, statement, 1, QStringLiteral("1001")), 3);
+    EXPECT_EQ(list.column_count(), 2);
+}
+
 TEST_F(ChooseList, RowsFollowTheSchemesSortColumnWhateverTheStatementsOrder) {
     // Two entries written later, with earlier times; an id list names the rows in id order.
     database.execute(QStringLiteral("insert into zg_rc (`职工编号`,`日志日期`,`标题`,`开始时间`) select `职工编号`, "
