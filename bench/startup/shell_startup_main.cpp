@@ -2,15 +2,20 @@
 // window's first paint. After that paint it prints its figures (see first_paint.h) and the number of
 // desktop panels, and ends.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <link.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/program.h"
 #include "first_paint.h"
+#include "general_log.h"
 #include "session/main_window_units.h"
 #include "session/session.h"
 
@@ -30,6 +35,20 @@ void fail_on_dialogs() {
     poll->start(20);
 }
 
+// The plug-ins and modules in the process, in the order they were loaded.
+QStringList loaded_plugins() {
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QString name = QFileInfo(QFile::decodeName(info->dlpi_name)).fileName();
+            if (name.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+                static_cast<QStringList*>(data)->append(name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,8 +59,13 @@ int main(int argc, char** argv) {
                             [] {
                                 // The desktop's panels (module panels and the shortcuts panel) show the data
                                 // really arrived.
-                                std::printf("%s panels=%d\n", qUtf8Printable(bench::startup_figures()),
-                                            int(shell::session().panel_slots.size()));
+                                // What the floor program repeats: the plug-ins and modules loaded, and the
+                                // connection whose statements the general log holds (read after the figures).
+                                const QString figures = bench::startup_figures();
+                                std::printf("%s panels=%d libraries=%s connection=%s\n", qUtf8Printable(figures),
+                                            int(shell::session().panel_slots.size()),
+                                            qUtf8Printable(loaded_plugins().join(QLatin1Char(','))),
+                                            bench::connection_id(shell::session().connection_handle).constData());
                                 std::fflush(stdout);
                                 QCoreApplication::exit(0);
                             });

@@ -45,6 +45,18 @@ QSize strip_size(const Header& header) {
 ImageList::ImageList(QSize picture_size) : picture_size_(picture_size) {}
 
 ImageList ImageList::from_bytes(const QByteArray& bytes) {
+    // The skin's lists are read more than once while the program starts: the last few decoded are kept
+    // (their pictures are shared, not copied).
+    thread_local QList<std::pair<QByteArray, ImageList>> decoded;
+    for (const auto& [source, list] : std::as_const(decoded))
+        if (source == bytes) return list;
+    ImageList list = decode(bytes);
+    decoded.prepend({bytes, list});
+    if (decoded.size() > 4) decoded.removeLast();
+    return list;
+}
+
+ImageList ImageList::decode(const QByteArray& bytes) {
     const std::optional<Header> header = read_header(bytes);
     if (!header) return {};
     ImageList list{header->picture_size};

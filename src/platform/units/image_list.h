@@ -38,6 +38,8 @@ public:
     QImage picture_over(int index, const QColor& fill) const;
 
 private:
+    static ImageList decode(const QByteArray& bytes);
+
     QSize picture_size_;
     QList<QImage> pictures_;
 };
