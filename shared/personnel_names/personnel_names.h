@@ -5,8 +5,8 @@
 // refresh. The first lookup of a run makes sure the copy is current with one primary-key read of the
 // counter that change_counters keeps for personnel_file (raised by every change of its rows), and
 // reloads the names in one statement when the counter moved; the rest of the run is answered from
-// memory. A run ends when the plug-in is called for anything else (end_run), so the next refresh sees
-// a renamed, added or removed employee.
+// memory. The plug-in ends a run (end_run) at its other calls that a refresh makes or that can change a
+// record, so the next refresh sees a renamed, added or removed employee.
 #include <QHash>
 #include <QString>
 

@@ -18,6 +18,7 @@
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
+#include "support/model_changes.h"
 #include "support/test_database.h"
 
 namespace {
@@ -112,23 +113,16 @@ TEST_P(SampleModuleTest, AnUnchangedRefreshLeavesTheListAloneAndAChangeShowsAtTh
     ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
     ASSERT_GT(list.count(), 0);
     QAbstractItemModel* model = list.current_view()->model();
-    int changes = 0;
-    const auto count_change = [&changes] { ++changes; };
-    QObject::connect(model, &QAbstractItemModel::modelReset, count_change);
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, count_change);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, count_change);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, count_change);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, count_change);
-    QObject::connect(model, &QAbstractItemModel::headerDataChanged, count_change);
+    const test_support::ModelChanges changes(model);
 
     ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes.count(), 0);
 
     database.execute(
         QStringLiteral("update `%1` set `%2`='改过的' where id=%3")
             .arg(QString::fromUtf8(GetParam().table), QString::fromUtf8(GetParam().caption_column), newest("id")));
     ASSERT_EQ(call(GetParam().refresh_function, handle), 1);
-    EXPECT_GT(changes, 0);
+    EXPECT_GT(changes.count(), 0);
     EXPECT_EQ(list.item_text(0, 0), QStringLiteral("改过的"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text/gbk.h"
 #include "platform/units/list_view.h"
 #include "platform/window/window_registry.h"
+#include "support/model_changes.h"
 #include "support/test_database.h"
 
 using service_plugin_tests::plugin_function;
@@ -109,20 +110,14 @@ TEST_F(ChooseList, AFillThatChangesNothingLeavesTheListAloneAndAChangeIsShown) {
     const QString statement = today_of(QStringLiteral("1001"));
     ASSERT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
     QAbstractItemModel* model = list.current_view()->model();
-    int changes = 0;
-    const auto count_change = [&changes] { ++changes; };
-    QObject::connect(model, &QAbstractItemModel::modelReset, count_change);
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, count_change);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, count_change);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, count_change);
-    QObject::connect(model, &QAbstractItemModel::headerDataChanged, count_change);
+    const test_support::ModelChanges changes(model);
 
     EXPECT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes.count(), 0);
 
     database.execute(QStringLiteral("update `zg_rc` set `标题`='改期的例会' where `标题`='经营例会'"));
     EXPECT_EQ(refresh(connection, 2, statement, 1, QStringLiteral("1001")), 3);
-    EXPECT_GT(changes, 0);
+    EXPECT_GT(changes.count(), 0);
     EXPECT_EQ(row_texts(0).value(1), QStringLiteral("改期的例会"));
     // Another scheme's columns over the same rows are set anew.
     EXPECT_EQ(refresh(connection, 1, statement, 1, QStringLiteral("1001")), 3);
