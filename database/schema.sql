@@ -55,15 +55,6 @@ CREATE TABLE personnel_file (
   PRIMARY KEY (`员工编号`)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
--- A counter for each table that plug-ins keep a copy of in memory, raised by every change of the table's
--- rows (triggers beside the table's procedures): one primary-key read tells whether a copy is current.
-CREATE TABLE change_counters (
-  table_name VARCHAR(64) NOT NULL,
-  version BIGINT NOT NULL DEFAULT 0,
-  PRIMARY KEY (table_name)
-) ENGINE=InnoDB DEFAULT CHARSET=gbk;
-INSERT INTO change_counters (table_name) VALUES ('personnel_file');
-
 -- ---- Modules and menu --------------------------------------------------------------------------
 
 -- Menu entries and modules. `工作路径`: '@' + number = an internal function of the assistant plug-in,
@@ -202,18 +193,6 @@ CREATE TABLE presence (
   login_event BIGINT NOT NULL DEFAULT 0,               -- login_events.id of its login
   PRIMARY KEY (account),
   KEY presence_server (server_id)
-) ENGINE=InnoDB DEFAULT CHARSET=gbk;
-
--- Who came on line and who left, in order, written by triggers on presence: the assistant plug-in
--- follows the online list from here instead of reading it whole on every refresh. `since` is the login
--- time of an arrival and NULL for a departure. The message servers remove rows older than a day.
-CREATE TABLE presence_changes (
-  seq BIGINT NOT NULL AUTO_INCREMENT,
-  account VARCHAR(32) NOT NULL,
-  since DATETIME(3) NULL,
-  changed DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
-  PRIMARY KEY (seq),
-  KEY presence_changes_changed (changed)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 -- The message servers sharing this database, each with its heartbeat. A server whose heartbeat stops
