@@ -1,6 +1,7 @@
 // dll_基本接口.dll: the trace call the Shell makes at its checkpoints. Tracing is switched on by
-// [trace] enabled=1 in sys_qe.ini of the program directory, read once at the first call; the lines go
-// to trace.log beside it.
+// [trace] enabled=1 in sys_qe.ini (the employee's own, else the program directory's), read once at the
+// first call; the lines go to trace.log, in the program directory or, when the employee may not write
+// there, in his own log directory.
 #include <orvanta_sdk.h>
 
 #include <QDateTime>
@@ -8,8 +9,7 @@
 #include <memory>
 
 #include "common/plugin_version.h"
-#include "platform/files/files.h"
-#include "platform/files/ini_file.h"
+#include "platform/files/user_files.h"
 #include "trace_log.h"
 
 ORVANTA_PLUGIN_VERSION("2.0.00.06.1127")
@@ -20,11 +20,11 @@ constexpr qint64 trace_log_limit = 1024 * 1024;
 
 // The trace log when tracing is on, else null.
 std::unique_ptr<TraceLog> open_trace_log() {
-    const QString directory = platform::program_directory();
-    const QString enabled = platform::read_ini_value(directory + QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
-                                                     QStringLiteral("enabled"));
+    const QString enabled =
+        platform::read_site_setting(QStringLiteral("sys_qe.ini"), QStringLiteral("trace"), QStringLiteral("enabled"));
     if (enabled.trimmed() != QLatin1String("1")) return nullptr;
-    return std::make_unique<TraceLog>(directory + QStringLiteral("trace.log"), trace_log_limit);
+    return std::make_unique<TraceLog>(platform::file_to_write(QStringLiteral("trace.log"), platform::UserFileKind::log),
+                                      trace_log_limit);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// dll_界面色.dll: answers the current skin's colours and file paths from css.ini in the program
-// directory. The file is read when 外部接口_界面色_取配置文件 is called (or at the first getter call
+// dll_界面色.dll: answers the current skin's colours and file paths from css.ini (the employee's own, else the
+// program directory's). The file is read when 外部接口_界面色_取配置文件 is called (or at the first getter call
 // before that); the getters answer from what was read.
 #include <orvanta_sdk.h>
 
 #include "common/plugin_version.h"
 #include "platform/files/files.h"
+#include "platform/files/user_files.h"
 #include "skin_values.h"
 
 ORVANTA_PLUGIN_VERSION("2.0.00.06.1127")
@@ -16,7 +17,7 @@ SkinValues skin;
 
 void load_skin() {
     const QString directory = platform::program_directory();
-    skin = read_skin_values(directory + QStringLiteral("css.ini"), directory);
+    skin = read_skin_values(platform::file_to_read(QStringLiteral("css.ini")), directory);
     loaded = true;
 }
 

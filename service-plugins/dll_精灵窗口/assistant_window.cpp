@@ -15,6 +15,7 @@
 #include "common/skin_plugin.h"
 #include "menu_entry.h"
 #include "platform/files/files.h"
+#include "platform/files/user_files.h"
 #include "platform/text/work_path.h"
 #include "platform/units/image_list.h"
 #include "platform/units/list_view.h"
@@ -93,8 +94,7 @@ AssistantWindow::AssistantWindow(int32_t shell_callback_label, int32_t connectio
     add_command(QStringLiteral("退出"), shell_exit);
     show_refresh_state();
 
-    geometry_ =
-        new AssistantGeometry(this, owner, platform::program_directory() + QStringLiteral("sys_qe.ini"), employee_);
+    geometry_ = new AssistantGeometry(this, owner, platform::file_to_write(QStringLiteral("sys_qe.ini")), employee_);
     fit_to_content();
 }
 

@@ -28,8 +28,8 @@ bool valid_port(const QString& text) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(const QString& path) : path_(path) {
-    const DatabaseSettings settings = read_database_settings(path);
+SettingsDialog::SettingsDialog(const QString& read_from, const QString& write_to) : path_(write_to) {
+    const DatabaseSettings settings = read_database_settings(read_from);
     setObjectName(QStringLiteral("settings_dialog"));
     setWindowTitle(QStringLiteral("网络设置"));
 

@@ -1,5 +1,6 @@
 #pragma once
-// The connection settings dialog: edits the database settings file and writes it on OK.
+// The connection settings dialog: shows the database settings read from one file and writes them to
+// another (the same in a program directory the user may write to) on OK.
 #include <QDialog>
 #include <QString>
 
@@ -8,7 +9,7 @@ class QLineEdit;
 
 class SettingsDialog : public QDialog {
 public:
-    explicit SettingsDialog(const QString& path);
+    SettingsDialog(const QString& read_from, const QString& write_to);
 
 private:
     void save();

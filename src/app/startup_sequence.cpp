@@ -19,6 +19,7 @@
 #include "menu/module_tree.h"
 #include "orvanta_sdk.h"
 #include "platform/files/files.h"
+#include "platform/files/user_files.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/units/canvas.h"
 #include "platform/units/image_list.h"
@@ -84,13 +85,16 @@ void prepare_window() {
     session().tree_load_flag = 1;
     session().run_directory = platform::program_directory();
     if (!session().run_directory.endsWith(QLatin1Char('/'))) session().run_directory += QLatin1Char('/');
-    write_default_skin_file_if_missing(session().run_directory + QStringLiteral("css.ini"));
+    // The employee's skin file, else the site's; a default one where the employee's goes when neither is there.
+    const QString skin_file = QStringLiteral("css.ini");
+    if (!platform::file_exists(platform::file_to_read(skin_file)))
+        write_default_skin_file_if_missing(platform::file_to_write(skin_file));
 }
 
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
     session().connection_handle =
-        plugins::connect_database(session().run_directory + QStringLiteral("sys_set.edb"), QStringLiteral("qevk_oa"));
+        plugins::connect_database(platform::database_settings_to_read(), QStringLiteral("qevk_oa"));
     if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
@@ -124,7 +128,7 @@ bool log_in() {
     const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
     const QString title = plugins::main_title(session().connection_handle);
     const QString answer = plugins::welcome_login(session().connection_handle, picture, title,
-                                                  session().run_directory + QStringLiteral("sys_qe.ini"));
+                                                  platform::file_to_write(QStringLiteral("sys_qe.ini")));
     session().user_record = split_login_answer(answer);
     trace_login();
     switch (classify_login(session().user_record)) {

@@ -13,7 +13,7 @@
 #include "desktop/online_users.h"
 #include "layout/main_window_layout.h"
 #include "menu/menu_bar.h"
-#include "platform/files/ini_file.h"
+#include "platform/files/user_files.h"
 #include "platform/units/canvas.h"
 #include "platform/units/grid.h"
 #include "platform/units/list_view.h"
@@ -89,8 +89,8 @@ QString report_rect(const QRect& rect) {
 }
 
 void enable_layout_report() {
-    report_file = platform::read_ini_value(session().run_directory + QStringLiteral("sys_qe.ini"),
-                                           QStringLiteral("trace"), QStringLiteral("layout_report"))
+    report_file = platform::read_site_setting(QStringLiteral("sys_qe.ini"), QStringLiteral("trace"),
+                                              QStringLiteral("layout_report"))
                       .trimmed();
 }
 

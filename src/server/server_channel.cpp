@@ -1,6 +1,6 @@
 #include "server/server_channel.h"
 
-#include "platform/files/ini_file.h"
+#include "platform/files/user_files.h"
 #include "platform/net/encrypted_socket.h"
 #include "platform/units/timer.h"
 #include "plugins/common_interface.h"
@@ -87,11 +87,11 @@ void destroy_server_channel() {
 bool open_server_channel() {
     server_channel->set_public_key(QString::fromLatin1(server_public_key::exponent_hex),
                                    QString::fromLatin1(server_public_key::modulus_hex));
-    const QString settings = session().run_directory + QStringLiteral("sys_qe.ini");
-    const QString host = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("server"),
-                                                  QStringLiteral("localhost"));
-    const QString port_text = platform::read_ini_value(settings, QStringLiteral("odbc"), QStringLiteral("serverport"),
-                                                       QStringLiteral("1234"));
+    const QString settings = QStringLiteral("sys_qe.ini");
+    const QString host = platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("server"),
+                                                     QStringLiteral("localhost"));
+    const QString port_text = platform::read_site_setting(settings, QStringLiteral("odbc"),
+                                                          QStringLiteral("serverport"), QStringLiteral("1234"));
     bool numeric = false;
     const double port = port_text.trimmed().toDouble(&numeric);
     if (!server_channel->connect(host, numeric ? int(port) : 0, &on_server_event)) return false;

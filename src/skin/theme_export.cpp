@@ -5,6 +5,7 @@
 #include "db/statements.h"
 #include "platform/files/files.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/user_files.h"
 #include "platform/mysql/row_reader.h"
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
@@ -46,7 +47,7 @@ void export_theme_to_skin_file() {
     }
 
     // The whole file in one write: key by key it would be rewritten (and synced) once per key.
-    const QString path = session().run_directory + QStringLiteral("css.ini");
+    const QString path = platform::file_to_write(QStringLiteral("css.ini"));
     platform::delete_file(path);
     platform::write_ini_values(path, entries);
 }

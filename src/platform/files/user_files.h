@@ -1,0 +1,49 @@
+#pragma once
+// Where the files of the person running the program live. A program directory its user may write to
+// (a build tree, a private copy) keeps every file, as it always has. An installed program directory is
+// shared and read-only to the employees: then each employee's settings go to his own configuration
+// directory ($XDG_CONFIG_HOME/orvanta, by default ~/.config/orvanta) and his logs to his own state
+// directory ($XDG_STATE_HOME/orvanta, ~/.local/state/orvanta), and reading looks there first and falls
+// back to the program directory, which holds the site's defaults. The database settings may also come
+// from the site's directory /etc/orvanta, below the employee's own file.
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+enum class UserFileKind { settings, log };
+
+struct FileLocations {
+    QString program_directory;  // each ends with "/"
+    bool program_directory_writable = true;
+    QString user_settings_directory;
+    QString user_log_directory;
+    QString site_settings_directory;
+};
+
+// This process's locations.
+FileLocations file_locations();
+
+using FileExists = std::function<bool(const QString& path)>;
+
+// Where a file of that name is written.
+QString file_to_write(const FileLocations& places, const QString& name, UserFileKind kind);
+// Where a file of that name is read: the one written when it exists, else the program directory's.
+QString file_to_read(const FileLocations& places, const QString& name, UserFileKind kind, const FileExists& exists);
+// The database settings sys_set.edb to read: the employee's own, else the site's, else the program
+// directory's (a writable program directory: always its own).
+QString database_settings_to_read(const FileLocations& places, const FileExists& exists);
+
+// The same for this process; file_to_write makes the employee's directory (owner only) when it is
+// needed.
+QString file_to_write(const QString& name, UserFileKind kind = UserFileKind::settings);
+QString file_to_read(const QString& name, UserFileKind kind = UserFileKind::settings);
+QString database_settings_to_read();
+
+// A key of a settings file the site sets (the message server's address, tracing): the employee's own
+// file's value when it has the key, else the program directory's.
+QString read_site_setting(const QString& name, const QString& section, const QString& key,
+                          const QString& default_value = QString());
+
+}  // namespace platform
