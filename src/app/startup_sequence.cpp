@@ -87,14 +87,15 @@ void prepare_window() {
     if (!session().run_directory.endsWith(QLatin1Char('/'))) session().run_directory += QLatin1Char('/');
     // The employee's skin file, else the site's; a default one where the employee's goes when neither is there.
     const QString skin_file = QStringLiteral("css.ini");
-    if (!platform::file_exists(platform::file_to_read(skin_file)))
-        write_default_skin_file_if_missing(platform::file_to_write(skin_file));
+    const platform::UserFileKind kind = platform::UserFileKind::settings;
+    if (!platform::file_exists(platform::file_to_read(skin_file, kind, session().run_directory)))
+        write_default_skin_file_if_missing(platform::file_to_write(skin_file, kind, session().run_directory));
 }
 
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
-    session().connection_handle =
-        plugins::connect_database(platform::database_settings_to_read(), QStringLiteral("qevk_oa"));
+    session().connection_handle = plugins::connect_database(
+        platform::database_settings_to_read(session().run_directory), QStringLiteral("qevk_oa"));
     if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
@@ -127,8 +128,10 @@ bool log_in() {
     }
     const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
     const QString title = plugins::main_title(session().connection_handle);
-    const QString answer = plugins::welcome_login(session().connection_handle, picture, title,
-                                                  platform::file_to_write(QStringLiteral("sys_qe.ini")));
+    const QString answer =
+        plugins::welcome_login(session().connection_handle, picture, title,
+                               platform::file_to_write(QStringLiteral("sys_qe.ini"), platform::UserFileKind::settings,
+                                                       session().run_directory));
     session().user_record = split_login_answer(answer);
     trace_login();
     switch (classify_login(session().user_record)) {

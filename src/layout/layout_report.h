@@ -12,7 +12,8 @@ namespace shell {
 QString layout_report_line(const QString& kind, const QStringList& fields);
 QString report_rect(const QRect& rect);
 
-// Reads the report's file name from sys_qe.ini; without one nothing is ever written.
+// Reads the report's file name from sys_qe.ini (beside the program, or the employee's own); without one
+// nothing is ever written.
 void enable_layout_report();
 // Writes the report once the window has settled (a burst of arrangements gives one report).
 void schedule_layout_report();

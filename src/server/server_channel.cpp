@@ -89,9 +89,10 @@ bool open_server_channel() {
                                    QString::fromLatin1(server_public_key::modulus_hex));
     const QString settings = QStringLiteral("sys_qe.ini");
     const QString host = platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("server"),
-                                                     QStringLiteral("localhost"));
-    const QString port_text = platform::read_site_setting(settings, QStringLiteral("odbc"),
-                                                          QStringLiteral("serverport"), QStringLiteral("1234"));
+                                                     QStringLiteral("localhost"), session().run_directory);
+    const QString port_text =
+        platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("serverport"),
+                                    QStringLiteral("1234"), session().run_directory);
     bool numeric = false;
     const double port = port_text.trimmed().toDouble(&numeric);
     if (!server_channel->connect(host, numeric ? int(port) : 0, &on_server_event)) return false;

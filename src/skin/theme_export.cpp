@@ -47,7 +47,8 @@ void export_theme_to_skin_file() {
     }
 
     // The whole file in one write: key by key it would be rewritten (and synced) once per key.
-    const QString path = platform::file_to_write(QStringLiteral("css.ini"));
+    const QString path =
+        platform::file_to_write(QStringLiteral("css.ini"), platform::UserFileKind::settings, session().run_directory);
     platform::delete_file(path);
     platform::write_ini_values(path, entries);
 }

@@ -28,9 +28,9 @@ bool exists_on_disk(const QString& path) { return QFileInfo::exists(path); }
 
 }  // namespace
 
-FileLocations file_locations() {
+FileLocations file_locations(const QString& program_directory) {
     FileLocations places;
-    places.program_directory = with_slash(program_directory());
+    places.program_directory = with_slash(program_directory);
     places.program_directory_writable = QFileInfo(places.program_directory).isWritable();
     places.user_settings_directory = xdg_directory("XDG_CONFIG_HOME", QStringLiteral(".config"));
     places.user_log_directory = xdg_directory("XDG_STATE_HOME", QStringLiteral(".local/state"));
@@ -55,23 +55,25 @@ QString database_settings_to_read(const FileLocations& places, const FileExists&
     return exists(site) ? site : places.program_directory + database_settings;
 }
 
-QString file_to_write(const QString& name, UserFileKind kind) {
-    const QString path = file_to_write(file_locations(), name, kind);
+QString file_to_write(const QString& name, UserFileKind kind, const QString& program_directory) {
+    const QString path = file_to_write(file_locations(program_directory), name, kind);
     const QString directory = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(directory) && QDir().mkpath(directory))
         QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 
-QString file_to_read(const QString& name, UserFileKind kind) {
-    return file_to_read(file_locations(), name, kind, exists_on_disk);
+QString file_to_read(const QString& name, UserFileKind kind, const QString& program_directory) {
+    return file_to_read(file_locations(program_directory), name, kind, exists_on_disk);
 }
 
-QString database_settings_to_read() { return database_settings_to_read(file_locations(), exists_on_disk); }
+QString database_settings_to_read(const QString& program_directory) {
+    return database_settings_to_read(file_locations(program_directory), exists_on_disk);
+}
 
-QString read_site_setting(const QString& name, const QString& section, const QString& key,
-                          const QString& default_value) {
-    const FileLocations places = file_locations();
+QString read_site_setting(const QString& name, const QString& section, const QString& key, const QString& default_value,
+                          const QString& program_directory) {
+    const FileLocations places = file_locations(program_directory);
     const QString program_file = places.program_directory + name;
     if (places.program_directory_writable) return read_ini_value(program_file, section, key, default_value);
     // A value no file holds (it has a NUL) tells a missing key from an empty one.

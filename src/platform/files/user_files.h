@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "platform/files/files.h"
+
 namespace platform {
 
 enum class UserFileKind { settings, log };
@@ -22,8 +24,8 @@ struct FileLocations {
     QString site_settings_directory;
 };
 
-// This process's locations.
-FileLocations file_locations();
+// The locations for a program running from that directory.
+FileLocations file_locations(const QString& program_directory);
 
 using FileExists = std::function<bool(const QString& path)>;
 
@@ -35,15 +37,18 @@ QString file_to_read(const FileLocations& places, const QString& name, UserFileK
 // directory's (a writable program directory: always its own).
 QString database_settings_to_read(const FileLocations& places, const FileExists& exists);
 
-// The same for this process; file_to_write makes the employee's directory (owner only) when it is
-// needed.
-QString file_to_write(const QString& name, UserFileKind kind = UserFileKind::settings);
-QString file_to_read(const QString& name, UserFileKind kind = UserFileKind::settings);
-QString database_settings_to_read();
+// The same for a program running from `program_directory` (by default this process's);
+// file_to_write makes the employee's directory (owner only) when it is needed.
+QString file_to_write(const QString& name, UserFileKind kind = UserFileKind::settings,
+                      const QString& program_directory = platform::program_directory());
+QString file_to_read(const QString& name, UserFileKind kind = UserFileKind::settings,
+                     const QString& program_directory = platform::program_directory());
+QString database_settings_to_read(const QString& program_directory = platform::program_directory());
 
 // A key of a settings file the site sets (the message server's address, tracing): the employee's own
 // file's value when it has the key, else the program directory's.
 QString read_site_setting(const QString& name, const QString& section, const QString& key,
-                          const QString& default_value = QString());
+                          const QString& default_value = QString(),
+                          const QString& program_directory = platform::program_directory());
 
 }  // namespace platform
