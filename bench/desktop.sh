@@ -21,9 +21,7 @@ trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
 mariadb_start "$bench_build/mariadb"
 mariadb_create_user orvanta_bench
-mariadb_load_schema "$root"
-mariadb_create_system_users "$root"
-mariadb_load "$root/database/demo.sql"
+mariadb_load_demo_office "$root"
 mariadb_sql qevk_oa <<'SQL'
 SET GLOBAL log_output = 'FILE';
 INSERT INTO sys_menu (id, `上级`, `名称`, `状态图片`, `编号`, `工作路径`, `对应文件`, `最新执行接口`, `最新刷新接口`, `排序`)

@@ -23,9 +23,7 @@ trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
 mariadb_start "$bench_build/mariadb"
 mariadb_create_user orvanta_bench
-mariadb_load_schema "$root"
-mariadb_create_system_users "$root"
-mariadb_load "$root/database/demo.sql"
+mariadb_load_demo_office "$root"
 mariadb_sql qevk_oa <<'SQL'
 SET GLOBAL log_output = 'FILE';
 INSERT INTO personnel_file (`员工编号`, `姓名`, `性别`, `部门`, `职务`, `电话`, `入职日期`)

@@ -20,9 +20,7 @@ work="$build_dir/bench-login"
 trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
 mariadb_start "$work/mariadb"
-mariadb_load_schema "$root"
-mariadb_create_system_users "$root"
-mariadb_load "$root/database/demo.sql"
+mariadb_load_demo_office "$root"
 settings="$work/sys_set.edb"
 (umask 077; printf '[database]\r\nsocket=%s\r\nuser=%s\r\npassword=%s\r\n' "$MARIADB_SOCKET" "$MARIADB_APP_USER" \
   "$MARIADB_APP_PASSWORD" >"$settings")

@@ -41,9 +41,7 @@ trap 'exit 130' INT TERM
 
 mariadb_start "$bench_build/mariadb"
 mariadb_create_user orvanta_bench
-mariadb_load_schema "$root"
-mariadb_create_system_users "$root"
-mariadb_load "$root/database/demo.sql"
+mariadb_load_demo_office "$root"
 mariadb_load "$root/bench/startup/scaled_office.sql"
 mariadb_sql qevk_oa <<'SQL'
 SELECT (SELECT COUNT(*) FROM sys_menu) AS menu_entries,

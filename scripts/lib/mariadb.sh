@@ -329,3 +329,9 @@ mariadb_create_system_users() {
     "$1/database/create-users" --application "$MARIADB_APP_USER" --message-server "$MARIADB_SERVER_USER" \
     "${hosts[@]}" --print | mariadb_sql
 }
+
+# mariadb_load_demo_office <source directory>: the schema of qevk_oa, its system users and the demo
+# office, as the benchmarks and the whole-program checks start from.
+mariadb_load_demo_office() {
+  mariadb_load_schema "$1" && mariadb_create_system_users "$1" && mariadb_load "$1/database/demo.sql"
+}

@@ -44,9 +44,7 @@ done
 step "a database server and a message server of the drills' own"
 mariadb_start "$session_work/mariadb" || fail "the database server did not start"
 mariadb_create_user orvanta_drills
-mariadb_load_schema "$source"
-mariadb_create_system_users "$source"
-mariadb_load "$source/database/demo.sql"
+mariadb_load_demo_office "$source"
 msgserver_start "$build" qevk_oa "$session_work/msgserver" || fail "the message server did not start"
 export ORVANTA_DB_SOCKET=$MARIADB_SOCKET ORVANTA_DB_PORT=$MARIADB_PORT
 export ORVANTA_DB_USER=$MARIADB_USER ORVANTA_DB_PASSWORD=$MARIADB_PASSWORD ORVANTA_MSGSERVER_PORT=$MSGSERVER_PORT
