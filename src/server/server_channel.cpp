@@ -6,6 +6,7 @@
 #include "plugins/common_interface.h"
 #include "plugins/trace.h"
 #include "server/packets.h"
+#include "server/pinned_server_key.h"
 #include "server_public_key.h"
 #include "session/main_window_units.h"
 #include "session/program_exit.h"
@@ -85,8 +86,11 @@ void destroy_server_channel() {
 }
 
 bool open_server_channel() {
-    server_channel->set_public_key(QString::fromLatin1(server_public_key::exponent_hex),
-                                   QString::fromLatin1(server_public_key::modulus_hex));
+    const platform::RsaPublicKey built_in{QString::fromLatin1(server_public_key::exponent_hex),
+                                          QString::fromLatin1(server_public_key::modulus_hex)};
+    const platform::RsaPublicKey pinned =
+        pinned_server_key(platform::file_locations(session().run_directory), built_in);
+    server_channel->set_public_key(pinned.exponent_hex, pinned.modulus_hex);
     const QString settings = QStringLiteral("sys_qe.ini");
     const QString host = platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("server"),
                                                      QStringLiteral("localhost"), session().run_directory);

@@ -71,15 +71,21 @@ QString database_settings_to_read(const QString& program_directory) {
     return database_settings_to_read(file_locations(program_directory), exists_on_disk);
 }
 
+QStringList site_setting_files(const FileLocations& places, const QString& name) {
+    const QString program_file = places.program_directory + name;
+    if (places.program_directory_writable) return {program_file};
+    return {file_to_write(places, name, UserFileKind::settings), places.site_settings_directory + name, program_file};
+}
+
 QString read_site_setting(const QString& name, const QString& section, const QString& key, const QString& default_value,
                           const QString& program_directory) {
-    const FileLocations places = file_locations(program_directory);
-    const QString program_file = places.program_directory + name;
-    if (places.program_directory_writable) return read_ini_value(program_file, section, key, default_value);
     // A value no file holds (it has a NUL) tells a missing key from an empty one.
     const QString missing(QChar(0));
-    const QString own = read_ini_value(file_to_write(places, name, UserFileKind::settings), section, key, missing);
-    return own != missing ? own : read_ini_value(program_file, section, key, default_value);
+    for (const QString& file : site_setting_files(file_locations(program_directory), name)) {
+        const QString value = read_ini_value(file, section, key, missing);
+        if (value != missing) return value;
+    }
+    return default_value;
 }
 
 }  // namespace platform

@@ -4,9 +4,10 @@
 // shared and read-only to the employees: then each employee's settings go to his own configuration
 // directory ($XDG_CONFIG_HOME/orvanta, by default ~/.config/orvanta) and his logs to his own state
 // directory ($XDG_STATE_HOME/orvanta, ~/.local/state/orvanta), and reading looks there first and falls
-// back to the program directory, which holds the site's defaults. The database settings may also come
-// from the site's directory /etc/orvanta, below the employee's own file.
+// back to the program directory, which holds the site's defaults. The database settings and the keys
+// the site sets may also come from the site's directory /etc/orvanta, below the employee's own file.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,8 +46,13 @@ QString file_to_read(const QString& name, UserFileKind kind = UserFileKind::sett
                      const QString& program_directory = platform::program_directory());
 QString database_settings_to_read(const QString& program_directory = platform::program_directory());
 
-// A key of a settings file the site sets (the message server's address, tracing): the employee's own
-// file's value when it has the key, else the program directory's.
+// The files that may hold a key the site sets (the message server's address, tracing), the first one
+// holding the key wins: a writable program directory's file alone; else the employee's own, the site's
+// directory's (/etc/orvanta, where an administrator keeps an installed program's settings), then the
+// program directory's.
+QStringList site_setting_files(const FileLocations& places, const QString& name);
+
+// A key of a settings file the site sets, read through site_setting_files.
 QString read_site_setting(const QString& name, const QString& section, const QString& key,
                           const QString& default_value = QString(),
                           const QString& program_directory = platform::program_directory());

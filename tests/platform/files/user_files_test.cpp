@@ -57,4 +57,12 @@ TEST(UserFiles, AReadOnlyProgramDirectoryWritesTheEmployeesOwnAndReadsThemFirst)
               "/home/e/.local/state/orvanta/trace.log");
 }
 
+TEST(UserFiles, SiteSettingsAreReadFromTheEmployeesFileThenTheSitesThenTheProgramDirectorys) {
+    EXPECT_EQ(platform::site_setting_files(places(true), QStringLiteral("sys_qe.ini")),
+              QStringList{QStringLiteral("/opt/prog/sys_qe.ini")});
+    EXPECT_EQ(platform::site_setting_files(places(false), QStringLiteral("sys_qe.ini")),
+              (QStringList{QStringLiteral("/home/e/.config/orvanta/sys_qe.ini"),
+                           QStringLiteral("/etc/orvanta/sys_qe.ini"), QStringLiteral("/opt/prog/sys_qe.ini")}));
+}
+
 }  // namespace
