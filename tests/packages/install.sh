@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# The packages as an office's administrator meets them. Made from the build and checked with lintian,
+# they are installed with dpkg: the installed orvanta-database creates a database; the installed
+# message server starts as its systemd unit says (through systemd when it runs, else the unit's command
+# line as the unit's user); two users of the machine each start the installed Shell under Xvfb and log
+# in with the site's database settings (/etc/orvanta/sys_set.edb, root and a group of the
+# administrator's choice), each keeping his own skin and remembered number while the program directory
+# stays as installed. Last the packages are purged and nothing of them is left.
+#
+#   install.sh <build directory> <source directory> <results directory>
+#
+# Needs root, dpkg, Xvfb, xdotool and the servers of scripts/test; exits 77 (skipped) without them, or
+# when Orvanta packages are on this machine already (the check would replace them).
+set -euo pipefail
+
+build=$1 source=$2 results=$3
+screenshot_tool=$build/tools/orvanta-screenshot
+
+# shellcheck source=../../scripts/lib/xsession.sh
+source "$source/scripts/lib/xsession.sh"
+# shellcheck source=../../scripts/lib/packages.sh
+source "$source/scripts/lib/packages.sh"
+# shellcheck source=../../scripts/lib/mariadb.sh
+source "$source/scripts/lib/mariadb.sh"
+# shellcheck source=../e2e/shell_session.sh
+source "$source/tests/e2e/shell_session.sh"
+
+packages=(orvanta-common orvanta-shell orvanta-msgserver orvanta-database)
+staff_group=orvanta-check-staff
+employees=(orvanta-check-a orvanta-check-b)
+service_user=orvanta-msgserver
+check_database=orvanta_package_check
+
+[ "$(id -u)" = 0 ] || skip "installing packages needs root"
+command -v dpkg >/dev/null 2>&1 || skip "dpkg is missing: the packages cannot be installed here"
+for package in "${packages[@]}"; do
+  if [ -n "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -v 'not-installed' || true)" ]; then
+    skip "$package is on this machine already; the check would replace it"
+  fi
+done
+session_require_servers
+session_begin
+homes=$(mktemp -d /tmp/orvanta-package-homes.XXXXXX)
+chmod 755 "$homes"
+server_pid=""
+
+cleanup() {
+  local user
+  if [ -n "$server_pid" ]; then kill -TERM "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  if [ -d /run/systemd/system ]; then systemctl stop orvanta-msgserver >/dev/null 2>&1 || true; fi
+  pkill -TERM -u "${employees[0]}" 2>/dev/null || true
+  pkill -TERM -u "${employees[1]}" 2>/dev/null || true
+  dpkg --purge "${packages[@]}" >>"$results/dpkg.log" 2>&1 || true
+  for user in "${employees[@]}" "$service_user"; do
+    if getent passwd "$user" >/dev/null; then userdel "$user" 2>/dev/null || true; fi
+  done
+  for group in "$staff_group" "$service_user"; do
+    if getent group "$group" >/dev/null; then groupdel "$group" 2>/dev/null || true; fi
+  done
+  rm -f /etc/orvanta/sys_set.edb
+  rmdir /etc/orvanta 2>/dev/null || true
+  if [ -f "$session_work/client.cnf" ]; then sql -e "DROP DATABASE IF EXISTS $check_database" || true; fi
+  rm -rf "$homes"
+  session_cleanup
+}
+trap cleanup EXIT
+trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
+
+[ -x "$screenshot_tool" ] || fail "$screenshot_tool is missing; build the project first"
+session_database_client
+if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
+  sql <"$source/database/demo.sql"
+fi
+session_title
+xsession_start "$session_work/x" 1280x1024
+
+step "packages made from the build and checked with lintian"
+packages_make "$build" "$results/packages" || fail "the packages could not be made"
+debs=()
+for package in "${packages[@]}"; do
+  deb=$(ls "$results/packages/${package}_"*.deb 2>/dev/null | head -n 1)
+  [ -n "$deb" ] || fail "no package $package"
+  debs+=("$deb")
+done
+packages_lint "${debs[@]}" || fail "lintian found errors or warnings"
+# The Shell's package declares what its programs link, found from the programs themselves.
+dpkg-deb -f "${debs[1]}" Depends | grep -q 'libqt6widgets6' || fail "orvanta-shell does not depend on Qt Widgets"
+
+step "installed with dpkg"
+dpkg -i "${debs[@]}" >"$results/dpkg.log" 2>&1 || { tail -n 20 "$results/dpkg.log" >&2; fail "dpkg could not install the packages"; }
+for file in /usr/lib/orvanta/orvanta /usr/lib/orvanta/liborvanta-platform.so /usr/lib/orvanta/连接数据库.dll \
+  /usr/lib/orvanta/dll_房源.dll /usr/lib/orvanta/style /usr/share/applications/orvanta.desktop \
+  /usr/share/icons/hicolor/48x48/apps/orvanta.png /lib/systemd/system/orvanta-msgserver.service \
+  /usr/share/orvanta-database/upgrades/001-change-tracking.sql; do
+  [ -e "$file" ] || fail "$file was not installed"
+done
+[ "$(readlink -f /usr/bin/orvanta)" = /usr/lib/orvanta/orvanta ] || fail "/usr/bin/orvanta does not start the Shell"
+getent passwd "$service_user" >/dev/null || fail "the message server's system user was not made"
+wanted=/etc/systemd/system/multi-user.target.wants/orvanta-msgserver.service
+if command -v deb-systemd-helper >/dev/null; then
+  [ -L "$wanted" ] || fail "the message server's unit was not enabled"
+fi
+[ "$(stat -c '%U %a' /etc/orvanta/msgserver.ini)" = "$service_user 600" ] || fail "msgserver.ini is $(stat -c '%U %a' /etc/orvanta/msgserver.ini)"
+[ "$(stat -c '%U %a' /etc/orvanta/msgserver/server.key)" = "$service_user 600" ] || fail "the private key is not the service's alone"
+[ "$(stat -c '%U %a' /etc/orvanta/server.pub)" = "root 644" ] || fail "the published public key is $(stat -c '%U %a' /etc/orvanta/server.pub)"
+[ "$(openssl x509 -in /etc/orvanta/msgserver/server.crt -pubkey -noout)" = "$(cat /etc/orvanta/server.pub)" ] ||
+  fail "server.pub is not the key of the server's certificate"
+
+step "the installed orvanta-database creates a database"
+(
+  export MYSQL_PWD=$ORVANTA_DB_PASSWORD
+  connection=(--user="$ORVANTA_DB_USER")
+  if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then connection+=(--socket="$ORVANTA_DB_SOCKET"); else connection+=(--host=127.0.0.1 --port="$ORVANTA_DB_PORT"); fi
+  orvanta-database create --database "$check_database" "${connection[@]}" &&
+    orvanta-database version --database "$check_database" "${connection[@]}"
+) >"$results/database.log" 2>&1 || { tail -n 20 "$results/database.log" >&2; fail "orvanta-database could not create $check_database"; }
+[ "$(sql -e "SELECT COUNT(*) FROM $check_database.schema_version")" = 1 ] || fail "the created database has no schema version"
+
+step "the installed message server, started as its unit says"
+port=$(mariadb_free_port) || fail "no free port on 127.0.0.1"
+# The administrator's part: where to listen and the database account (here the private server's).
+sed -i -e "s/^address=.*/address=127.0.0.1/" -e "s/^port=1234\$/port=$port/" \
+  -e "s|^socket=.*|host=127.0.0.1\nport=$ORVANTA_DB_PORT|" -e "s/^user=.*/user=$ORVANTA_SERVER_DB_USER/" \
+  -e "s/^password=.*/password=$ORVANTA_SERVER_DB_PASSWORD/" /etc/orvanta/msgserver.ini
+printf '[server]\nid=package-check\n' >>/etc/orvanta/msgserver.ini
+[ "$(stat -c '%U %a' /etc/orvanta/msgserver.ini)" = "$service_user 600" ] || fail "editing msgserver.ini changed its owner or mode"
+unit=/lib/systemd/system/orvanta-msgserver.service
+if [ -d /run/systemd/system ]; then
+  systemctl start orvanta-msgserver || fail "systemctl could not start orvanta-msgserver"
+else
+  unit_user=$(sed -n 's/^User=//p' "$unit")
+  read -r -a command_line <<<"$(sed -n 's/^ExecStart=//p' "$unit")"
+  [ "$unit_user" = "$service_user" ] && [ "${#command_line[@]}" -gt 0 ] || fail "the unit names no user or command"
+  setpriv --reuid="$unit_user" --regid="$unit_user" --init-groups -- "${command_line[@]}" \
+    </dev/null >/dev/null 2>"$results/msgserver.log" &
+  server_pid=$!
+fi
+listening=""
+for _ in $(seq 1 40); do
+  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then listening=yes; break; fi
+  sleep 0.25
+done
+[ -n "$listening" ] || { cat "$results/msgserver.log" >&2 2>/dev/null || true; fail "the installed message server does not listen on $port"; }
+
+step "the site's settings: the database for the staff group, the message server for everyone"
+groupadd --system "$staff_group"
+(
+  umask 027
+  printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
+    "$ORVANTA_DB_PORT" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >/etc/orvanta/sys_set.edb
+)
+chgrp "$staff_group" /etc/orvanta/sys_set.edb
+chmod 0640 /etc/orvanta/sys_set.edb
+sed -i -e "s/^server=.*/server=127.0.0.1/" -e "s/^serverport=.*/serverport=$port/" /etc/orvanta/sys_qe.ini
+for user in "${employees[@]}"; do
+  useradd --create-home --home-dir "$homes/$user" --groups "$staff_group" --shell /bin/sh "$user"
+done
+
+installed_before=$(find /usr/lib/orvanta -printf '%p %s %T@\n' | sort)
+
+# run_shell <user> <employee> <password>: the user starts /usr/bin/orvanta, logs in and reaches the
+# desktop; a screenshot shows it; the Shell is ended.
+run_shell() {
+  local user=$1 employee=$2 password=$3 home="$homes/$1"
+  (
+    cd "$home"
+    exec env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+      QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/runtime" \
+      setpriv --reuid="$user" --regid="$user" --init-groups -- orvanta
+  ) >>"$results/shell.log" 2>&1 &
+  shell_pid=$!
+  # The login dialog puts his remembered number first, from his own sys_qe.ini.
+  program_directory=$home/.config/orvanta
+  log_in "$employee" "$password"
+  sleep 2
+  xsession_screenshot "$screenshot_tool" "$results/installed-$user-$employee.png" || fail "no screenshot"
+  kill -TERM "$shell_pid" 2>/dev/null || true
+  wait_for_exit "$shell_pid" 30 || fail "the Shell of $user did not end"
+  wait "$shell_pid" 2>/dev/null || true
+  shell_pid=""
+}
+remembered() { tr -d '\r' <"$homes/$1/.config/orvanta/sys_qe.ini" | sed -n 's/^last_employee=//p'; }
+
+for user in "${employees[@]}"; do
+  install -d -m 700 -o "$user" -g "$user" "$homes/$user/runtime"
+done
+step "${employees[0]} logs in as 1001"
+run_shell "${employees[0]}" 1001 demo1001
+step "${employees[1]} logs in as 1002"
+run_shell "${employees[1]}" 1002 demo1002
+step "${employees[0]} again: his own number is remembered"
+run_shell "${employees[0]}" 1001 demo1001
+
+for user in "${employees[@]}"; do
+  for file in .config/orvanta .config/orvanta/css.ini .config/orvanta/sys_qe.ini; do
+    [ -e "$homes/$user/$file" ] || fail "$user has no $file"
+    [ "$(stat -c %U "$homes/$user/$file")" = "$user" ] || fail "$user's $file is not his"
+  done
+  [ "$(stat -c %a "$homes/$user/.config/orvanta")" = 700 ] || fail "$user's settings directory is not his alone"
+done
+[ "$(remembered "${employees[0]}")" = 1001 ] || fail "${employees[0]} remembers '$(remembered "${employees[0]}")'"
+[ "$(remembered "${employees[1]}")" = 1002 ] || fail "${employees[1]} remembers '$(remembered "${employees[1]}")'"
+[ "$(find /usr/lib/orvanta -printf '%p %s %T@\n' | sort)" = "$installed_before" ] || fail "the program directory changed"
+# The Shells trusted the key the package made, published in /etc/orvanta/server.pub.
+if [ -d /run/systemd/system ]; then
+  journalctl --unit orvanta-msgserver --no-pager >"$results/msgserver.log" 2>&1 || true
+fi
+for employee in 1001 1002; do
+  grep -q "accepted the login of \"$employee\"" "$results/msgserver.log" ||
+    fail "the installed message server did not accept $employee's login"
+done
+[ ! -e /usr/lib/orvanta/css.ini ] && [ ! -e /usr/lib/orvanta/sys_qe.ini ] || fail "a Shell wrote into the program directory"
+
+step "the message server stops, the packages are purged"
+if [ -n "$server_pid" ]; then
+  kill -TERM "$server_pid"
+  wait_for_exit "$server_pid" 30 || fail "the message server did not stop"
+  server_pid=""
+fi
+rm -f /etc/orvanta/sys_set.edb
+dpkg --purge "${packages[@]}" >>"$results/dpkg.log" 2>&1 || { tail -n 20 "$results/dpkg.log" >&2; fail "dpkg could not purge the packages"; }
+for path in /usr/lib/orvanta /usr/bin/orvanta /usr/sbin/orvanta-msgserver /usr/share/orvanta-database /etc/orvanta \
+  /lib/systemd/system/orvanta-msgserver.service "$wanted" /usr/share/applications/orvanta.desktop; do
+  [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after the purge"
+done
+echo "packages: ok"
