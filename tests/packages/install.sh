@@ -5,7 +5,8 @@
 # line as the unit's user); two users of the machine each start the installed Shell under Xvfb and log
 # in with the site's database settings (/etc/orvanta/sys_set.edb, root and a group of the
 # administrator's choice), each keeping his own skin and remembered number while the program directory
-# stays as installed. Last the packages are purged and nothing of them is left.
+# stays as installed. Then the packages are purged and nothing of them is left. Last the message server
+# is installed once more over a key the administrator gave, which it keeps and publishes.
 #
 #   install.sh <build directory> <source directory> <results directory>
 #
@@ -223,4 +224,15 @@ for path in /usr/lib/orvanta /usr/bin/orvanta /usr/sbin/orvanta-msgserver /usr/s
   /lib/systemd/system/orvanta-msgserver.service "$wanted" /usr/share/applications/orvanta.desktop; do
   [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after the purge"
 done
+
+step "a key the administrator gave is kept, with a certificate made for it"
+mkdir -p /etc/orvanta/msgserver
+(umask 077 && openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out /etc/orvanta/msgserver/server.key 2>/dev/null)
+given=$(openssl pkey -in /etc/orvanta/msgserver/server.key -pubout)
+dpkg -i "${debs[0]}" "${debs[2]}" >>"$results/dpkg.log" 2>&1 || { tail -n 20 "$results/dpkg.log" >&2; fail "dpkg could not install the message server"; }
+[ "$(cat /etc/orvanta/server.pub)" = "$given" ] || fail "the given key was not published"
+[ "$(openssl x509 -in /etc/orvanta/msgserver/server.crt -pubkey -noout)" = "$given" ] || fail "the certificate is not the given key's"
+[ "$(stat -c '%U %a' /etc/orvanta/msgserver/server.key)" = "$service_user 600" ] || fail "the given key is not the service's alone"
+dpkg --purge orvanta-msgserver orvanta-common >>"$results/dpkg.log" 2>&1 || fail "dpkg could not purge the message server"
+[ ! -e /etc/orvanta ] || fail "/etc/orvanta is left after the purge"
 echo "packages: ok"
