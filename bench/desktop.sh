@@ -11,17 +11,16 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../scripts/lib/mariadb.sh
 source "$root/scripts/lib/mariadb.sh"
+# shellcheck source=support/bench.sh
+source "$root/bench/support/bench.sh"
 
 build_dir=${ORVANTA_BUILD_DIR:-$root/build}
 bench_build="$build_dir/bench-desktop"
-cmake -S "$root/bench/desktop" -B "$bench_build" -G Ninja -DORVANTA_BUILD_DIR="$build_dir" >/dev/null
-cmake --build "$bench_build" >/dev/null
+bench_compile "$root" "$build_dir" desktop "$bench_build"
 
 trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
-mariadb_start "$bench_build/mariadb"
-mariadb_create_user orvanta_bench
-mariadb_load_demo_office "$root"
+bench_demo_database "$root" "$bench_build/mariadb"
 mariadb_sql qevk_oa <<'SQL'
 SET GLOBAL log_output = 'FILE';
 INSERT INTO sys_menu (id, `上级`, `名称`, `状态图片`, `编号`, `工作路径`, `对应文件`, `最新执行接口`, `最新刷新接口`, `排序`)

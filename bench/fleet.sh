@@ -13,17 +13,16 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../scripts/lib/mariadb.sh
 source "$root/scripts/lib/mariadb.sh"
+# shellcheck source=support/bench.sh
+source "$root/bench/support/bench.sh"
 
 build_dir=${ORVANTA_BUILD_DIR:-$root/build}
 bench_build="$build_dir/bench-fleet"
-cmake -S "$root/bench/fleet" -B "$bench_build/build" -G Ninja -DORVANTA_BUILD_DIR="$build_dir" >/dev/null
-cmake --build "$bench_build/build" >/dev/null
+bench_compile "$root" "$build_dir" fleet "$bench_build/build"
 
 trap 'mariadb_stop' EXIT
 trap 'exit 130' INT TERM
-mariadb_start "$bench_build/mariadb"
-mariadb_create_user orvanta_bench
-mariadb_load_demo_office "$root"
+bench_demo_database "$root" "$bench_build/mariadb"
 mariadb_sql qevk_oa <<'SQL'
 SET GLOBAL log_output = 'FILE';
 INSERT INTO personnel_file (`员工编号`, `姓名`, `性别`, `部门`, `职务`, `电话`, `入职日期`)

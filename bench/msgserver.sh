@@ -33,6 +33,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/mariadb.sh"
 # shellcheck source=../scripts/lib/msgserver.sh
 source "$root/scripts/lib/msgserver.sh"
+# shellcheck source=support/bench.sh
+source "$root/bench/support/bench.sh"
 
 build_dir=${ORVANTA_BUILD_DIR:-$root/build}
 seconds=${1:-8}
@@ -53,8 +55,7 @@ accounts=$storm_accounts
 # Held sessions take b1..b<n>, and a warm-up the 8 accounts after them.
 for n in "${held_sessions[@]}"; do if ((n + 8 > accounts)); then accounts=$((n + 8)); fi; done
 
-cmake -S "$root/bench/msgserver" -B "$bench_build" -G Ninja -DORVANTA_BUILD_DIR="$build_dir" >/dev/null
-cmake --build "$bench_build" >/dev/null
+bench_compile "$root" "$build_dir" msgserver "$bench_build"
 bench_program="$bench_build/msgserver_bench"
 
 # Every held session is one descriptor in the server and one in a client.

@@ -19,6 +19,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../scripts/lib/mariadb.sh
 source "$root/scripts/lib/mariadb.sh"
+# shellcheck source=support/bench.sh
+source "$root/bench/support/bench.sh"
 
 build_dir=${ORVANTA_BUILD_DIR:-$root/build}
 runs=${1:-10}
@@ -26,8 +28,7 @@ bench_build=${ORVANTA_BENCH_DIR:-$build_dir/bench-startup}
 program_dir="$bench_build/program"
 xvfb_pid=""
 
-cmake -S "$root/bench/startup" -B "$bench_build/build" -G Ninja -DORVANTA_BUILD_DIR="$build_dir" >/dev/null
-cmake --build "$bench_build/build" >/dev/null
+bench_compile "$root" "$build_dir" startup "$bench_build/build"
 
 stop_xvfb() {
   if [ -n "$xvfb_pid" ]; then
@@ -39,9 +40,7 @@ stop_xvfb() {
 trap 'stop_xvfb; mariadb_stop' EXIT
 trap 'exit 130' INT TERM
 
-mariadb_start "$bench_build/mariadb"
-mariadb_create_user orvanta_bench
-mariadb_load_demo_office "$root"
+bench_demo_database "$root" "$bench_build/mariadb"
 mariadb_load "$root/bench/startup/scaled_office.sql"
 mariadb_sql qevk_oa <<'SQL'
 SELECT (SELECT COUNT(*) FROM sys_menu) AS menu_entries,

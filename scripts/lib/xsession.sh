@@ -193,6 +193,12 @@ xsession_key_to() {
   xdotool key --delay 60 "$@"
 }
 
+# xsession_last_employee <directory>: the employee number of the last login that the sys_qe.ini there
+# remembers ([login] last_employee), or nothing.
+xsession_last_employee() {
+  tr -d '\r' <"$1/sys_qe.ini" 2>/dev/null | sed -n 's/^last_employee=//p' | head -n 1
+}
+
 # xsession_login <program directory> <title regex> <employee> <password> [seconds]: fills the Shell's
 # login dialog and prints the id of the main window that follows it. The dialog puts the employee
 # number of the last login (sys_qe.ini, [login] last_employee) in its first field and the focus in the
@@ -200,7 +206,7 @@ xsession_key_to() {
 xsession_login() {
   local program_directory=$1 title=$2 employee=$3 password=$4 seconds=${5:-60} dialog last
   dialog=$(xsession_wait_window "$title" "$seconds") || return 1
-  last=$(tr -d '\r' <"$program_directory/sys_qe.ini" 2>/dev/null | sed -n 's/^last_employee=//p' | head -n 1)
+  last=$(xsession_last_employee "$program_directory")
   xsession_fill_login "$dialog" "$employee" "$password" "$([ -n "$last" ] && echo password || echo employee)" || return 1
   xsession_wait_window_gone "$dialog" "$seconds" || return 1
   xsession_wait_window "$title" "$seconds"

@@ -34,9 +34,7 @@ done
 
 session_database_client
 step "demo data in qevk_oa"
-if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
-  sql <"$source/database/demo.sql"
-fi
+session_demo_office "$source"
 # Reminders and unread short messages pop up at the top left over the menu tree when the time of day
 # makes them due; the test employee has none, so every click lands on the desktop.
 sql qevk_oa -e "UPDATE zg_rc SET \`提醒\` = '否' WHERE \`职工编号\` = '1001';

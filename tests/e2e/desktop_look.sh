@@ -58,9 +58,7 @@ done
 
 session_database_client
 step "demo data in qevk_oa"
-if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
-  sql <"$source/database/demo.sql"
-fi
+session_demo_office "$source"
 # Reminders and unread short messages would open over the desktop.
 sql qevk_oa -e "UPDATE zg_rc SET \`提醒\` = '否' WHERE \`职工编号\` = '1001';
                 UPDATE short_messages SET is_read = 1 WHERE recipient = '1001';

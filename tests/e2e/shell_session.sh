@@ -74,6 +74,13 @@ session_database_client() {
 }
 sql() { mariadb --defaults-file="$session_work/client.cnf" --default-character-set=utf8mb4 --batch --skip-column-names "$@"; }
 
+# session_demo_office <source>: the demo office in qevk_oa, loaded unless its menu is there already.
+session_demo_office() {
+  if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
+    sql <"$1/database/demo.sql"
+  fi
+}
+
 # session_program_directory <build>: a copy of the build's program directory with its settings files
 # pointing at ORVANTA_DB_* and the message server on ORVANTA_MSGSERVER_PORT; sets program_directory.
 session_program_directory() {

@@ -46,11 +46,10 @@ chmod 755 "$homes"
 server_pid=""
 
 cleanup() {
-  local user
+  local user group
   if [ -n "$server_pid" ]; then kill -TERM "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
   if [ -d /run/systemd/system ]; then systemctl stop orvanta-msgserver >/dev/null 2>&1 || true; fi
-  pkill -TERM -u "${employees[0]}" 2>/dev/null || true
-  pkill -TERM -u "${employees[1]}" 2>/dev/null || true
+  for user in "${employees[@]}"; do pkill -TERM -u "$user" 2>/dev/null || true; done
   dpkg --purge "${packages[@]}" >>"$results/dpkg.log" 2>&1 || true
   for user in "${employees[@]}" "$service_user"; do
     if getent passwd "$user" >/dev/null; then userdel "$user" 2>/dev/null || true; fi
@@ -69,9 +68,7 @@ trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
 
 [ -x "$screenshot_tool" ] || fail "$screenshot_tool is missing; build the project first"
 session_database_client
-if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
-  sql <"$source/database/demo.sql"
-fi
+session_demo_office "$source"
 session_title
 xsession_start "$session_work/x" 1280x1024
 
@@ -180,7 +177,7 @@ run_shell() {
   wait "$shell_pid" 2>/dev/null || true
   shell_pid=""
 }
-remembered() { tr -d '\r' <"$homes/$1/.config/orvanta/sys_qe.ini" | sed -n 's/^last_employee=//p'; }
+remembered() { xsession_last_employee "$homes/$1/.config/orvanta"; }
 
 for user in "${employees[@]}"; do
   install -d -m 700 -o "$user" -g "$user" "$homes/$user/runtime"
