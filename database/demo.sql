@@ -123,30 +123,32 @@ INSERT INTO gxsz (`员工编号`, `界面外形框位置`, `界面树型框`, `�
   ('1003', '|301|-1|', '[1][]', '0', '普通', '是', '是', '退出', '0'),
   ('1008', '|', '', '1', '主窗口最小化', '否', '', '', '1');
 
--- Schedule entries in the current month (dates written like 2006年3月7日), some on today.
+-- Schedule entries in the current month (dates written like 2006年3月7日): some on today, the others on
+-- fixed days. A fixed day that is today moves to the next one, so that today holds the same entries
+-- on every day of the month (28 is the last day every month has).
 INSERT INTO zg_rc (`职工编号`, `日志日期`, `标题`, `内容`, `开始时间`, `提醒`) VALUES
   ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '经营例会', '各部门汇报本周业绩与下周计划', '09:00', '是'),
   ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '签约：滨江花园3-1202', '与买方陈先生签订买卖合同', '14:30', '是'),
   ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '审阅月度财务报表', '', '16:00', '否'),
-  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 1, '日'), '月初工作部署', '', '09:30', '否'),
-  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 8, '日'), '拜访合作银行', '商谈按揭合作方案', '10:00', '是'),
-  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 15, '日'), '季度预算评审', '', '15:00', '否'),
-  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 22, '日'), '员工培训', '新政解读与交易流程', '14:00', '否'),
-  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 28, '日'), '月末总结会', '', '17:00', '是'),
+  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 1 + (DAY(CURDATE()) = 1), '日'), '月初工作部署', '', '09:30', '否'),
+  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 8 + (DAY(CURDATE()) = 8), '日'), '拜访合作银行', '商谈按揭合作方案', '10:00', '是'),
+  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 15 + (DAY(CURDATE()) = 15), '日'), '季度预算评审', '', '15:00', '否'),
+  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 22 + (DAY(CURDATE()) = 22), '日'), '员工培训', '新政解读与交易流程', '14:00', '否'),
+  ('1001', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 27 + (DAY(CURDATE()) = 27), '日'), '月末总结会', '', '17:00', '是'),
   ('1002', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '会议室准备', '经营例会资料打印', '08:30', '是'),
-  ('1002', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 5, '日'), '办公用品采购', '', '10:00', '否'),
-  ('1002', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 19, '日'), '年检资料整理', '', '13:30', '否'),
+  ('1002', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 5 + (DAY(CURDATE()) = 5), '日'), '办公用品采购', '', '10:00', '否'),
+  ('1002', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 19 + (DAY(CURDATE()) = 19), '日'), '年检资料整理', '', '13:30', '否'),
   ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '带看：锦绣城2-801', '客户刘女士', '10:30', '是'),
-  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 3, '日'), '部门周会', '', '09:00', '否'),
-  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 10, '日'), '房源实勘', '翠湖小区三套新房源', '14:00', '否'),
-  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 17, '日'), '部门周会', '', '09:00', '否'),
+  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 3 + (DAY(CURDATE()) = 3), '日'), '部门周会', '', '09:00', '否'),
+  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 10 + (DAY(CURDATE()) = 10), '日'), '房源实勘', '翠湖小区三套新房源', '14:00', '否'),
+  ('1003', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 17 + (DAY(CURDATE()) = 17), '日'), '部门周会', '', '09:00', '否'),
   ('1005', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '回访客户王先生', '确认看房时间', '11:00', '是'),
-  ('1005', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 12, '日'), '带看：阳光新城5-302', '', '15:00', '否'),
+  ('1005', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 12 + (DAY(CURDATE()) = 12), '日'), '带看：阳光新城5-302', '', '15:00', '否'),
   ('1008', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '二部业绩复盘', '', '16:30', '否'),
-  ('1008', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 20, '日'), '渠道合作洽谈', '', '10:00', '是'),
+  ('1008', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 20 + (DAY(CURDATE()) = 20), '日'), '渠道合作洽谈', '', '10:00', '是'),
   ('1013', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', DAY(CURDATE()), '日'), '租约续签：学府路18号', '', '10:00', '是'),
-  ('1020', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 25, '日'), '发放工资', '', '09:00', '是'),
-  ('1023', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 26, '日'), '新员工入职培训', '', '09:00', '否');
+  ('1020', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 25 + (DAY(CURDATE()) = 25), '日'), '发放工资', '', '09:00', '是'),
+  ('1023', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 26 + (DAY(CURDATE()) = 26), '日'), '新员工入职培训', '', '09:00', '否');
 
 -- Texts behind the message codes; questions are answered yes/no, confirmations OK/cancel.
 INSERT INTO message_texts (code, kind, text) VALUES
