@@ -1,10 +1,11 @@
--- Demo data: a real-estate office, 安居置业. Load it after schema.sql.
+-- Demo data: a real-estate office, 安居置业, its people, accounts and business. Load it after the
+-- database is created with its system data (system.sql).
 -- Demo logins: the accounts in gly; every password is "demo" followed by the employee number
 -- (for example 1001 / demo1001) and is stored only as an Argon2id hash.
 
 USE qevk_oa;
 
-INSERT INTO xtsz (`主界面刷新时间`, `使用服务器`, `主标题`) VALUES ('60000', '1', '安居置业办公自动化系统');
+UPDATE xtsz SET `主标题` = '安居置业办公自动化系统';
 
 INSERT INTO personnel_file (`员工编号`, `姓名`, `性别`, `部门`, `职务`, `电话`, `入职日期`) VALUES
   ('1001', '王建国', '男', '总经理办公室', '总经理', '13800001001', '2008-03-01'),
@@ -67,54 +68,9 @@ INSERT INTO password_hashes (account, hash) VALUES
   ('1023', '$argon2id$v=19$m=65536,t=2,p=1$dk1fqcZvqPs9GTjoT3vK2Q$q96IYuL+IuoelcKyN3SNudOlw9richimE38q6AtZ0lA'),
   ('1026', '$argon2id$v=19$m=65536,t=2,p=1$drXF+83OfA0V78zOLQo8Rw$PYSnCJ34kfLzFmbdXxcGV5XKXs/ZVnEl3adGesp6h1E');
 
--- Menu: 8 top-level entries and the functions below them. `工作路径` '@' + number runs the internal
--- function internal_functions names; anything else is opened by the desktop. Entries 301-303 are
--- modules with desktop panels.
+-- The office's web site, in the standard menu's 常用工具.
 INSERT INTO sys_menu (id, `上级`, `名称`, `状态图片`, `编号`, `工作路径`, `对应文件`, `最新执行接口`, `最新刷新接口`, `排序`) VALUES
-  (1, 0, '房源管理', 1, '1', '', '', '', '', 1),
-  (2, 0, '客户管理', 2, '2', '', '', '', '', 2),
-  (5, 0, '人事管理', 5, '5', '', '', '', '', 5),
-  (7, 0, '日程安排', 7, '7', '', '', '', '', 7),
-  (8, 0, '消息与邮件', 8, '8', '', '', '', '', 8),
-  (10, 0, '公告通知', 10, '10', '', '', '', '', 10),
-  (11, 0, '系统设置', 11, '11', '', '', '', '', 11),
-  (12, 0, '常用工具', 12, '12', '', '', '', '', 12),
-  (101, 1, '出售房源登记', 32, '101', '@1001', '', '', '', 1),
-  (102, 1, '出租房源登记', 16, '102', '@1002', '', '', '', 2),
-  (103, 1, '房源查询', 17, '103', '@1003', '', '', '', 3),
-  (106, 1, '房源跟进记录', 15, '106', '@1006', '', '', '', 6),
-  (107, 1, '带看记录', 14, '107', '@1007', '', '', '', 7),
-  (114, 2, '客户登记', 28, '114', '@1014', '', '', '', 1),
-  (115, 2, '客户查询', 17, '115', '@1015', '', '', '', 2),
-  (116, 2, '客户跟进', 18, '116', '@1016', '', '', '', 3),
-  (117, 2, '意向匹配', 25, '117', '@1017', '', '', '', 4),
-  (150, 5, '员工档案', 29, '150', '@1050', '', '', '', 1),
-  (175, 7, '我的日程', 19, '175', '@1075', '', '', '', 1),
-  (187, 8, '发送短消息', 23, '187', '@1087', '', '', '', 1),
-  (188, 8, '短消息记录', 62, '188', '@1088', '', '', '', 2),
-  (190, 8, '写邮件', 30, '190', '@1090', '', '', '', 4),
-  (191, 8, '邮件收件箱', 8, '191', '@1091', '', '', '', 5),
-  (192, 8, '已发邮件', 47, '192', '@1092', '', '', '', 6),
-  (211, 10, '发布公告', 27, '211', '@1111', '', '', '', 1),
-  (212, 10, '公告查询', 17, '212', '@1112', '', '', '', 2),
-  (219, 10, '已读统计', 26, '219', '@1119', '', '', '', 9),
-  (223, 11, '用户管理', 5, '223', '@1123', '', '', '', 1),
-  (224, 11, '权限设置', 35, '224', '@1124', '', '', '', 2),
-  (227, 11, '个性设置', 21, '227', '@1127', '', '', '', 5),
-  (231, 11, '操作日志', 15, '231', '@1131', '', '', '', 9),
-  (232, 11, '在线用户', 2, '232', '@1132', '', '', '', 10),
-  (233, 11, '密码修改', 20, '233', '@1133', '', '', '', 11),
-  (234, 11, '版本信息', 13, '234', '@1134', '', '', '', 12),
-  (240, 12, '公司网站', 31, '240', 'https://www.example.com/', '', '', '', 1),
-  (243, 12, '关于本系统', 36, '243', '@1143', '', '', '', 2),
-  (301, 1, '最新房源', 40, '301', '@301', 'dll_房源.dll', '外部接口_房源_打开', '外部接口_房源_最新', 0),
-  (302, 2, '最新客户', 41, '302', '@302', 'dll_客户.dll', '外部接口_客户_打开', '外部接口_客户_最新', 0),
-  (303, 10, '最新公告', 49, '303', '@303', 'dll_公告.dll', '外部接口_公告_打开', '外部接口_公告_最新', 0);
-
--- Skin themes: 0 carries the default skin, 1 a green one with its pictures in style\2\.
-INSERT INTO jmzt (`界面编号`, `界面名称`, `背景颜色`, `边框颜色`, `图片路径`, `主窗口图片`, `子窗口图片`, `标签左边图片`, `标签右边图片`, `标签中间图片`, `隐藏图片`, `显示图片`, `选择夹_底色`, `选择夹_边框颜色`, `组件背景色`, `超级按钮`, `程序树型框`, `工具条`, `树型框大图片`, `树型框小图片`, `精灵图片`, `精灵按钮正常图片`, `精灵按钮按下图片`, `图形按钮图片`, `计算器小超级按钮`, `计算器大超级按钮`, `个性设置球星`, `个性设置女`, `个性设置男`, `主程序正常`, `主程序点燃`, `主程序禁止`, `小主程序正常`, `小主程序点燃`, `小主程序禁止`, `大主程序正常`, `大主程序点燃`, `大主程序禁止`, `最小化正常图片`, `最小化点燃图片`, `最小化禁止图片`, `最大化正常图片`, `最大化点燃图片`, `最大化禁止图片`, `恢复正常图片`, `恢复点燃图片`, `恢复禁止图片`, `提醒主程序正常`, `提醒主程序点燃`, `提醒主程序禁止`, `最小化按下图片`, `最大化按下图片`, `恢复按下图片`, `启动窗口图片`) VALUES
-  ('0', '蓝色风格', '16509639', '13601024', 'style\\1\\', 'top.jpg', 'top1.jpg', 'zb.jpg', 'yb.jpg', 'zj.jpg', 'yc.jpg', 'xs.jpg', '16703403', '8421504', '16771289', '超级按钮图片组.eil', '程序树型框图片组.eil', '工具条图片组.eil', '树型框大图片组.eil', '树型框小图片组.eil', 'jl.gif', '精灵按钮正常图片.eil', '精灵按钮按下图片.eil', '图形按钮图片组.eil', '计算器小按钮.eil', '计算器大按钮.eil', '个性设置球星.eil', '个性设置女.eil', '个性设置男.eil', '主程序正常.gif', '主程序点燃.gif', '主程序禁止.gif', '小主程序正常.gif', '小主程序点燃.gif', '小主程序禁止.gif', '大主程序正常.gif', '大主程序点燃.gif', '大主程序禁止.gif', '最小化正常.gif', '最小化点燃.gif', '最小化禁止.gif', '最大化正常.gif', '最大化点燃.gif', '最大化禁止.gif', '恢正常.gif', '恢点燃.gif', '恢禁止.gif', '提醒主程序正常.gif', '提醒主程序点燃.gif', '提醒主程序禁止.gif', '最小化按下.gif', '最大化按下.gif', '恢按下.gif', ''),
-  ('1', '绿色风格', '14086358', '5737262', 'style\\2\\', 'top.jpg', 'top1.jpg', 'zb.jpg', 'yb.jpg', 'zj.jpg', 'yc.jpg', 'xs.jpg', '12380348', '6324320', '14874082', '超级按钮图片组.eil', '程序树型框图片组.eil', '工具条图片组.eil', '树型框大图片组.eil', '树型框小图片组.eil', 'jl.gif', '精灵按钮正常图片.eil', '精灵按钮按下图片.eil', '图形按钮图片组.eil', '计算器小按钮.eil', '计算器大按钮.eil', '个性设置球星.eil', '个性设置女.eil', '个性设置男.eil', '主程序正常.gif', '主程序点燃.gif', '主程序禁止.gif', '小主程序正常.gif', '小主程序点燃.gif', '小主程序禁止.gif', '大主程序正常.gif', '大主程序点燃.gif', '大主程序禁止.gif', '最小化正常.gif', '最小化点燃.gif', '最小化禁止.gif', '最大化正常.gif', '最大化点燃.gif', '最大化禁止.gif', '恢正常.gif', '恢点燃.gif', '恢禁止.gif', '提醒主程序正常.gif', '提醒主程序点燃.gif', '提醒主程序禁止.gif', '最小化按下.gif', '最大化按下.gif', '恢按下.gif', '启动界面.jpg');
+  (240, 12, '公司网站', 31, '240', 'https://www.example.com/', '', '', '', 1);
 
 -- Personal settings of some employees; the others start from the defaults.
 INSERT INTO gxsz (`员工编号`, `界面外形框位置`, `界面树型框`, `界面主题`, `登陆模式`, `主窗口最小化`, `菜单隐藏`, `主窗口关闭`, `短消息方式`) VALUES
@@ -150,28 +106,6 @@ INSERT INTO zg_rc (`职工编号`, `日志日期`, `标题`, `内容`, `开始�
   ('1020', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 25 + (DAY(CURDATE()) = 25), '日'), '发放工资', '', '09:00', '是'),
   ('1023', CONCAT(YEAR(CURDATE()), '年', MONTH(CURDATE()), '月', 26 + (DAY(CURDATE()) = 26), '日'), '新员工入职培训', '', '09:00', '否');
 
--- Texts behind the message codes; questions are answered yes/no, confirmations OK/cancel.
-INSERT INTO message_texts (code, kind, text) VALUES
-  ('001_001_00001', 'information', '登录信息不完整，程序将退出。'),
-  ('001_001_00002', 'information', '未能完成登录，程序将退出。'),
-  ('001_001_00003', 'question', '与消息服务器的连接已断开。是否退出程序？'),
-  ('001_001_00004', 'information', '消息服务器拒绝了本次登录，程序将退出。'),
-  ('001_001_00005', 'information', '您的账号已在其他地点登录，本程序将退出。'),
-  ('001_001_00006', 'information', '您的账号已被锁定，请与系统管理员联系。'),
-  ('001_001_00007', 'information', '该快捷方式已经存在。'),
-  ('001_001_00008', 'information', '创建快捷方式失败。'),
-  ('001_001_00009', 'question', '确定要删除选中的快捷方式吗？'),
-  ('001_001_00011', 'information', '删除快捷方式失败。'),
-  ('001_001_00012', 'information', '无法连接消息服务器，程序将退出。'),
-  ('001_001_00013', 'confirmation', '确定要退出系统吗？'),
-  ('001_001_00015', 'information', '查询语句不完整，无法执行。'),
-  ('001_001_00016', 'information', '消息服务器尚未确认登录，桌面刷新已暂停。'),
-  ('001_001_00017', 'question', '确定要注销并重新登录吗？'),
-  ('001_001_00018', 'information', '程序已经在运行，不能重复启动。'),
-  ('001_002_00001', 'information', '数据库连接无效，请重新登录。'),
-  ('001_010_00043', 'information', '请先选择日期。'),
-  ('001_035_00016', 'information', '查询数据失败。');
-
 INSERT INTO shortcuts (employee, menu_id, caption, image, sort_order) VALUES
   ('1001', 101, '出售房源登记', 32, 1),
   ('1001', 114, '客户登记', 28, 2),
@@ -182,27 +116,15 @@ INSERT INTO shortcuts (employee, menu_id, caption, image, sort_order) VALUES
   ('1003', 101, '出售房源登记', 32, 1),
   ('1003', 103, '房源查询', 17, 2);
 
--- Display schemes of the list plug-in; 001_003 is the schedule list of the desktop.
-INSERT INTO display_schemes (scheme_number, function_code, employee, name) VALUES
-  (1, '001_003', '', '日程列表'),
-  (2, '001_003', '1001', '日程列表（详细）'),
-  (3, '301', '', '最新房源'),
-  (4, '302', '', '最新客户'),
-  (5, '303', '', '最新公告');
+-- 1001's own, more detailed schedule list on the desktop.
+INSERT INTO display_schemes (scheme_number, function_code, employee, name, source_table, default_statement, sort_column)
+  SELECT 2, '001_003', '1001', '日程列表（详细）', source_table, default_statement, sort_column FROM display_schemes
+  WHERE scheme_number = 1;
 INSERT INTO display_scheme_columns (scheme_number, position, column_name, title, width) VALUES
-  (1, 1, '开始时间', '时间', 60),
-  (1, 2, '标题', '事项', 200),
   (2, 1, '开始时间', '时间', 60),
   (2, 2, '标题', '事项', 160),
   (2, 3, '内容', '内容', 220),
-  (2, 4, '提醒', '提醒', 50),
-  (3, 1, 'listing_code', '编号', 80),
-  (3, 2, 'address', '地址', 200),
-  (3, 3, 'price', '价格', 80),
-  (4, 1, 'name', '客户', 80),
-  (4, 2, 'wish', '需求', 220),
-  (5, 1, 'title', '标题', 240),
-  (5, 2, 'published', '发布时间', 130);
+  (2, 4, '提醒', '提醒', 50);
 
 INSERT INTO short_messages (sender, recipient, text, sent, is_read) VALUES
   ('1003', '1001', '滨江花园3-1202的买方已同意价格，下午签约。', NOW() - INTERVAL 2 HOUR, 0),
@@ -280,18 +202,6 @@ INSERT INTO notice_reads (notice_id, employee, read_at)
   UNION ALL
   SELECT id, '1003', published + INTERVAL 3 HOUR FROM notices WHERE title <> '关于调整二手房交易流程的通知';
 
--- choose.dll: sources and default statements of the display schemes.
-UPDATE display_schemes SET source_table = 'zg_rc',
-  default_statement = 'select * from `zg_rc` where `职工编号`={员工编号} and `日志日期`=CONCAT(YEAR(CURDATE()), ''年'', MONTH(CURDATE()), ''月'', DAY(CURDATE()), ''日'') order by `开始时间`',
-  sort_column = '开始时间'
-  WHERE function_code = '001_003';
-UPDATE display_schemes SET source_table = 'house_listings',
-  default_statement = 'select * from `house_listings` order by `listed` desc limit 20' WHERE scheme_number = 3;
-UPDATE display_schemes SET source_table = 'clients',
-  default_statement = 'select * from `clients` order by `created` desc limit 20' WHERE scheme_number = 4;
-UPDATE display_schemes SET source_table = 'notices',
-  default_statement = 'select * from `notices` order by `published` desc limit 20' WHERE scheme_number = 5;
-
 -- dll_精灵.dll: 1001 (general manager) and 1026 (system administrator) see the whole menu; the
 -- others get their departments' folders, the shared folders and the 个性设置 and 密码修改 entries.
 INSERT INTO administrators (account) VALUES ('1001'), ('1026');
@@ -306,21 +216,3 @@ INSERT INTO menu_rights (account, menu_id) VALUES
   ('1017', 2), ('1017', 7), ('1017', 8), ('1017', 10), ('1017', 12), ('1017', 227), ('1017', 233),
   ('1020', 7), ('1020', 8), ('1020', 10), ('1020', 12), ('1020', 227), ('1020', 233),
   ('1023', 5), ('1023', 7), ('1023', 8), ('1023', 10), ('1023', 12), ('1023', 227), ('1023', 233);
-
--- The internal functions the demo menu's "@" entries run: the modules' through their 外部接口_调用dll,
--- the office functions' through the service plug-ins', the rest built into dll_精灵.dll.
-INSERT INTO internal_functions (number, module_file, function_name) VALUES
-  (1001, 'dll_房源.dll', '外部接口_房源_出售登记'), (1002, 'dll_房源.dll', '外部接口_房源_出租登记'),
-  (1003, 'dll_房源.dll', '外部接口_房源_查询'), (1006, 'dll_房源.dll', '外部接口_房源_跟进记录'),
-  (1007, 'dll_房源.dll', '外部接口_房源_带看记录'),
-  (1014, 'dll_客户.dll', '外部接口_客户_登记'), (1015, 'dll_客户.dll', '外部接口_客户_查询'),
-  (1016, 'dll_客户.dll', '外部接口_客户_跟进'), (1017, 'dll_客户.dll', '外部接口_客户_意向匹配'),
-  (1050, '', '员工档案'),
-  (1075, 'dll_日程提醒.dll', '外部接口_日程_我的日程'),
-  (1087, 'DLL_短消息.dll', '外部接口_短消息_发送'), (1088, 'DLL_短消息.dll', '外部接口_短消息_记录'),
-  (1090, 'DLL_邮件.dll', '外部接口_邮件_写邮件'), (1091, 'DLL_邮件.dll', '外部接口_邮件_收件箱'),
-  (1092, 'DLL_邮件.dll', '外部接口_邮件_已发送'),
-  (1111, 'dll_公告.dll', '外部接口_公告_发布'), (1112, 'dll_公告.dll', '外部接口_公告_查询'),
-  (1119, 'dll_公告.dll', '外部接口_公告_已读统计'),
-  (1123, '', '用户管理'), (1124, '', '权限设置'), (1127, '', '个性设置'), (1131, '', '操作日志'),
-  (1132, '', '在线用户'), (1133, '', '密码修改'), (1134, '', '版本信息'), (1143, '', '关于本系统');

@@ -330,8 +330,13 @@ mariadb_create_system_users() {
     "${hosts[@]}" --print | mariadb_sql
 }
 
+# mariadb_load_demo <source directory>: the system data and the demo office into the schema of qevk_oa.
+mariadb_load_demo() {
+  mariadb_load "$1/database/system.sql" && mariadb_load "$1/database/demo.sql"
+}
+
 # mariadb_load_demo_office <source directory>: the schema of qevk_oa, its system users and the demo
 # office, as the benchmarks and the whole-program checks start from.
 mariadb_load_demo_office() {
-  mariadb_load_schema "$1" && mariadb_create_system_users "$1" && mariadb_load "$1/database/demo.sql"
+  mariadb_load_schema "$1" && mariadb_create_system_users "$1" && mariadb_load_demo "$1"
 }

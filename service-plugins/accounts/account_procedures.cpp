@@ -141,4 +141,22 @@ QString bootstrap_administrator(int32_t connection, const QString& account, cons
     return QString();
 }
 
+std::optional<bool> has_personnel_record(int32_t connection, const QString& number) {
+    const std::optional<QString> literal = platform::mysql::checked_string_literal(connection, number);
+    if (!literal) return std::nullopt;
+    platform::mysql::RowReader rows(
+        connection, QStringLiteral("select count(*) as records from personnel_file where `员工编号`=") + *literal);
+    QString records;
+    if (!rows.first_row() || !rows.read(QStringLiteral("records"), records)) return std::nullopt;
+    return records != QLatin1String("0");
+}
+
+QString bootstrap_employee(int32_t connection, const QString& number, const EmployeeRecord& record) {
+    if (connection <= 0) return QStringLiteral("没有数据库连接。");
+    if (!call(connection, QStringLiteral("bootstrap_employee"),
+              {number, record.name, record.sex, record.department, record.post}))
+        return platform::mysql::error(connection);
+    return QString();
+}
+
 }  // namespace accounts

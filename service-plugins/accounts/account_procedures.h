@@ -56,4 +56,16 @@ std::optional<QList<QStringList>> call_procedure_rows(int32_t connection, const 
 // credential only): "" when done, else the database's refusal.
 QString bootstrap_administrator(int32_t connection, const QString& account, const QByteArray& hash);
 
+// What a new employee's record holds besides the number (性别 is 男 or 女; 职务 may be empty).
+struct EmployeeRecord {
+    QString name, sex, department, post;
+};
+
+// Whether the personnel file has the employee's record; nullopt when the query fails.
+std::optional<bool> has_personnel_record(int32_t connection, const QString& number);
+
+// Makes the record of the employee who becomes the first administrator, unless there is one (the
+// database administrator's credential only): "" when done, else the database's refusal.
+QString bootstrap_employee(int32_t connection, const QString& number, const EmployeeRecord& record);
+
 }  // namespace accounts

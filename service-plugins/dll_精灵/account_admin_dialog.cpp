@@ -52,6 +52,8 @@ QString action_text(const QString& action) {
         {QStringLiteral("revoke"), QStringLiteral("收回权限")},
         {QStringLiteral("end_sessions"), QStringLiteral("结束会话")},
         {QStringLiteral("bootstrap_administrator"), QStringLiteral("设立管理员")},
+        {QStringLiteral("bootstrap_employee"), QStringLiteral("建立首位管理员的档案")},
+        {QStringLiteral("grant_role"), QStringLiteral("授予角色")},
     };
     return texts.value(action, action);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # orvanta-database against the private MariaDB (ORVANTA_DB_SOCKET, ORVANTA_DB_USER, ORVANTA_DB_PASSWORD,
 # as scripts/test exports them): a database of the first release filled with the demo office, upgraded,
-# has the tables, columns, indexes, triggers and version of a database created new, keeps its data and
-# follows changes; a second upgrade does nothing, and a database newer than the scripts is refused.
+# has the tables, columns, indexes, triggers and version of a database created new, keeps its data,
+# gains the system rows of this release and follows changes; a second upgrade changes no version, and a
+# database newer than the scripts is refused.
 #
 #   upgrade.sh <source directory>
 set -euo pipefail
@@ -22,13 +23,19 @@ fail() {
   exit 1
 }
 
-# The first release: the files of load-order before the upgrades, then the demo office.
+# The first release: the files of load-order before the upgrades, its system data (this release's but
+# for the standard rights, whose table came later, one message text and one menu entry it lacked and a
+# skin name it wrote otherwise), then the demo office.
 while read -r file; do
   case $file in '' | '#'* | upgrades/*) continue ;; esac
   sed -E "s/\\bqevk_oa\\b/$old/g" "$root/database/$file" | sql
 done <"$root/database/load-order"
+sed -E "s/\\bqevk_oa\\b/$old/g" "$root/database/system.sql" | sed '/^INSERT IGNORE INTO standard_rights/,/;$/d' | sql
+sql -e "delete from \`$old\`.message_texts where code = '001_001_00018';
+        delete from \`$old\`.sys_menu where id = 234;
+        update \`$old\`.jmzt set \`界面名称\` = '旧名称' where \`界面编号\` = '1'"
 sed -E "s/\\bqevk_oa\\b/$old/g" "$root/database/demo.sql" | sql
-[ "$("$tool" version --database "$old" "${client[@]}")" = "$old: version 0, newest 1" ] || fail "the first release is not version 0"
+[ "$("$tool" version --database "$old" "${client[@]}")" = "$old: version 0, newest 2" ] || fail "the first release is not version 0"
 
 "$tool" upgrade --database "$old" "${client[@]}"
 "$tool" create --database "$new" --demo "${client[@]}"
@@ -47,10 +54,14 @@ describe() {
 if ! diff <(describe "$old") <(describe "$new") >&2; then fail "the upgraded database differs from a new one"; fi
 
 # The data stayed, and the upgraded database follows changes like a new one.
-for table in personnel_file gly house_listings clients notices zg_rc sys_menu; do
+for table in personnel_file gly house_listings clients notices zg_rc sys_menu message_texts internal_functions \
+  display_schemes display_scheme_columns standard_rights menu_rights; do
   [ "$(sql -e "select count(*) from \`$old\`.$table")" = "$(sql -e "select count(*) from \`$new\`.$table")" ] ||
-    fail "$table lost rows in the upgrade"
+    fail "$table has other rows after the upgrade than in a new database"
 done
+[ "$(sql -e "select \`界面名称\` from \`$old\`.jmzt where \`界面编号\` = '1'")" = 绿色风格 ] ||
+  fail "the upgrade left a skin of an older release as it was"
+[ "$(sql -e "select \`主标题\` from \`$old\`.xtsz")" = 安居置业办公自动化系统 ] || fail "the upgrade changed the office's settings"
 before=$(sql -e "select version from \`$old\`.change_counters where table_name = 'personnel_file'")
 sql -e "update \`$old\`.personnel_file set \`姓名\` = '改名' where \`员工编号\` = '1001'"
 [ "$(sql -e "select version from \`$old\`.change_counters where table_name = 'personnel_file'")" -gt "$before" ] ||
@@ -60,7 +71,7 @@ sql -e "insert into \`$old\`.presence (account) values ('1001')"
   fail "an arrival is not logged"
 
 # Again: nothing to do. Newer than the scripts: refused, and left as it is.
-"$tool" upgrade --database "$old" "${client[@]}" | grep -q "version 1, the newest" || fail "a second upgrade did something"
+"$tool" upgrade --database "$old" "${client[@]}" | grep -q "version 2, the newest" || fail "a second upgrade changed the version"
 sql -e "update \`$old\`.schema_version set version = 99"
 if "$tool" upgrade --database "$old" "${client[@]}" 2>/dev/null; then fail "a newer database was upgraded"; fi
 [ "$(sql -e "select version from \`$old\`.schema_version")" = 99 ] || fail "a refused upgrade changed the version"

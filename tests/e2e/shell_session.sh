@@ -74,9 +74,11 @@ session_database_client() {
 }
 sql() { mariadb --defaults-file="$session_work/client.cnf" --default-character-set=utf8mb4 --batch --skip-column-names "$@"; }
 
-# session_demo_office <source>: the demo office in qevk_oa, loaded unless its menu is there already.
+# session_demo_office <source>: the system data and the demo office in qevk_oa, loaded unless its
+# people are there already.
 session_demo_office() {
-  if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM sys_menu')" = "0" ]; then
+  if [ "$(sql qevk_oa -e 'SELECT COUNT(*) FROM personnel_file')" = "0" ]; then
+    sql <"$1/database/system.sql"
     sql <"$1/database/demo.sql"
   fi
 }

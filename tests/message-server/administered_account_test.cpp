@@ -129,3 +129,85 @@ TEST(AdministeredAccount, AnAccountCreatedWithTheAdminCommandLogsInAndTheServerA
     EXPECT_EQ(int_at(client.events[0].data, 17), 1);
     EXPECT_EQ(database.single(QStringLiteral("select account from presence")), QStringLiteral("3002"));
 }
+
+TEST(AdministeredAccount, ANewOfficeTakesOnItsFirstAdministratorAndEmployeesFromTheCommandLine) {
+    test_support::TestDatabase database;
+    database.load_system_data();
+    QTemporaryDir directory;
+    const test_support::DatabaseServer server = test_support::database_server();
+    const QStringList as_database_administrator =
+        QStringList{QStringLiteral("--settings"),
+                    settings_file(directory, QStringLiteral("dba.edb"), server.user, server.password),
+                    QStringLiteral("--database"), database.name()};
+    const QStringList as_1001 =
+        QStringList{QStringLiteral("--settings"),
+                    settings_file(directory, QStringLiteral("sys_set.edb"), qEnvironmentVariable("ORVANTA_APP_DB_USER"),
+                                  qEnvironmentVariable("ORVANTA_APP_DB_PASSWORD")),
+                    QStringLiteral("--database"), database.name(), QStringLiteral("--as"), QStringLiteral("1001")};
+    const auto record = [&](const QString& number) {
+        return database.single(QStringLiteral("select concat(`姓名`, '/', `性别`, '/', `部门`) from personnel_file "
+                                              "where `员工编号`='%1'")
+                                   .arg(number));
+    };
+
+    // The personnel file is empty: bootstrap asks for the record, then the password. A record the
+    // personnel rules refuse makes neither record nor account.
+    AdminRun run = run_admin(as_database_administrator + QStringList{QStringLiteral("bootstrap"), QStringLiteral("1001")},
+                             {QStringLiteral("王建国"), QStringLiteral("x"), QStringLiteral("总经理办公室"),
+                              QStringLiteral("Chef2026!"), QStringLiteral("Chef2026!")});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("“性别”须为“男”或“女”"))) << qPrintable(run.errors);
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from personnel_file")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from gly")), QStringLiteral("0"));
+    run = run_admin(as_database_administrator + QStringList{QStringLiteral("bootstrap"), QStringLiteral("1001")},
+                    {QStringLiteral("王建国"), QStringLiteral("男"), QStringLiteral("总经理办公室"),
+                     QStringLiteral("Chef2026!"), QStringLiteral("Chef2026!")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+    EXPECT_EQ(record(QStringLiteral("1001")), QStringLiteral("王建国/男/总经理办公室"));
+    EXPECT_EQ(database.single(QStringLiteral("select account from administrators")), QStringLiteral("1001"));
+
+    // He adds an employee (the options give the record) and an account, which gets the staff rights.
+    run = run_admin(as_1001 + QStringList{QStringLiteral("--name"), QStringLiteral("李秀英"), QStringLiteral("--sex"),
+                                          QStringLiteral("女"), QStringLiteral("--department"),
+                                          QStringLiteral("销售一部"), QStringLiteral("add-employee"),
+                                          QStringLiteral("1002")},
+                    {QStringLiteral("Chef2026!")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+    EXPECT_EQ(record(QStringLiteral("1002")), QStringLiteral("李秀英/女/销售一部"));
+    run = run_admin(as_1001 + QStringList{QStringLiteral("create-account"), QStringLiteral("1002")},
+                    {QStringLiteral("Chef2026!"), QStringLiteral("Kollege2026"), QStringLiteral("Kollege2026")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+    const auto rights_of = [&](const QString& account) {
+        return database.single(
+            QStringLiteral("select group_concat(menu_id order by menu_id) from menu_rights where account='%1'")
+                .arg(account));
+    };
+    const QString staff = database.single(
+        QStringLiteral("select group_concat(menu_id order by menu_id) from standard_rights where role='staff'"));
+    EXPECT_FALSE(staff.isEmpty());
+    EXPECT_EQ(rights_of(QStringLiteral("1002")), staff);
+
+    // A role adds its entries; an unknown role and a menu entry that does not exist are refused.
+    run = run_admin(as_1001 + QStringList{QStringLiteral("grant-role"), QStringLiteral("1002"), QStringLiteral("sales")},
+                    {QStringLiteral("Chef2026!")});
+    ASSERT_EQ(run.exit_code, 0) << qPrintable(run.errors);
+    EXPECT_EQ(rights_of(QStringLiteral("1002")),
+              database.single(QStringLiteral("select group_concat(distinct menu_id order by menu_id) from "
+                                             "standard_rights where role in ('staff', 'sales')")));
+    struct Refusal {
+        QStringList command;
+        QString reason;
+    };
+    const std::vector<Refusal> refusals = {
+        {{QStringLiteral("grant-role"), QStringLiteral("1002"), QStringLiteral("boss")}, QStringLiteral("角色“boss”不存在")},
+        {{QStringLiteral("revoke"), QStringLiteral("1002"), QStringLiteral("9999")}, QStringLiteral("菜单项 9999 不存在")},
+        {{QStringLiteral("grant"), QStringLiteral("1002"), QStringLiteral("9999")}, QStringLiteral("菜单项 9999 不存在")},
+    };
+    for (const Refusal& refusal : refusals) {
+        run = run_admin(as_1001 + refusal.command, {QStringLiteral("Chef2026!")});
+        EXPECT_EQ(run.exit_code, 1) << qPrintable(refusal.command.join(' '));
+        EXPECT_TRUE(run.errors.contains(refusal.reason)) << qPrintable(run.errors);
+    }
+    EXPECT_EQ(database.single(QStringLiteral("select group_concat(action order by id) from audit_log")),
+              QStringLiteral("bootstrap_employee,bootstrap_administrator,create_account,grant_role"));
+}

@@ -129,7 +129,14 @@ QString TestDatabase::single(const QString& sql) const {
     return text;
 }
 
-void TestDatabase::load_demo() const { load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/demo.sql")); }
+void TestDatabase::load_system_data() const {
+    load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/system.sql"));
+}
+
+void TestDatabase::load_demo() const {
+    load_system_data();
+    load_file(QStringLiteral(ORVANTA_SOURCE_DIR "/database/demo.sql"));
+}
 
 void TestDatabase::load_file(const QString& path) const {
     QFile file(path);

@@ -37,7 +37,9 @@ public:
     void execute(const QString& sql) const;
     // The first column of the first row of a query, "" when there is none.
     QString single(const QString& sql) const;
-    // Loads database/demo.sql into this database.
+    // Loads the system data every office has (database/system.sql).
+    void load_system_data() const;
+    // Loads the system data and the demo office (database/demo.sql) into this database.
     void load_demo() const;
 
 private:

@@ -17,6 +17,7 @@ const QHash<QString, CommandShape>& command_shapes() {
         {QStringLiteral("grant"), {2, -1, true}},         {QStringLiteral("revoke"), {2, -1, true}},
         {QStringLiteral("sessions"), {0, 0, true}},       {QStringLiteral("end-sessions"), {1, 1, true}},
         {QStringLiteral("audit"), {0, 1, true}},          {QStringLiteral("bootstrap"), {1, 1, false}},
+        {QStringLiteral("add-employee"), {1, 1, true}},   {QStringLiteral("grant-role"), {2, -1, true}},
     };
     return shapes;
 }
@@ -55,6 +56,16 @@ std::optional<AdminCommand> parse_admin_command(const QStringList& arguments, QS
             known = option_value(command.database);
         else if (option == QLatin1String("--as"))
             known = option_value(command.acting_account);
+        else if (option == QLatin1String("--name"))
+            known = option_value(command.employee_name);
+        else if (option == QLatin1String("--sex"))
+            known = option_value(command.employee_sex);
+        else if (option == QLatin1String("--department"))
+            known = option_value(command.employee_department);
+        else if (option == QLatin1String("--post"))
+            known = option_value(command.employee_post);
+        else if (option == QLatin1String("--phone"))
+            known = option_value(command.employee_phone);
         else if (option == QLatin1String("--port")) {
             if (!option_value(port)) return std::nullopt;
             bool number = false;
@@ -114,17 +125,22 @@ QString admin_usage() {
         "                    代替设置文件中的值；--user 的密码在终端询问（以套接字认证时直接回车）\n"
         "  --database 名称   数据库（默认 qevk_oa）\n"
         "  --as 账户         执行操作的管理员；其密码在终端询问\n"
+        "  --name 姓名 --sex 男|女 --department 部门 [--post 职务] [--phone 电话]\n"
+        "                    bootstrap、add-employee 建立员工档案时用；缺少的在终端询问\n"
         "\n"
         "命令：\n"
         "  create-account 员工编号        新建账户，询问两次新密码\n"
         "  reset-password 账户            重置密码，询问两次新密码\n"
         "  lock 账户 | unlock 账户        锁定、解锁账户\n"
+        "  add-employee 员工编号          建立员工档案\n"
         "  grant 账户 菜单项编号...       授予菜单权限\n"
+        "  grant-role 账户 角色...        授予角色的标准权限：staff（新账户已有）、sales、hr\n"
         "  revoke 账户 菜单项编号...      收回菜单权限\n"
         "  sessions                       列出未过期的会话\n"
         "  end-sessions 账户              结束账户的全部会话\n"
         "  audit [条数]                   最近的操作日志（默认 20 条）\n"
-        "  bootstrap 员工编号             建立第一个管理员（需要数据库管理员的连接，不需要 --as）\n"
+        "  bootstrap 员工编号             建立第一个管理员及其员工档案（需要数据库管理员的连接，\n"
+        "                                 不需要 --as）\n"
         "\n"
         "密码从终端读取且不回显；标准输入不是终端时，按询问的顺序逐行读取。\n");
 }

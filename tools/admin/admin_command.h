@@ -11,8 +11,10 @@ struct AdminCommand {
     int port = 0;
     QString database = QStringLiteral("qevk_oa");
     QString acting_account;  // --as: the administrator who acts
-    QString
-        name;  // create-account, reset-password, lock, unlock, grant, revoke, sessions, end-sessions, audit, bootstrap
+    // --name, --sex, --department, --post, --phone: the record bootstrap and add-employee make for an
+    // employee not yet in the personnel file; what is missing is asked for.
+    QString employee_name, employee_sex, employee_department, employee_post, employee_phone;
+    QString name;  // the command: see admin_usage
     QStringList arguments;
 };
 

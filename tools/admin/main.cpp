@@ -91,6 +91,24 @@ std::optional<QByteArray> new_password_hash(int32_t connection, const QString& a
     return hash;
 }
 
+// The record of a new employee from the options, with what they leave out asked for; nullopt after
+// saying why not.
+std::optional<accounts::EmployeeRecord> employee_record(const AdminCommand& command, const QString& number) {
+    accounts::EmployeeRecord record{command.employee_name, command.employee_sex, command.employee_department,
+                                    command.employee_post};
+    const auto ask = [&](QString& field, const QString& prompt) {
+        if (!field.isEmpty()) return true;
+        const std::optional<QString> answer = read_answer(prompt);
+        if (!answer) complain(QStringLiteral("没有读到员工 %1 的%2").arg(number, prompt.chopped(1)));
+        field = answer.value_or(QString());
+        return answer.has_value();
+    };
+    if (!ask(record.name, QStringLiteral("姓名：")) || !ask(record.sex, QStringLiteral("性别（男/女）：")) ||
+        !ask(record.department, QStringLiteral("部门：")))
+        return std::nullopt;
+    return record;
+}
+
 // The session of the acting administrator; empty after saying why not.
 QByteArray log_in(int32_t connection, const QString& account) {
     const std::optional<QString> password = read_secret(QStringLiteral("管理员 %1 的密码：").arg(account));
@@ -171,6 +189,23 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
         }
         return 0;
     }
+    if (name == QLatin1String("add-employee")) {
+        const std::optional<accounts::EmployeeRecord> record = employee_record(command, target);
+        if (!record) return exit_refused;
+        return done(accounts::call_procedure(connection, QStringLiteral("personnel_add"), token,
+                                             {target, record->name, record->sex, record->department, record->post,
+                                              command.employee_phone, QString()}),
+                    QStringLiteral("员工 %1（%2）的档案已建立。").arg(target, record->name));
+    }
+    if (name == QLatin1String("grant-role")) {
+        for (const QString& role : command.arguments.mid(1)) {
+            const int code =
+                done(accounts::call_procedure(connection, QStringLiteral("grant_role"), token, {target, role}),
+                     QStringLiteral("已授予 %1 角色 %2 的权限。").arg(target, role));
+            if (code != 0) return code;
+        }
+        return 0;
+    }
     if (name == QLatin1String("sessions"))
         return print_rows(connection, QStringLiteral("list_sessions"), token, {},
                           {QStringLiteral("id"), QStringLiteral("account"), QStringLiteral("address"),
@@ -181,14 +216,33 @@ int run_as_administrator(int32_t connection, const AdminCommand& command, const 
                        QStringLiteral("target"), QStringLiteral("detail"), QStringLiteral("address")});
 }
 
-int run(int32_t connection, const AdminCommand& command) {
-    if (command.name == QLatin1String("bootstrap")) {
-        const QString& account = command.arguments.at(0);
-        const std::optional<QByteArray> hash = new_password_hash(connection, account);
-        if (!hash) return exit_refused;
-        return done(accounts::bootstrap_administrator(connection, account, *hash),
-                    QStringLiteral("管理员账户 %1 已可以登录。").arg(account));
+// The first administrator: his personnel record when the file has none (asked for or from the
+// options), then his account with a new password.
+int bootstrap(int32_t connection, const AdminCommand& command) {
+    const QString& account = command.arguments.at(0);
+    const std::optional<bool> recorded = accounts::has_personnel_record(connection, account);
+    if (!recorded) {
+        complain(QStringLiteral("无法读取员工档案：") + orv_mysql_error(connection));
+        return exit_refused;
     }
+    std::optional<accounts::EmployeeRecord> record;
+    if (!*recorded) {
+        say(QStringLiteral("员工 %1 不在员工档案中，先建立其档案。").arg(account));
+        record = employee_record(command, account);
+        if (!record) return exit_refused;
+    }
+    const std::optional<QByteArray> hash = new_password_hash(connection, account);
+    if (!hash) return exit_refused;
+    if (record) {
+        const QString refusal = accounts::bootstrap_employee(connection, account, *record);
+        if (!refusal.isEmpty()) return done(refusal, QString());
+    }
+    return done(accounts::bootstrap_administrator(connection, account, *hash),
+                QStringLiteral("管理员账户 %1 已可以登录。").arg(account));
+}
+
+int run(int32_t connection, const AdminCommand& command) {
+    if (command.name == QLatin1String("bootstrap")) return bootstrap(connection, command);
     const QByteArray token = log_in(connection, command.acting_account);
     if (token.isEmpty()) return exit_refused;
     const int code = run_as_administrator(connection, command, token);

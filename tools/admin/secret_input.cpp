@@ -31,6 +31,16 @@ private:
 
 }  // namespace
 
+std::optional<QString> read_answer(const QString& prompt) {
+    if (isatty(STDIN_FILENO) != 0) {
+        std::fputs(prompt.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+    }
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    return QString::fromStdString(line).trimmed();
+}
+
 std::optional<QString> read_secret(const QString& prompt) {
     std::string line;
     if (isatty(STDIN_FILENO) != 0) {

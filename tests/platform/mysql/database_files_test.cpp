@@ -65,14 +65,29 @@ TEST(DatabaseFiles, PersonalSettingsRowCanStartWithOneColumn) {
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from gxsz")), QStringLiteral("2"));
 }
 
-TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
+TEST(DatabaseFiles, SystemDataAloneDescribesAWorkingOfficeAndLoadsAgainUnchanged) {
     TestDatabase database;
-    database.load_demo();
+    database.load_system_data();
+    const auto system_rows = [&] {
+        QStringList counts;
+        for (const char* table : {"xtsz", "message_texts", "jmzt", "sys_menu", "internal_functions", "display_schemes",
+                                  "display_scheme_columns", "standard_rights"})
+            counts << database.single(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+        return counts.join(QLatin1Char(' '));
+    };
+    const QString loaded = system_rows();
+    database.execute(QStringLiteral("update xtsz set `主标题`='本公司'"));
+    database.execute(QStringLiteral("update message_texts set text='旧文字' where code='001_001_00013'"));
+    database.load_system_data();
+    EXPECT_EQ(system_rows(), loaded);
+    EXPECT_EQ(database.single(QStringLiteral("select `主标题` from xtsz")), QStringLiteral("本公司"));
+    EXPECT_EQ(database.single(QStringLiteral("select text from message_texts where code='001_001_00013'")),
+              QStringLiteral("确定要退出系统吗？"));
 
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from personnel_file")), QStringLiteral("0"));
+    EXPECT_EQ(database.single(QStringLiteral("select `主界面刷新时间` from xtsz")), QStringLiteral("60000"));
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from sys_menu where `上级`=0")), QStringLiteral("8"));
     EXPECT_GE(database.single(QStringLiteral("select count(*) from sys_menu where `上级`<>0")).toInt(), 30);
-    EXPECT_EQ(database.single(QStringLiteral("select count(*) from personnel_file")), QStringLiteral("30"));
-    EXPECT_EQ(database.single(QStringLiteral("select `主界面刷新时间` from xtsz")), QStringLiteral("60000"));
 
     // With an empty panel list every module with a refresh function is new.
     EXPECT_EQ(database.single(QStringLiteral(
@@ -94,14 +109,27 @@ TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
     EXPECT_EQ(database.single(QStringLiteral("select `图片路径` from jmzt where `界面编号`='1'")),
               QStringLiteral("style\\2\\"));
 
-    // Schedule entries fall in the current month, written without leading zeros, some on today.
+    // The standard rights name entries of the menu; every new account gets the staff role's.
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from standard_rights r left join sys_menu m on "
+                                             "m.id=r.menu_id where m.id is null")),
+              QStringLiteral("0"));
+    EXPECT_GE(database.single(QStringLiteral("select count(*) from standard_rights where role='staff'")).toInt(), 5);
+}
+
+TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
+    TestDatabase database;
+    database.load_demo();
+
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from personnel_file")), QStringLiteral("30"));
+    EXPECT_EQ(database.single(QStringLiteral("select `主标题` from xtsz")), QStringLiteral("安居置业办公自动化系统"));
+
+    // Schedule entries fall in the current month, written without leading zeros; today has the same
+    // three of 1001's on every day of the month.
     const QDate today = QDate::currentDate();
     const QString today_text = QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
-    EXPECT_GE(database
-                  .single(QStringLiteral("select count(*) from `zg_rc` where `职工编号`='1001' and `日志日期`='%1'")
-                              .arg(today_text))
-                  .toInt(),
-              1);
+    EXPECT_EQ(database.single(QStringLiteral("select count(*) from `zg_rc` where `职工编号`='1001' and `日志日期`='%1'")
+                                  .arg(today_text)),
+              QStringLiteral("3"));
     EXPECT_EQ(database.single(QStringLiteral("select count(*) from zg_rc where `日志日期` not like '%1年%2月%日'")
                                   .arg(today.year())
                                   .arg(today.month())),
@@ -116,7 +144,7 @@ TEST(DatabaseFiles, DemoDataDescribesAWorkingOffice) {
 
 TEST(DatabaseFiles, EveryMessageCodeHasATextOfTheRightKind) {
     TestDatabase database;
-    database.load_demo();
+    database.load_system_data();
     const struct {
         const char* code;
         const char* kind;
