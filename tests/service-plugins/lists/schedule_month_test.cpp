@@ -144,8 +144,10 @@ TEST_F(ScheduleMonth, TheMonthQueryFindsTheEmployeesEntriesOfThatMonthByDayAndTi
 TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTheEmployeesOwn) {
     const QDate today = QDate::fromString(database.single("select date_format(curdate(), '%Y-%m-%d')"), Qt::ISODate);
     ASSERT_TRUE(today.isValid());
-    // The demo gives 1001 entries today and on the 1st, 8th, 15th, 22nd and 28th of this month.
-    const std::set<int> demo_days{today.day(), 1, 8, 15, 22, 28};
+    // The demo gives 1001 three entries today and one on each of the 1st, 8th, 15th, 22nd and 27th of
+    // this month, a fixed day that is today moved to the next one.
+    std::set<int> demo_days{today.day()};
+    for (int day : {1, 8, 15, 22, 27}) demo_days.insert(day == today.day() ? day + 1 : day);
     int free_day = 2;
     while (demo_days.count(free_day) != 0) ++free_day;
     const QDate free_date(today.year(), today.month(), free_day);
@@ -171,8 +173,7 @@ TEST_F(ScheduleMonth, TheWindowMarksTheDaysWithEntriesAndAddsChangesAndDeletesTh
             return days.join(',');
         };
         EXPECT_EQ(calendar->selectedDate(), today);
-        const bool on_a_fixed_day = std::set<int>{1, 8, 15, 22, 28}.count(today.day()) != 0;
-        EXPECT_EQ(list->topLevelItemCount(), on_a_fixed_day ? 4 : 3);  // today's three and the day's own
+        EXPECT_EQ(list->topLevelItemCount(), 3);
         marked << marked_days();
         month_line = month_count->text();
 
