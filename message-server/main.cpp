@@ -3,9 +3,11 @@
 //   orvanta-msgserver <settings.ini>                    run the server
 //   orvanta-msgserver --sessions <settings.ini>         list the accounts on line
 //   orvanta-msgserver --lock <settings.ini> <account>   lock an account
+//   orvanta-msgserver --help | --version
 #include "admin_commands.h"
 #include "log.h"
 #include "message_server.h"
+#include "program_version.h"
 #include "server_settings.h"
 #include "session_store.h"
 #include "termination_signals.h"
@@ -14,16 +16,21 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 namespace {
 
+constexpr const char* usage_text =
+    "usage: orvanta-msgserver <settings.ini>                    run the server\n"
+    "       orvanta-msgserver --sessions <settings.ini>         list the accounts on line\n"
+    "       orvanta-msgserver --lock <settings.ini> <account>   lock an account\n"
+    "       orvanta-msgserver --help | --version\n"
+    "orvanta-msgserver(8) describes the settings file.\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: orvanta-msgserver <settings.ini>\n"
-                 "       orvanta-msgserver --sessions <settings.ini>\n"
-                 "       orvanta-msgserver --lock <settings.ini> <account>\n");
+    std::fputs(usage_text, stderr);
     return 2;
 }
 
@@ -66,6 +73,14 @@ int run_server(const QString& settings_path, msgserver::TerminationSignals& term
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(usage_text, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("orvanta-msgserver " ORVANTA_PROGRAM_VERSION "\n", stdout);
+        return 0;
+    }
     // Before any thread exists: see TerminationSignals.
     msgserver::TerminationSignals termination;
     QCoreApplication application(argc, argv);

@@ -2,8 +2,9 @@
  * Orvanta plug-in SDK.
  *
  * Everything a service plug-in or business module may call in the Shell's process. The functions are
- * implemented by the platform library (liborvanta-platform.so), which the Shell and every plug-in share,
- * so window handles, connection handles and recordset handles are valid across all of them.
+ * implemented by the platform libraries (liborvanta-platform.so, and liborvanta-platform-gui.so for the
+ * window and unit functions), which the Shell and every plug-in share and link, so window handles,
+ * connection handles and recordset handles are valid across all of them.
  *
  * Conventions:
  *   - every number, handle, colour and flag is int32_t; 1 = true, 0 = false;

@@ -14,7 +14,8 @@ target_sources(app_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/shell_process.cpp)
 add_dependencies(app_tests orvanta_test_shell orvanta-fakes)
 target_compile_definitions(app_tests PRIVATE
   ORVANTA_TEST_SHELL="$<TARGET_FILE:orvanta_test_shell>"
-  ORVANTA_PLATFORM_LIBRARY="$<TARGET_FILE:orvanta-platform>")
+  ORVANTA_PLATFORM_LIBRARY="$<TARGET_FILE:orvanta-platform>"
+  ORVANTA_PLATFORM_GUI_LIBRARY="$<TARGET_FILE:orvanta-platform-gui>")
 
 # The server-channel tests answer the Shell from TLS servers in the test process: one with the build's
 # server key pair and one with a key pair the Shell must refuse.

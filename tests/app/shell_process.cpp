@@ -40,6 +40,7 @@ ShellProcess::ShellProcess() : directory_(QStringLiteral(ORVANTA_FAKES_DIR "/../
         EXPECT_TRUE(copy_into(fakes.filePath(file), directory_.path())) << qPrintable(file);
     EXPECT_TRUE(copy_into(QStringLiteral(ORVANTA_TEST_SHELL), directory_.path()));
     EXPECT_TRUE(copy_into(QStringLiteral(ORVANTA_PLATFORM_LIBRARY), directory_.path()));
+    EXPECT_TRUE(copy_into(QStringLiteral(ORVANTA_PLATFORM_GUI_LIBRARY), directory_.path()));
 }
 
 bool ShellProcess::remove(const QString& file_name) const { return QFile::remove(path(file_name)); }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The packages as an office's administrator meets them. Made from the build and checked with lintian,
-# they are installed with dpkg: the installed orvanta-database creates a database; the installed
-# message server starts as its systemd unit says (through systemd when it runs, else the unit's command
-# line as the unit's user); two users of the machine each start the installed Shell under Xvfb and log
-# in with the site's database settings (/etc/orvanta/sys_set.edb, root and a group of the
-# administrator's choice), each keeping his own skin and remembered number while the program directory
-# stays as installed. Then the packages are purged and nothing of them is left. Last the message server
-# is installed once more over a key the administrator gave, which it keeps and publishes.
+# The packages as an office's administrator meets them. Made from the build and checked with lintian
+# (the message server's and the database's pull in no Qt GUI, X or Mesa library), they are installed
+# with dpkg, and every installed program answers --help and --version: the installed orvanta-database
+# creates a database; the installed message server starts as its systemd unit says (through systemd
+# when it runs, else the unit's command line as the unit's user); two users of the machine each start
+# the installed Shell under Xvfb and log in with the site's database settings (/etc/orvanta/sys_set.edb,
+# installed as the README says for root and the package's group orvanta-staff), each keeping his own
+# skin and remembered number while the program directory stays as installed. Without systemd the message
+# server then runs through its init script. The packages are purged, which stops it, and nothing of them
+# is left. Last the message server is installed once more over a key the administrator gave, which it
+# keeps and publishes.
 #
 #   install.sh <build directory> <source directory> <results directory>
 #
@@ -27,7 +30,7 @@ source "$source/scripts/lib/mariadb.sh"
 source "$source/tests/e2e/shell_session.sh"
 
 packages=(orvanta-common orvanta-shell orvanta-msgserver orvanta-database)
-staff_group=orvanta-check-staff
+staff_group=orvanta-staff
 employees=(orvanta-check-a orvanta-check-b)
 service_user=orvanta-msgserver
 check_database=orvanta_package_check
@@ -44,6 +47,8 @@ session_begin
 homes=$(mktemp -d /tmp/orvanta-package-homes.XXXXXX)
 chmod 755 "$homes"
 server_pid=""
+policy=/usr/sbin/policy-rc.d
+policy_kept=""
 
 cleanup() {
   local user group
@@ -54,6 +59,7 @@ cleanup() {
   for user in "${employees[@]}" "$service_user"; do
     if getent passwd "$user" >/dev/null; then userdel "$user" 2>/dev/null || true; fi
   done
+  if [ -n "$policy_kept" ]; then mv -f "$policy_kept" "$policy"; fi
   for group in "$staff_group" "$service_user"; do
     if getent group "$group" >/dev/null; then groupdel "$group" 2>/dev/null || true; fi
   done
@@ -83,13 +89,31 @@ done
 packages_lint "${debs[@]}" || fail "lintian found errors or warnings"
 # The Shell's package declares what its programs link, found from the programs themselves.
 dpkg-deb -f "${debs[1]}" Depends | grep -q 'libqt6widgets6' || fail "orvanta-shell does not depend on Qt Widgets"
+version=$(dpkg-deb -f "${debs[0]}" Version)
+
+# pulled_in <package file>: the Debian packages it and orvanta-common depend on, recursively.
+pulled_in() {
+  local direct
+  direct=$( (dpkg-deb -f "$1" Depends; dpkg-deb -f "${debs[0]}" Depends) | tr ',|' '\n' |
+    sed -e 's/(.*)//' -e 's/ //g' | grep -v '^orvanta-' | sort -u)
+  # shellcheck disable=SC2086
+  apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances $direct | sed -n 's/^ *|\{0,1\}\(Pre\)\{0,1\}Depends: <\{0,1\}\([^ >]*\).*/\2/p' | sort -u
+}
+gui_packages='^(libqt6gui6|libqt6widgets6|libx11-6|libxcb1|libgl1|libegl1|libopengl0|libglx-mesa0|libgl1-mesa-dri|libegl-mesa0|mesa-.*)$'
+for deb in "${debs[2]}" "${debs[3]}"; do
+  pulled=$(pulled_in "$deb")
+  grep -qx libqt6core6 <<<"$pulled" || fail "apt-cache did not follow the dependencies of $(basename "$deb")"
+  gui=$(grep -E "$gui_packages" <<<"$pulled" || true)
+  [ -z "$gui" ] || fail "$(basename "$deb") pulls in $(tr '\n' ' ' <<<"$gui")"
+done
 
 step "installed with dpkg"
 dpkg -i "${debs[@]}" >"$results/dpkg.log" 2>&1 || { tail -n 20 "$results/dpkg.log" >&2; fail "dpkg could not install the packages"; }
-for file in /usr/lib/orvanta/orvanta /usr/lib/orvanta/liborvanta-platform.so /usr/lib/orvanta/连接数据库.dll \
-  /usr/lib/orvanta/dll_房源.dll /usr/lib/orvanta/style /usr/share/applications/orvanta.desktop \
-  /usr/share/icons/hicolor/48x48/apps/orvanta.png /lib/systemd/system/orvanta-msgserver.service \
-  /usr/share/orvanta-database/upgrades/001-change-tracking.sql; do
+for file in /usr/lib/orvanta/orvanta /usr/lib/orvanta/liborvanta-platform.so /usr/lib/orvanta/liborvanta-platform-gui.so \
+  /usr/lib/orvanta/连接数据库.dll /usr/lib/orvanta/dll_房源.dll /usr/lib/orvanta/style /usr/share/applications/orvanta.desktop \
+  /usr/share/icons/hicolor/48x48/apps/orvanta.png /lib/systemd/system/orvanta-msgserver.service /etc/init.d/orvanta-msgserver \
+  /usr/share/orvanta-database/upgrades/001-change-tracking.sql /usr/share/man/man8/orvanta-create-users.8.gz; do
   [ -e "$file" ] || fail "$file was not installed"
 done
 [ "$(readlink -f /usr/bin/orvanta)" = /usr/lib/orvanta/orvanta ] || fail "/usr/bin/orvanta does not start the Shell"
@@ -98,11 +122,30 @@ wanted=/etc/systemd/system/multi-user.target.wants/orvanta-msgserver.service
 if command -v deb-systemd-helper >/dev/null; then
   [ -L "$wanted" ] || fail "the message server's unit was not enabled"
 fi
-[ "$(stat -c '%U %a' /etc/orvanta/msgserver.ini)" = "$service_user 600" ] || fail "msgserver.ini is $(stat -c '%U %a' /etc/orvanta/msgserver.ini)"
+[ "$(stat -c '%U %G %a' /etc/orvanta/msgserver.ini)" = "root $service_user 640" ] || fail "msgserver.ini is $(stat -c '%U %G %a' /etc/orvanta/msgserver.ini)"
 [ "$(stat -c '%U %a' /etc/orvanta/msgserver/server.key)" = "$service_user 600" ] || fail "the private key is not the service's alone"
 [ "$(stat -c '%U %a' /etc/orvanta/server.pub)" = "root 644" ] || fail "the published public key is $(stat -c '%U %a' /etc/orvanta/server.pub)"
 [ "$(openssl x509 -in /etc/orvanta/msgserver/server.crt -pubkey -noout)" = "$(cat /etc/orvanta/server.pub)" ] ||
   fail "server.pub is not the key of the server's certificate"
+group_id=$(getent group "$staff_group" | cut -d: -f3)
+[ -n "$group_id" ] || fail "the group $staff_group was not made"
+[ "$group_id" -lt 1000 ] || fail "$staff_group is no system group (id $group_id)"
+zgrep -q 'bind-address' /usr/share/doc/orvanta-database/administration.md.gz ||
+  fail "the administrator's guide is not installed"
+# Neither the message server nor the database's programs load Qt GUI, X or Mesa.
+for program in /usr/lib/orvanta/orvanta-msgserver /usr/lib/orvanta/orvanta-admin; do
+  if ldd "$program" | grep -E 'libQt6(Gui|Widgets)|libX11|libxcb|libGL|libEGL'; then fail "$program loads GUI libraries"; fi
+done
+
+step "every installed program answers --help and --version, without a display"
+for program in orvanta orvanta-msgserver orvanta-admin orvanta-database orvanta-create-users; do
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help </dev/null 2>"$results/help.err") ||
+    fail "$program --help failed: $(cat "$results/help.err")"
+  grep -q "$program" <<<"$help" || fail "$program --help says: $help"
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version </dev/null 2>"$results/help.err") ||
+    fail "$program --version failed: $(cat "$results/help.err")"
+  [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', not '$program $version'"
+done
 
 step "the installed orvanta-database creates a database"
 (
@@ -110,7 +153,11 @@ step "the installed orvanta-database creates a database"
   connection=(--user="$ORVANTA_DB_USER")
   if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then connection+=(--socket="$ORVANTA_DB_SOCKET"); else connection+=(--host=127.0.0.1 --port="$ORVANTA_DB_PORT"); fi
   orvanta-database create --database "$check_database" "${connection[@]}" &&
-    orvanta-database version --database "$check_database" "${connection[@]}"
+    orvanta-database version --database "$check_database" "${connection[@]}" &&
+    if orvanta-database version --database "${check_database}_missing" "${connection[@]}"; then
+      echo "orvanta-database version succeeded on a missing database"
+      exit 1
+    fi
 ) >"$results/database.log" 2>&1 || { tail -n 20 "$results/database.log" >&2; fail "orvanta-database could not create $check_database"; }
 [ "$(sql -e "SELECT COUNT(*) FROM $check_database.schema_version")" = 1 ] || fail "the created database has no schema version"
 
@@ -121,7 +168,7 @@ sed -i -e "s/^address=.*/address=127.0.0.1/" -e "s/^port=1234\$/port=$port/" \
   -e "s|^socket=.*|host=127.0.0.1\nport=$ORVANTA_DB_PORT|" -e "s/^user=.*/user=$ORVANTA_SERVER_DB_USER/" \
   -e "s/^password=.*/password=$ORVANTA_SERVER_DB_PASSWORD/" /etc/orvanta/msgserver.ini
 printf '[server]\nid=package-check\n' >>/etc/orvanta/msgserver.ini
-[ "$(stat -c '%U %a' /etc/orvanta/msgserver.ini)" = "$service_user 600" ] || fail "editing msgserver.ini changed its owner or mode"
+[ "$(stat -c '%U %G %a' /etc/orvanta/msgserver.ini)" = "root $service_user 640" ] || fail "editing msgserver.ini changed its owner or mode"
 unit=/lib/systemd/system/orvanta-msgserver.service
 if [ -d /run/systemd/system ]; then
   systemctl start orvanta-msgserver || fail "systemctl could not start orvanta-msgserver"
@@ -141,14 +188,17 @@ done
 [ -n "$listening" ] || { cat "$results/msgserver.log" >&2 2>/dev/null || true; fail "the installed message server does not listen on $port"; }
 
 step "the site's settings: the database for the staff group, the message server for everyone"
-groupadd --system "$staff_group"
 (
-  umask 027
+  umask 077
   printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-    "$ORVANTA_DB_PORT" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >/etc/orvanta/sys_set.edb
+    "$ORVANTA_DB_PORT" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >"$session_work/sys_set.edb"
 )
-chgrp "$staff_group" /etc/orvanta/sys_set.edb
-chmod 0640 /etc/orvanta/sys_set.edb
+# The README's command.
+(cd "$session_work" && install -m 0640 -o root -g orvanta-staff sys_set.edb /etc/orvanta/sys_set.edb)
+[ "$(stat -c '%U %G %a' /etc/orvanta/sys_set.edb)" = "root $staff_group 640" ] || fail "sys_set.edb is $(stat -c '%U %G %a' /etc/orvanta/sys_set.edb)"
+# orvanta-admin reads the site's file unless told otherwise; options take "=" as well.
+printf 'demo1001\n' | orvanta-admin --as=1001 sessions >"$results/admin.log" 2>&1 ||
+  { cat "$results/admin.log" >&2; fail "orvanta-admin could not use /etc/orvanta/sys_set.edb"; }
 sed -i -e "s/^server=.*/server=127.0.0.1/" -e "s/^serverport=.*/serverport=$port/" /etc/orvanta/sys_qe.ini
 for user in "${employees[@]}"; do
   useradd --create-home --home-dir "$homes/$user" --groups "$staff_group" --shell /bin/sh "$user"
@@ -209,18 +259,49 @@ for employee in 1001 1002; do
 done
 [ ! -e /usr/lib/orvanta/css.ini ] && [ ! -e /usr/lib/orvanta/sys_qe.ini ] || fail "a Shell wrote into the program directory"
 
-step "the message server stops, the packages are purged"
+running_pid=""
 if [ -n "$server_pid" ]; then
+  step "without systemd, the message server runs through its init script"
   kill -TERM "$server_pid"
   wait_for_exit "$server_pid" 30 || fail "the message server did not stop"
   server_pid=""
+  # A container's policy-rc.d forbids every service; the message server's init script may run here, so
+  # that removing the package goes through it as on a machine whose init system runs it.
+  if [ -e "$policy" ]; then
+    policy_kept=$(mktemp /tmp/orvanta-policy-rc.d.XXXXXX)
+    cp -p "$policy" "$policy_kept"
+    # shellcheck disable=SC2016
+    printf '#!/bin/sh\nfor argument; do [ "$argument" = orvanta-msgserver ] && exit 0; done\nexec %s "$@"\n' \
+      "$policy_kept" >"$policy"
+  fi
+  service orvanta-msgserver start >>"$results/init.log" 2>&1 || fail "the init script could not start the message server"
+  running_pid=$(cat /run/orvanta-msgserver.pid 2>/dev/null || true)
+  [ -n "$running_pid" ] && kill -0 "$running_pid" 2>/dev/null || fail "the init script left no running message server"
+  [ "$(stat -c %U "/proc/$running_pid")" = "$service_user" ] || fail "the init script's message server runs as $(stat -c %U "/proc/$running_pid")"
+  service orvanta-msgserver status >>"$results/init.log" 2>&1 || fail "the init script does not see its message server"
+  for _ in $(seq 1 40); do
+    grep -q "listening" /var/log/orvanta-msgserver.log 2>/dev/null && break
+    sleep 0.25
+  done
+  grep -q "listening" /var/log/orvanta-msgserver.log || { cat /var/log/orvanta-msgserver.log >&2; fail "the message server's log says nothing of listening"; }
+  [ "$(stat -c '%U %G %a' /var/log/orvanta-msgserver.log)" = "$service_user adm 640" ] || fail "the log is $(stat -c '%U %G %a' /var/log/orvanta-msgserver.log)"
+elif [ -d /run/systemd/system ]; then
+  running_pid=$(systemctl show --property MainPID --value orvanta-msgserver)
 fi
+
+step "the packages are purged, which stops the message server"
 rm -f /etc/orvanta/sys_set.edb
 dpkg --purge "${packages[@]}" >>"$results/dpkg.log" 2>&1 || { tail -n 20 "$results/dpkg.log" >&2; fail "dpkg could not purge the packages"; }
-for path in /usr/lib/orvanta /usr/bin/orvanta /usr/sbin/orvanta-msgserver /usr/share/orvanta-database /etc/orvanta \
+if [ -n "$running_pid" ] && [ "$running_pid" != 0 ]; then
+  wait_for_exit "$running_pid" 5 || fail "the message server still runs after the purge"
+fi
+if [ -n "$policy_kept" ]; then mv -f "$policy_kept" "$policy"; policy_kept=""; fi
+for path in /usr/lib/orvanta /usr/bin/orvanta /usr/sbin/orvanta-msgserver /usr/sbin/orvanta-create-users /usr/share/orvanta-database \
+  /etc/orvanta /etc/init.d/orvanta-msgserver /var/log/orvanta-msgserver.log /run/orvanta-msgserver.pid \
   /lib/systemd/system/orvanta-msgserver.service "$wanted" /usr/share/applications/orvanta.desktop; do
   [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after the purge"
 done
+if compgen -G "/etc/rc?.d/[SK][0-9][0-9]orvanta-msgserver" >/dev/null; then fail "the init script's links are left after the purge"; fi
 
 step "a key the administrator gave is kept, with a certificate made for it"
 mkdir -p /etc/orvanta/msgserver

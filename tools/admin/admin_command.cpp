@@ -32,16 +32,26 @@ bool is_number(const QString& text) {
 std::optional<AdminCommand> parse_admin_command(const QStringList& arguments, QString& problem) {
     AdminCommand command;
     qsizetype at = 0;
+    QString option;
+    std::optional<QString> attached_value;  // the value of --option=value
+    // An option's value: attached with "=", else the next argument.
     const auto option_value = [&](QString& value) {
-        if (at + 1 >= arguments.size() || arguments.at(at + 1).isEmpty()) {
-            problem = QStringLiteral("%1 需要一个值").arg(arguments.at(at));
+        QString given;
+        if (attached_value)
+            given = *attached_value;
+        else if (at + 1 < arguments.size())
+            given = arguments.at(++at);
+        if (given.isEmpty()) {
+            problem = QStringLiteral("%1 需要一个值").arg(option);
             return false;
         }
-        value = arguments.at(++at);
+        value = given;
         return true;
     };
     for (; at < arguments.size() && arguments.at(at).startsWith(QLatin1String("--")); ++at) {
-        const QString& option = arguments.at(at);
+        const qsizetype equals = arguments.at(at).indexOf(QLatin1Char('='));
+        option = arguments.at(at).left(equals);
+        attached_value = equals < 0 ? std::nullopt : std::optional<QString>(arguments.at(at).mid(equals + 1));
         QString port;
         bool known = true;
         if (option == QLatin1String("--settings"))
@@ -120,13 +130,15 @@ QString admin_usage() {
         "用法：orvanta-admin [选项] 命令 [参数]\n"
         "\n"
         "选项：\n"
-        "  --settings 文件   数据库连接，格式同 sys_set.edb（默认：当前目录的 sys_set.edb）\n"
+        "  --settings 文件   数据库连接，格式同 sys_set.edb（默认：/etc/orvanta/sys_set.edb）\n"
         "  --socket 路径 | --host 主机 --port 端口 | --user 用户\n"
         "                    代替设置文件中的值；--user 的密码在终端询问（以套接字认证时直接回车）\n"
         "  --database 名称   数据库（默认 qevk_oa）\n"
         "  --as 账户         执行操作的管理员；其密码在终端询问\n"
         "  --name 姓名 --sex 男|女 --department 部门 [--post 职务] [--phone 电话]\n"
         "                    bootstrap、add-employee 建立员工档案时用；缺少的在终端询问\n"
+        "  每个选项也可以写成 --选项=值。\n"
+        "  --help | --version  显示本说明或版本\n"
         "\n"
         "命令：\n"
         "  create-account 员工编号        新建账户，询问两次新密码\n"

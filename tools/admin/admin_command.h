@@ -6,8 +6,8 @@
 #include <optional>
 
 struct AdminCommand {
-    QString settings_file = QStringLiteral("sys_set.edb");  // the database connection, as sys_set.edb
-    QString socket, host, user;                             // override the file's
+    QString settings_file = QStringLiteral("/etc/orvanta/sys_set.edb");  // the database connection, as sys_set.edb
+    QString socket, host, user;                                          // override the file's
     int port = 0;
     QString database = QStringLiteral("qevk_oa");
     QString acting_account;  // --as: the administrator who acts

@@ -14,6 +14,7 @@
 #include "password_hashing.h"
 #include "password_rules.h"
 #include "platform/text/gbk.h"
+#include "program_version.h"
 #include "secret_input.h"
 
 namespace {
@@ -258,6 +259,10 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 &&
         (arguments.at(0) == QLatin1String("--help") || arguments.at(0) == QLatin1String("-h"))) {
         std::fputs(admin_usage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments.at(0) == QLatin1String("--version")) {
+        std::fputs("orvanta-admin " ORVANTA_PROGRAM_VERSION "\n", stdout);
         return 0;
     }
     QString problem;

@@ -1,6 +1,6 @@
 # Units (the widgets windows are designed from), their run-time copies, image lists, and the SDK's
 # tree-view and list-view item functions.
-target_sources(orvanta-platform PRIVATE
+target_sources(orvanta-platform-gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/unit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/colour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_list.cpp

@@ -1,6 +1,6 @@
 # Window handles, window procedures and messages, window geometry, key state, message box, dialog
 # frames, popups, flushing requests to the display.
-target_sources(orvanta-platform PRIVATE
+target_sources(orvanta-platform-gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_events.h
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_procedure.cpp
