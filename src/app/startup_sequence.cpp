@@ -151,6 +151,11 @@ void prepare_window() {
 
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
+    // Without the plug-in the connection would fail as if the settings were wrong.
+    if (!require_plugin_file(plugins::connect_database_dll, false)) {
+        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::connect_database_dll));
+        return false;
+    }
     const QString settings = platform::database_settings_to_read(session().run_directory);
     // Settings the employee may not read are the administrator's to open up: new settings typed into
     // the network dialog would only hide them.

@@ -196,7 +196,7 @@ TEST_P(MissingPluginTest, EndsTheProgramNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(RequiredFiles, MissingPluginTest,
                          ::testing::Values("欢迎登录.dll", "dll_基本接口.dll", "dll_界面色.dll", "dll_精灵.dll",
-                                           "dll_公共接口.dll"),
+                                           "dll_公共接口.dll", "连接数据库.dll"),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(StartupTest, ALockedAccountIsRefused) {
