@@ -1,6 +1,10 @@
 #include "app/startup_sequence.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <chrono>
 
 #include "app/callback_label.h"
 #include "app/login_answer.h"
@@ -329,13 +333,39 @@ bool build_desktop() {
     return true;
 }
 
-// The server's answer to the login announcement arrives through the channel's handler,
-// which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
-// chose to survive ends the wait too: no answer can come any more.
+// How long the start-up waits for the server's answer to the login announcement: [odbc]
+// answer_seconds of sys_qe.ini, 30 when it is missing or not a positive number.
+int server_answer_seconds() {
+    const int seconds = settings_number(
+        platform::read_site_setting(QStringLiteral("sys_qe.ini"), QStringLiteral("odbc"),
+                                    QStringLiteral("answer_seconds"), QString(), session().run_directory));
+    return seconds > 0 ? seconds : 30;
+}
+
+// The server's answer to the login announcement arrives through the channel's handler, which sets
+// server_login_accepted or ends the program. A connection lost meanwhile that the user chose to
+// survive ends the wait too: no answer can come any more. A server that keeps the connection without
+// answering ends the start-up when its time is up, rather than leaving the employee before a desktop
+// that never comes.
 void wait_for_server() {
-    while (session().server_enabled && !session().server_login_accepted && !server_channel_closed() &&
-           !program_ending())
+    if (!session().server_enabled) return;
+    const int seconds = server_answer_seconds();
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    // Wakes the loop below when the time is up.
+    QTimer time_up;
+    time_up.setSingleShot(true);
+    time_up.start(std::chrono::seconds{seconds});
+    while (!session().server_login_accepted && !server_channel_closed() && !program_ending()) {
+        if (deadline.hasExpired()) {
+            trace_login();
+            fail_startup(StartupFailure::server_no_answer,
+                         QStringLiteral("消息服务器在 %1 秒内没有答复登录，程序将退出。"
+                                        "请管理员检查消息服务器（orvanta-msgserver）及其数据库是否正常。")
+                             .arg(seconds));
+            return;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 // The assistant window, when its plug-in is installed.

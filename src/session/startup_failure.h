@@ -21,6 +21,7 @@ enum class StartupFailure {
     login_refused_by_server = 13,
     account_locked = 14,
     account_unreadable = 15,
+    server_no_answer = 16,
 };
 
 // Writes "orvanta: " + line to standard error and asks the program to end with the failure's code.

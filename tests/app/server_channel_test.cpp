@@ -48,10 +48,14 @@ protected:
         shell.script(QStringLiteral("外部接口_欢迎登录"), {QStringLiteral("1001｜token")});
     }
 
-    // Runs the Shell against server; `answer` runs once the whole 601 frame has arrived.
-    ShellRun run_against(TlsTestServer& server, const std::function<void(QSslSocket*)>& answer) {
-        shell.write(QStringLiteral("sys_qe.ini"),
-                    QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(server.port()).toUtf8());
+    // Runs the Shell against server; `answer` runs once the whole 601 frame has arrived. More lines of
+    // sys_qe.ini's [odbc] may be given.
+    ShellRun run_against(TlsTestServer& server, const std::function<void(QSslSocket*)>& answer,
+                         const QString& more_settings = QString()) {
+        shell.write(
+            QStringLiteral("sys_qe.ini"),
+            (QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(server.port()) + more_settings)
+                .toUtf8());
         bool answered = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -211,6 +215,22 @@ TEST_F(ServerChannelTest, AServerWithAnotherKeyIsToldApartFromOneThatCannotBeRea
     ASSERT_EQ(unreachable_lines.size(), 1) << qPrintable(unreachable.output);
     EXPECT_TRUE(unreachable_lines[0].startsWith(QStringLiteral("orvanta: 无法连接消息服务器 127.0.0.1:%1（").arg(port)))
         << qPrintable(unreachable_lines[0]);
+}
+
+// A server that takes the announcement and never answers does not keep the employee waiting for ever.
+TEST_F(ServerChannelTest, AServerThatDoesNotAnswerEndsTheStartUpWhenItsTimeIsUp) {
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const ShellRun run = run_against(
+        server, [](QSslSocket*) {}, QStringLiteral("answer_seconds=1\r\n"));
+    EXPECT_EQ(server.received(), expected_announcement);
+    EXPECT_FALSE(run.completed());
+    EXPECT_EQ(run.exit_code, 16);
+    const QString text = QStringLiteral("消息服务器在 1 秒内没有答复登录，程序将退出。");
+    EXPECT_TRUE(run.logged(QStringLiteral("platform_message_box(错误：, ") + text))
+        << qPrintable(run.log.join(QLatin1Char('\n')));
+    const QStringList lines = run.output_lines(QStringLiteral("orvanta: "));
+    ASSERT_EQ(lines.size(), 1) << qPrintable(run.output);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("orvanta: ") + text));
 }
 
 TEST_F(ServerChannelTest, WithoutTheServerSettingNothingIsSent) {
