@@ -177,16 +177,16 @@ bool connect_and_check() {
                     QStringLiteral("连接MySql错误：无法按 %1 连接数据库 qevk_oa，请重新配置").arg(settings));
         return false;
     }
+    // Without the plug-in of the message boxes and the version check, both would stay silent.
+    if (!require_plugin_file(plugins::common_interface_dll, false)) {
+        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::common_interface_dll));
+        return false;
+    }
     if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
         // The running Shell comes to the front, so that the message is about a window the user sees.
         bring_running_instance_to_front();
         plugins::message_box(QStringLiteral("001_001_00018"));
         end_startup(StartupFailure::already_running, QStringLiteral("程序已经在运行，不能重复启动"));
-        return false;
-    }
-    // Without the plug-in the check below would refuse without a word.
-    if (!require_plugin_file(plugins::common_interface_dll, false)) {
-        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::common_interface_dll));
         return false;
     }
     if (plugins::check_versions(session().connection_handle, minimum_plugin_versions()) == 0) {
