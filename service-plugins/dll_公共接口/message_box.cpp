@@ -4,17 +4,13 @@
 #include <optional>
 
 #include "database_reads.h"
+#include "default_message_texts.h"
 #include "message_dialog.h"
 #include "platform/mysql/row_reader.h"
 #include "platform/mysql/sql_literal.h"
 #include "platform/text/gbk.h"
 
 namespace {
-
-struct MessageText {
-    MessageKind kind = MessageKind::information;
-    QString text;
-};
 
 std::optional<MessageText> message_text(int32_t connection, const QByteArray& code) {
     const std::optional<QByteArray> literal = platform::mysql::checked_string_literal(connection, code);
@@ -30,12 +26,13 @@ std::optional<MessageText> message_text(int32_t connection, const QByteArray& co
 
 }  // namespace
 
-// Shows the text of the message code (the code itself when it has none), with `extra` on a line of
-// its own when given. Answers 0 for OK, 5 for yes, 7 for no, 2 for cancel.
+// Shows the text of the message code: the database's row, else the built-in text of the code, with
+// `extra` on a line of its own when given. Answers 0 for OK, 5 for yes, 7 for no, 2 for cancel.
 ORVANTA_PLUGIN_EXPORT int32_t 外部接口_信息框(int32_t connection, const char* code, const char* extra) {
     const QByteArray code_bytes(code != nullptr ? code : "");
+    const QString code_text = platform::from_gbk(code_bytes);
     MessageText message = message_text(connection, code_bytes)
-                              .value_or(MessageText{MessageKind::information, platform::from_gbk(code_bytes)});
+                              .value_or(default_message_text(code_text).value_or(unknown_message_text(code_text)));
     const QString extra_text = platform::from_gbk(extra);
     if (!extra_text.isEmpty()) message.text += QLatin1Char('\n') + extra_text;
     return show_message(message_title(connection), message.text, message.kind);

@@ -15,9 +15,15 @@ QByteArray setting(const QString& path, const char* key, const QString& default_
 }  // namespace
 
 std::optional<ConnectionSettings> read_connection_settings(const QString& path, QString& problem) {
-    if (!platform::file_exists(path)) {
+    switch (platform::file_access(path)) {
+    case platform::FileAccess::missing:
         problem = QStringLiteral("no settings file %1").arg(path);
         return std::nullopt;
+    case platform::FileAccess::unreadable:
+        problem = QStringLiteral("无法读取 %1：权限不足，请联系管理员").arg(platform::resolve_path(path));
+        return std::nullopt;
+    case platform::FileAccess::readable:
+        break;
     }
     ConnectionSettings settings;
     settings.host = setting(path, "host");

@@ -1,6 +1,10 @@
 #include "app/startup_sequence.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <chrono>
 
 #include "app/callback_label.h"
 #include "app/login_answer.h"
@@ -39,6 +43,7 @@
 #include "session/main_window_units.h"
 #include "session/program_exit.h"
 #include "session/session.h"
+#include "session/startup_failure.h"
 #include "skin/default_skin_file.h"
 #include "skin/skin_application.h"
 #include "skin/theme_export.h"
@@ -52,17 +57,73 @@ const QString window_code = QStringLiteral("001_001_2001_031");
 
 void trace_login() { plugins::trace(login_code); }
 
-// The exits after login: the trace, then the end of the program. Both answer false, which the step
+// The exits after login: the trace, then the end of the start-up. They answer false, which the step
 // that ends with them returns.
-bool trace_and_exit() {
+bool trace_and_fail(StartupFailure failure, const QString& line) {
     trace_login();
-    exit_program();
+    end_startup(failure, line);
     return false;
 }
 
-bool message_and_exit(const QString& code) {
+bool message_and_fail(const QString& code, StartupFailure failure, const QString& line) {
     plugins::message_box(code);
-    return trace_and_exit();
+    return trace_and_fail(failure, line);
+}
+
+// The Shell's own box for a cause no message code names.
+bool box_and_fail(StartupFailure failure, const QString& text) {
+    trace_login();
+    fail_startup(failure, text);
+    return false;
+}
+
+QString missing_file_line(const QString& file_name) {
+    return QStringLiteral("文件 %1 不存在，程序即将关闭").arg(session().run_directory + file_name);
+}
+
+// A required plug-in file; when it is missing the user has seen the box that names it.
+bool require_plugin_or_fail(const QString& file_name) {
+    if (require_plugin_file(file_name, false)) return true;
+    return trace_and_fail(StartupFailure::plugin_file_missing, missing_file_line(file_name));
+}
+
+// Why the system settings row could not be read: a database without its system data, or a read
+// that failed.
+bool fail_without_system_settings() {
+    const QString rows =
+        plugins::single_value(session().connection_handle, db::statements::xtsz_row_count(), QStringLiteral("n"));
+    if (rows == QLatin1String("0"))
+        return box_and_fail(StartupFailure::system_data_missing,
+                            QStringLiteral("数据库 qevk_oa 缺少系统数据：系统设置（表 xtsz）是空的。"
+                                           "请管理员运行 orvanta-database upgrade 载入系统数据，然后重新启动程序。"));
+    return box_and_fail(StartupFailure::system_settings_unreadable,
+                        QStringLiteral("无法从数据库读取系统设置（表 xtsz）。"
+                                       "请检查数据库连接；数据库不完整时，请管理员运行 orvanta-database upgrade。"));
+}
+
+// True when the channel opened; otherwise the start-up ends with the message of the cause.
+bool server_channel_opened(const ChannelOpening& opening) {
+    switch (opening.outcome) {
+    case ChannelOpening::Outcome::opened:
+        return true;
+    case ChannelOpening::Outcome::unreachable:
+        return message_and_fail(QStringLiteral("001_001_00012"), StartupFailure::server_unreachable,
+                                QStringLiteral("无法连接消息服务器 %1（%2）").arg(opening.server, opening.detail));
+    case ChannelOpening::Outcome::key_mismatch:
+        return box_and_fail(
+            StartupFailure::server_key_mismatch,
+            QStringLiteral("消息服务器 %1 出示的密钥与本机信任的密钥不符，已拒绝连接：它可能不是本公司的"
+                           "消息服务器。请管理员核对消息服务器的公钥与本机信任的密钥（/etc/orvanta/server.pub，"
+                           "没有该文件时为程序内置的密钥）。")
+                .arg(opening.server));
+    case ChannelOpening::Outcome::key_file_untrusted:
+        return box_and_fail(StartupFailure::server_key_file_untrusted,
+                            QStringLiteral("不能信任消息服务器的密钥文件：%1，因此不连接消息服务器。"
+                                           "请管理员放入消息服务器的公钥，并使该文件属于 root、只有 root 可写"
+                                           "（chown root:root，chmod 0644）。")
+                                .arg(opening.detail));
+    }
+    return true;
 }
 
 // A settings text as an integer: the number truncated toward zero, 0 for anything that is not one or
@@ -94,24 +155,44 @@ void prepare_window() {
 
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
-    session().connection_handle = plugins::connect_database(
-        platform::database_settings_to_read(session().run_directory), QStringLiteral("qevk_oa"));
+    // Without the plug-in the connection would fail as if the settings were wrong.
+    if (!require_plugin_file(plugins::connect_database_dll, false)) {
+        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::connect_database_dll));
+        return false;
+    }
+    const QString settings = platform::database_settings_to_read(session().run_directory);
+    // Settings the employee may not read are the administrator's to open up: new settings typed into
+    // the network dialog would only hide them.
+    if (platform::file_access(settings) == platform::FileAccess::unreadable) {
+        fail_startup(StartupFailure::database_settings_unreadable,
+                     QStringLiteral("无法读取 %1：权限不足，请联系管理员").arg(settings));
+        return false;
+    }
+    session().connection_handle = plugins::connect_database(settings, QStringLiteral("qevk_oa"));
     if (session().connection_handle <= 0) {
         platform::message_box(main_window(), QStringLiteral("连接MySql错误，请重新配置！"), QStringLiteral("错误："),
                               platform::MessageIcon::error, platform::MessageButtons::ok);
         plugins::network_settings();
-        exit_program();
+        end_startup(StartupFailure::database_unreachable,
+                    QStringLiteral("连接MySql错误：无法按 %1 连接数据库 qevk_oa，请重新配置").arg(settings));
+        return false;
+    }
+    // Without the plug-in of the message boxes and the version check, both would stay silent.
+    if (!require_plugin_file(plugins::common_interface_dll, false)) {
+        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::common_interface_dll));
         return false;
     }
     if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
         // The running Shell comes to the front, so that the message is about a window the user sees.
         bring_running_instance_to_front();
         plugins::message_box(QStringLiteral("001_001_00018"));
-        exit_program();
+        end_startup(StartupFailure::already_running, QStringLiteral("程序已经在运行，不能重复启动"));
         return false;
     }
     if (plugins::check_versions(session().connection_handle, minimum_plugin_versions()) == 0) {
-        exit_program();
+        // The plug-in's box has named every file that is too old.
+        end_startup(StartupFailure::plugin_versions,
+                    QStringLiteral("插件版本检查未通过，请安装与本程序同一版本的插件"));
         return false;
     }
     session().instance_mutex = CreateMutexA(nullptr, 1, instance_mutex_name);
@@ -123,7 +204,7 @@ bool connect_and_check() {
 bool log_in() {
     if (!require_plugin_file(plugins::login_dll, false)) {
         plugins::trace(login_code, session().current_employee);
-        exit_program();
+        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::login_dll));
         return false;
     }
     const QByteArray picture = platform::read_file(session().run_directory + QStringLiteral("style/启动界面.gif"));
@@ -136,12 +217,15 @@ bool log_in() {
     trace_login();
     switch (classify_login(session().user_record)) {
     case LoginOutcome::cancelled:
+        // The employee's own choice, not a failure.
         exit_program();
         return false;
     case LoginOutcome::too_few_fields:
-        return message_and_exit(QStringLiteral("001_001_00002"));
+        return message_and_fail(QStringLiteral("001_001_00002"), StartupFailure::login_incomplete,
+                                QStringLiteral("登录未完成：登录插件的回答少于两项"));
     case LoginOutcome::empty_field:
-        return message_and_exit(QStringLiteral("001_001_00001"));
+        return message_and_fail(QStringLiteral("001_001_00001"), StartupFailure::login_incomplete,
+                                QStringLiteral("登录信息不完整：登录插件的回答缺少员工编号或第二项"));
     case LoginOutcome::accepted:
         break;
     }
@@ -166,24 +250,30 @@ void dress_window() {
     trace_login();
 }
 
-// The server channel and the lock check. False when the sequence stops.
+// The server channel and the lock check. False when the program ends.
 bool announce_and_check_lock() {
     const QString use_server = plugins::single_value(session().connection_handle, db::statements::xtsz_settings(),
                                                      QStringLiteral("使用服务器"));
-    if (use_server == plugins::wrong) return false;
+    if (use_server == plugins::wrong) return fail_without_system_settings();
     session().server_enabled = settings_number(use_server) != 0;
     if (session().server_enabled) {
-        if (!open_server_channel()) return message_and_exit(QStringLiteral("001_001_00012"));
+        if (!server_channel_opened(open_server_channel(platform::file_locations(session().run_directory))))
+            return false;
         trace_login();
     }
-    if (!require_plugin_file(plugins::basic_interface_dll, false)) return trace_and_exit();
+    if (!require_plugin_or_fail(plugins::basic_interface_dll)) return false;
     const QString locked = plugins::single_value(
         session().connection_handle, db::statements::gly_by_account(employee_number()), QStringLiteral("锁定用户"));
     trace_login();
-    if (locked == plugins::wrong) return false;
+    if (locked == plugins::wrong)
+        return box_and_fail(StartupFailure::account_unreadable,
+                            QStringLiteral("无法从数据库读取账号 %1（表 gly）。请检查数据库连接，"
+                                           "或请管理员确认该账号存在。")
+                                .arg(employee_number()));
     if (locked == QLatin1String("1")) {
         if (platform::Timer* timer = units().时钟_主界面刷新时间) timer->set_interval(0);
-        return message_and_exit(QStringLiteral("001_001_00006"));
+        return message_and_fail(QStringLiteral("001_001_00006"), StartupFailure::account_locked,
+                                QStringLiteral("账号 %1 已被锁定").arg(employee_number()));
     }
     trace_login();
     session().current_employee = employee_number();
@@ -194,7 +284,7 @@ bool announce_and_check_lock() {
 // Panels, menu, date, schedule grid, status bar, assistant plug-in, shortcuts. False when the program
 // ends.
 bool build_desktop() {
-    if (!require_plugin_file(plugins::skin_dll, false)) return trace_and_exit();
+    if (!require_plugin_or_fail(plugins::skin_dll)) return false;
     progress_step(QStringLiteral("正在读入最新列表……"));
     build_desktop_panels();
     trace_login();
@@ -221,7 +311,7 @@ bool build_desktop() {
     show_online_count_and_operator();
     trace_login();
 
-    if (!require_plugin_file(plugins::sprite_dll, false)) return trace_and_exit();
+    if (!require_plugin_or_fail(plugins::sprite_dll)) return false;
     trace_login();
     const int32_t callback_label = platform::window_handle(units().标签_复制_左);
     connect_callback_label(callback_label);
@@ -243,13 +333,39 @@ bool build_desktop() {
     return true;
 }
 
-// The server's answer to the login announcement arrives through the channel's handler,
-// which sets server_login_accepted or ends the program. A connection lost meanwhile that the user
-// chose to survive ends the wait too: no answer can come any more.
+// How long the start-up waits for the server's answer to the login announcement: [odbc]
+// answer_seconds of sys_qe.ini, 30 when it is missing or not a positive number.
+int server_answer_seconds() {
+    const int seconds = settings_number(
+        platform::read_site_setting(QStringLiteral("sys_qe.ini"), QStringLiteral("odbc"),
+                                    QStringLiteral("answer_seconds"), QString(), session().run_directory));
+    return seconds > 0 ? seconds : 30;
+}
+
+// The server's answer to the login announcement arrives through the channel's handler, which sets
+// server_login_accepted or ends the program. A connection lost meanwhile that the user chose to
+// survive ends the wait too: no answer can come any more. A server that keeps the connection without
+// answering ends the start-up when its time is up, rather than leaving the employee before a desktop
+// that never comes.
 void wait_for_server() {
-    while (session().server_enabled && !session().server_login_accepted && !server_channel_closed() &&
-           !program_ending())
+    if (!session().server_enabled) return;
+    const int seconds = server_answer_seconds();
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    // Wakes the loop below when the time is up.
+    QTimer time_up;
+    time_up.setSingleShot(true);
+    time_up.start(std::chrono::seconds{seconds});
+    while (!session().server_login_accepted && !server_channel_closed() && !program_ending()) {
+        if (deadline.hasExpired()) {
+            trace_login();
+            fail_startup(StartupFailure::server_no_answer,
+                         QStringLiteral("消息服务器在 %1 秒内没有答复登录，程序将退出。"
+                                        "请管理员检查消息服务器（orvanta-msgserver）及其数据库是否正常。")
+                             .arg(seconds));
+            return;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 // The assistant window, when its plug-in is installed.

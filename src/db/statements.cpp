@@ -31,6 +31,8 @@ QString gly_online_time_ranking() {
 
 QString xtsz_settings() { return QStringLiteral("select * from xtsz"); }
 
+QString xtsz_row_count() { return QStringLiteral("select count(*) as n from xtsz"); }
+
 QString gxsz_by_employee(const QString& employee) {
     return QStringLiteral("select * from gxsz where `员工编号`='") + escaped_text(employee) + QLatin1Char('\'');
 }

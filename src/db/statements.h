@@ -15,6 +15,8 @@ QString gly_by_account(const QString& employee);
 QString gly_online_time_ranking();
 // xtsz: the system settings row.
 QString xtsz_settings();
+// xtsz: how many settings rows there are (column "n"), to tell an empty table from a failed read.
+QString xtsz_row_count();
 // gxsz: the employee's personal settings (start-up, closing, layout, skin, refresh).
 QString gxsz_by_employee(const QString& employee);
 // gxsz with the table name quoted: panel list, tree state, and the exists test of the saves.

@@ -19,31 +19,28 @@ QString site_server_key_file(const platform::FileLocations& places) {
 std::optional<platform::RsaPublicKey> read_site_server_key(const QString& path, QString& problem) {
     const QFileInfo info(path);
     if (info.ownerId() != 0) {
-        problem = QStringLiteral("%1 is not owned by root").arg(path);
+        problem = QStringLiteral("%1 不属于 root").arg(path);
         return std::nullopt;
     }
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
-        problem = QStringLiteral("%1 may be written by others than root").arg(path);
+        problem = QStringLiteral("root 以外的用户可以修改 %1").arg(path);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        problem = QStringLiteral("无法读取 %1（%2）").arg(path, file.errorString());
         return std::nullopt;
     }
     std::optional<platform::RsaPublicKey> key = platform::rsa_public_key_from_pem(file.read(largest_key_file));
-    if (!key) problem = QStringLiteral("%1 holds no PEM RSA public key of 2048 bits or more").arg(path);
+    if (!key) problem = QStringLiteral("%1 中没有 2048 位或更长的 RSA 公钥（PEM）").arg(path);
     return key;
 }
 
-platform::RsaPublicKey pinned_server_key(const platform::FileLocations& places,
-                                         const platform::RsaPublicKey& built_in) {
+std::optional<platform::RsaPublicKey> pinned_server_key(const platform::FileLocations& places,
+                                                        const platform::RsaPublicKey& built_in, QString& problem) {
     const QString path = site_server_key_file(places);
     if (path.isEmpty() || !QFileInfo::exists(path)) return built_in;
-    QString problem;
-    if (const std::optional<platform::RsaPublicKey> key = read_site_server_key(path, problem)) return *key;
-    qWarning("server channel: %s; no server is trusted", qPrintable(problem));
-    return {};
+    return read_site_server_key(path, problem);
 }
 
 }  // namespace shell

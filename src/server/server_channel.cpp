@@ -11,6 +11,7 @@
 #include "session/main_window_units.h"
 #include "session/program_exit.h"
 #include "session/session.h"
+#include "session/startup_failure.h"
 
 namespace shell {
 
@@ -56,7 +57,10 @@ void on_packet(const QByteArray& packet) {
             session().server_login_accepted = true;
             return;
         }
-        message_and_exit(QStringLiteral("001_001_00004"));
+        plugins::message_box(QStringLiteral("001_001_00004"));
+        plugins::trace(channel_code);
+        end_startup(StartupFailure::login_refused_by_server,
+                    QStringLiteral("消息服务器拒绝了账号 %1 的登录").arg(user_record_element(1)));
         return;
     }
     case message_logged_in_elsewhere:
@@ -85,22 +89,38 @@ void destroy_server_channel() {
     server_channel = nullptr;
 }
 
-bool open_server_channel() {
+ChannelOpening open_server_channel(const platform::FileLocations& places) {
     const platform::RsaPublicKey built_in{QString::fromLatin1(server_public_key::exponent_hex),
                                           QString::fromLatin1(server_public_key::modulus_hex)};
-    const platform::RsaPublicKey pinned =
-        pinned_server_key(platform::file_locations(session().run_directory), built_in);
-    server_channel->set_public_key(pinned.exponent_hex, pinned.modulus_hex);
+    ChannelOpening opening;
+    const std::optional<platform::RsaPublicKey> pinned = pinned_server_key(places, built_in, opening.detail);
+    if (!pinned) {
+        opening.outcome = ChannelOpening::Outcome::key_file_untrusted;
+        return opening;
+    }
+    server_channel->set_public_key(pinned->exponent_hex, pinned->modulus_hex);
     const QString settings = QStringLiteral("sys_qe.ini");
     const QString host = platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("server"),
-                                                     QStringLiteral("localhost"), session().run_directory);
+                                                     QStringLiteral("localhost"), places.program_directory);
     const QString port_text =
         platform::read_site_setting(settings, QStringLiteral("odbc"), QStringLiteral("serverport"),
-                                    QStringLiteral("1234"), session().run_directory);
+                                    QStringLiteral("1234"), places.program_directory);
     bool numeric = false;
     const double port = port_text.trimmed().toDouble(&numeric);
-    if (!server_channel->connect(host, numeric ? int(port) : 0, &on_server_event)) return false;
-    return server_channel->send(login_announcement(user_record_element(1), user_record_element(2)));
+    const int port_number = numeric ? int(port) : 0;
+    opening.server = QStringLiteral("%1:%2").arg(host).arg(port_number);
+    if (!server_channel->connect(host, port_number, &on_server_event)) {
+        opening.outcome = server_channel->connect_failure() == platform::EncryptedSocket::ConnectFailure::key_mismatch
+                              ? ChannelOpening::Outcome::key_mismatch
+                              : ChannelOpening::Outcome::unreachable;
+        opening.detail = server_channel->connect_error();
+        return opening;
+    }
+    if (!server_channel->send(login_announcement(user_record_element(1), user_record_element(2)))) {
+        opening.outcome = ChannelOpening::Outcome::unreachable;
+        opening.detail = QStringLiteral("the login announcement could not be sent");
+    }
+    return opening;
 }
 
 bool server_channel_closed() { return channel_closed; }

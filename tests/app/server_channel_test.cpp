@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtEndian>
 
@@ -47,10 +48,14 @@ protected:
         shell.script(QStringLiteral("外部接口_欢迎登录"), {QStringLiteral("1001｜token")});
     }
 
-    // Runs the Shell against server; `answer` runs once the whole 601 frame has arrived.
-    ShellRun run_against(TlsTestServer& server, const std::function<void(QSslSocket*)>& answer) {
-        shell.write(QStringLiteral("sys_qe.ini"),
-                    QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(server.port()).toUtf8());
+    // Runs the Shell against server; `answer` runs once the whole 601 frame has arrived. More lines of
+    // sys_qe.ini's [odbc] may be given.
+    ShellRun run_against(TlsTestServer& server, const std::function<void(QSslSocket*)>& answer,
+                         const QString& more_settings = QString()) {
+        shell.write(
+            QStringLiteral("sys_qe.ini"),
+            (QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(server.port()) + more_settings)
+                .toUtf8());
         bool answered = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -100,6 +105,7 @@ struct EndingCase {
     const char* name;
     QByteArray packet;
     const char* message;
+    int exit_code;  // a refused login is a start-up that failed; the notices end a run
 };
 
 class ServerEndsTheProgram : public ServerChannelTest, public ::testing::WithParamInterface<EndingCase> {};
@@ -109,18 +115,18 @@ TEST_P(ServerEndsTheProgram, WithItsMessage) {
     const QByteArray notice = GetParam().packet;
     const ShellRun run = run_against(server, [&notice](QSslSocket* client) { send(client, notice); });
     EXPECT_FALSE(run.crashed);
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, GetParam().exit_code);
     EXPECT_FALSE(run.completed());
     EXPECT_TRUE(showed(run, QString::fromUtf8(GetParam().message))) << qPrintable(run.log.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Notices, ServerEndsTheProgram,
-    ::testing::Values(EndingCase{"refused", packet(602, integers({1, 0})), "001_001_00004"},
-                      EndingCase{"elsewhere_without_address", packet(603, integers({0, 0})), "001_001_00005"},
+    ::testing::Values(EndingCase{"refused", packet(602, integers({1, 0})), "001_001_00004", 13},
+                      EndingCase{"elsewhere_without_address", packet(603, integers({0, 0})), "001_001_00005", 0},
                       EndingCase{"elsewhere", packet(603, integers({0, 0}) + QByteArray("10.1.2.3", 9)),
-                                 "001_001_00005"},
-                      EndingCase{"locked", packet(604, QByteArray()), "001_001_00006"}),
+                                 "001_001_00005", 0},
+                      EndingCase{"locked", packet(604, QByteArray()), "001_001_00006", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerChannelTest, ALostConnectionAsksWhetherToEnd) {
@@ -176,12 +182,55 @@ TEST_F(ServerChannelTest, RandomAndTruncatedPacketsAreIgnored) {
         EXPECT_FALSE(showed(run, QString::fromUtf8(code))) << code;
 }
 
-TEST_F(ServerChannelTest, AServerWithAnotherKeyIsRefused) {
-    TlsTestServer server(ORVANTA_OTHER_CERTIFICATE, ORVANTA_OTHER_PRIVATE_KEY);
-    const ShellRun run = run_against(server, [](QSslSocket*) {});
-    EXPECT_TRUE(showed(run, QStringLiteral("001_001_00012")));
+// A server with another key and a server that cannot be reached end the start-up with different
+// messages, each with a line on standard error and an exit code of its own.
+TEST_F(ServerChannelTest, AServerWithAnotherKeyIsToldApartFromOneThatCannotBeReached) {
+    TlsTestServer other(ORVANTA_OTHER_CERTIFICATE, ORVANTA_OTHER_PRIVATE_KEY);
+    const ShellRun refused = run_against(other, [](QSslSocket*) {});
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(other.port());
+    EXPECT_TRUE(other.received().isEmpty());
+    EXPECT_FALSE(refused.completed());
+    EXPECT_EQ(refused.exit_code, 11);
+    EXPECT_FALSE(showed(refused, QStringLiteral("001_001_00012")));
+    const QString mismatch = QStringLiteral("消息服务器 ") + server + QStringLiteral(" 出示的密钥与本机信任的密钥不符");
+    EXPECT_TRUE(refused.logged(QStringLiteral("platform_message_box(错误：, ") + mismatch))
+        << qPrintable(refused.log.join(QLatin1Char('\n')));
+    const QStringList refused_lines = refused.output_lines(QStringLiteral("orvanta: "));
+    ASSERT_EQ(refused_lines.size(), 1) << qPrintable(refused.output);
+    EXPECT_TRUE(refused_lines[0].startsWith(QStringLiteral("orvanta: ") + mismatch));
+
+    // A port nobody listens on any more.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    shell.write(QStringLiteral("sys_qe.ini"),
+                QStringLiteral("[odbc]\r\nserver=127.0.0.1\r\nserverport=%1\r\n").arg(port).toUtf8());
+    const ShellRun unreachable = shell.run();
+    EXPECT_FALSE(unreachable.completed());
+    EXPECT_EQ(unreachable.exit_code, 10);
+    EXPECT_TRUE(showed(unreachable, QStringLiteral("001_001_00012")));
+    EXPECT_FALSE(unreachable.logged(QStringLiteral("platform_message_box(")));
+    const QStringList unreachable_lines = unreachable.output_lines(QStringLiteral("orvanta: "));
+    ASSERT_EQ(unreachable_lines.size(), 1) << qPrintable(unreachable.output);
+    EXPECT_TRUE(unreachable_lines[0].startsWith(QStringLiteral("orvanta: 无法连接消息服务器 127.0.0.1:%1（").arg(port)))
+        << qPrintable(unreachable_lines[0]);
+}
+
+// A server that takes the announcement and never answers does not keep the employee waiting for ever.
+TEST_F(ServerChannelTest, AServerThatDoesNotAnswerEndsTheStartUpWhenItsTimeIsUp) {
+    TlsTestServer server(ORVANTA_SERVER_CERTIFICATE, ORVANTA_SERVER_PRIVATE_KEY);
+    const ShellRun run = run_against(
+        server, [](QSslSocket*) {}, QStringLiteral("answer_seconds=1\r\n"));
+    EXPECT_EQ(server.received(), expected_announcement);
     EXPECT_FALSE(run.completed());
-    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_EQ(run.exit_code, 16);
+    const QString text = QStringLiteral("消息服务器在 1 秒内没有答复登录，程序将退出。");
+    EXPECT_TRUE(run.logged(QStringLiteral("platform_message_box(错误：, ") + text))
+        << qPrintable(run.log.join(QLatin1Char('\n')));
+    const QStringList lines = run.output_lines(QStringLiteral("orvanta: "));
+    ASSERT_EQ(lines.size(), 1) << qPrintable(run.output);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("orvanta: ") + text));
 }
 
 TEST_F(ServerChannelTest, WithoutTheServerSettingNothingIsSent) {

@@ -9,12 +9,22 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+
 bool ShellRun::logged(const QString& start) const { return position(start) >= 0; }
 
 int ShellRun::count(const QString& start) const {
     int found = 0;
     for (const QString& line : log) found += line.startsWith(start) ? 1 : 0;
     return found;
+}
+
+QStringList ShellRun::output_lines(const QString& start) const {
+    QStringList lines;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(start)) lines << line;
+    return lines;
 }
 
 int ShellRun::position(const QString& start) const {
@@ -74,11 +84,21 @@ ShellRun ShellProcess::run() const {
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (obey_file_permissions_) {
+        // Out of the bounding set, they are not granted again when the Shell's program is executed. A
+        // user other than root has neither, and the calls fail harmlessly.
+        process.setChildProcessModifier([] {
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        });
+    }
     process.setWorkingDirectory(directory_.path());
     // The output goes to a file, not a pipe: a program the Shell starts (a logout) inherits it and writes
     // on after this run's process has ended.
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardOutputFile(path(QStringLiteral("output.txt")), QIODevice::Append);
+    const QString output_path = path(QStringLiteral("output.txt"));
+    const qint64 output_before = QFileInfo(output_path).size();
+    process.setStandardOutputFile(output_path, QIODevice::Append);
     process.start(path(QFileInfo(QStringLiteral(ORVANTA_TEST_SHELL)).fileName()), {});
     ShellRun result;
     result.process_id = process.processId();
@@ -94,6 +114,9 @@ ShellRun ShellProcess::run() const {
     QFile log(log_path);
     if (log.open(QIODevice::ReadOnly))
         result.log = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QFile output(output_path);
+    if (output.open(QIODevice::ReadOnly) && output.seek(output_before))
+        result.output = QString::fromUtf8(output.readAll());
     QFile report(report_path);
     if (report.open(QIODevice::ReadOnly)) {
         for (const QString& line : QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

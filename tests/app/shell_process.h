@@ -13,12 +13,16 @@ struct ShellRun {
     qint64 process_id = 0;
     // Every plug-in call and platform message box, in order.
     QStringList log;
+    // What the run wrote on standard output and standard error.
+    QString output;
     // Present only when the start-up returned instead of ending the program.
     QMap<QString, QString> report;
 
     bool completed() const { return !report.isEmpty(); }
     bool logged(const QString& start) const;
     int count(const QString& start) const;
+    // The lines of output that start with `start`.
+    QStringList output_lines(const QString& start) const;
     // Position of the first line that starts with `start`, -1 when none.
     int position(const QString& start) const;
 };
@@ -37,6 +41,9 @@ public:
     void script(const QString& function, const QStringList& answers);
     // The database the fake connect plug-in connects to ("" = none).
     void use_database(const QString& name) { database_ = name; }
+    // Root reads and searches everything whatever the permissions say: the runs drop the capabilities
+    // that let it, so that a file's permissions keep the Shell out as they keep out an employee.
+    void obey_file_permissions() { obey_file_permissions_ = true; }
     ShellRun run() const;
 
 private:
@@ -44,4 +51,5 @@ private:
     QTemporaryDir runtime_;
     QMap<QString, QStringList> script_;
     QString database_;
+    bool obey_file_permissions_ = false;
 };

@@ -101,6 +101,7 @@ struct ExitCase {
     const char* name;
     const char* login_answer;
     const char* message_code;  // "" = no message
+    int exit_code;
 };
 
 class LoginAnswerTest : public StartupTest, public ::testing::WithParamInterface<ExitCase> {};
@@ -109,8 +110,11 @@ TEST_P(LoginAnswerTest, EndsTheProgramWithTheMessageOfTheAnswer) {
     shell.script(QStringLiteral("外部接口_欢迎登录"), {QString::fromUtf8(GetParam().login_answer)});
     const ShellRun run = shell.run();
     EXPECT_FALSE(run.crashed);
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, GetParam().exit_code);
     EXPECT_FALSE(run.completed());
+    // A failed login says why on standard error; a cancelled one says nothing.
+    EXPECT_EQ(run.output_lines(QStringLiteral("orvanta: ")).size(), GetParam().exit_code == 0 ? 0 : 1)
+        << qPrintable(run.output);
     const QString code = QString::fromUtf8(GetParam().message_code);
     if (code.isEmpty())
         EXPECT_EQ(run.count(message_call), 0) << qPrintable(run.log.join(QLatin1Char('\n')));
@@ -121,18 +125,18 @@ TEST_P(LoginAnswerTest, EndsTheProgramWithTheMessageOfTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoginAnswerTest,
-                         ::testing::Values(ExitCase{"cancelled", "-1", ""},
-                                           ExitCase{"cancelled_with_more_fields", "-1｜x", ""},
-                                           ExitCase{"one_field", "1001", "001_001_00002"},
-                                           ExitCase{"empty", "", "001_001_00002"},
-                                           ExitCase{"empty_number", "｜x", "001_001_00001"},
-                                           ExitCase{"empty_second_field", "1001｜", "001_001_00001"}),
+                         ::testing::Values(ExitCase{"cancelled", "-1", "", 0},
+                                           ExitCase{"cancelled_with_more_fields", "-1｜x", "", 0},
+                                           ExitCase{"one_field", "1001", "001_001_00002", 7},
+                                           ExitCase{"empty", "", "001_001_00002", 7},
+                                           ExitCase{"empty_number", "｜x", "001_001_00001", 7},
+                                           ExitCase{"empty_second_field", "1001｜", "001_001_00001", 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AFailedConnectionShowsThePlatformBoxAndTheSettingsDialog) {
     shell.script(QStringLiteral("_接口程序_连接数据库"), {QStringLiteral("0")});
     const ShellRun run = shell.run();
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 2);
     EXPECT_FALSE(run.completed());
     const int box = run.position(QStringLiteral("platform_message_box(错误：, 连接MySql错误，请重新配置！, 3)"));
     const int dialog = run.position(QStringLiteral("外部接口_网络设置()"));
@@ -156,19 +160,22 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedAndBringsTheRunningOneToTheFront) {
 
     const ShellRun run = shell.run();
     CloseHandle(running);
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 4);
     EXPECT_TRUE(showed_message(run, QStringLiteral("001_001_00018")));
     EXPECT_FALSE(run.logged(QStringLiteral("外部接口_版本需求检查(")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && !window->isMinimized(); }, 3000));
     shell::set_main_window(nullptr);
 }
 
-TEST_F(StartupTest, ARefusedVersionCheckEndsTheProgramSilently) {
+// The plug-in's own box names the files that are too old; the Shell adds no box of its own.
+TEST_F(StartupTest, ARefusedVersionCheckEndsTheProgramWithoutABoxOfTheShells) {
     shell.script(QStringLiteral("外部接口_版本需求检查"), {QStringLiteral("0")});
     const ShellRun run = shell.run();
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 5);
     EXPECT_FALSE(run.completed());
     EXPECT_EQ(run.count(message_call), 0);
+    EXPECT_FALSE(run.logged(QStringLiteral("platform_message_box(")));
+    EXPECT_EQ(run.output_lines(QStringLiteral("orvanta: ")).size(), 1) << qPrintable(run.output);
     EXPECT_FALSE(run.logged(login_call));
 }
 
@@ -178,46 +185,86 @@ TEST_P(MissingPluginTest, EndsTheProgramNamingTheFile) {
     const QString file = QString::fromUtf8(GetParam());
     ASSERT_TRUE(shell.remove(file));
     const ShellRun run = shell.run();
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 6);
     EXPECT_FALSE(run.completed());
+    EXPECT_EQ(run.output_lines(QStringLiteral("orvanta: 文件 ") + shell.path(file)).size(), 1)
+        << qPrintable(run.output);
     EXPECT_TRUE(run.logged(QStringLiteral("platform_message_box(提示：, 文件 ") + file +
                            QStringLiteral(" 不存在，程序即将关闭！, 1)")))
         << qPrintable(run.log.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredFiles, MissingPluginTest,
-                         ::testing::Values("欢迎登录.dll", "dll_基本接口.dll", "dll_界面色.dll", "dll_精灵.dll"),
+                         ::testing::Values("欢迎登录.dll", "dll_基本接口.dll", "dll_界面色.dll", "dll_精灵.dll",
+                                           "dll_公共接口.dll", "连接数据库.dll"),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(StartupTest, ALockedAccountIsRefused) {
     shell.script(QStringLiteral("外部接口_欢迎登录"), {QStringLiteral("1012｜token")});
     const ShellRun run = shell.run();
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 14);
     EXPECT_FALSE(run.completed());
     EXPECT_TRUE(showed_message(run, QStringLiteral("001_001_00006")));
     EXPECT_FALSE(run.logged(QStringLiteral("外部接口_初始设置(")));
 }
 
-TEST_F(StartupTest, AFailedServerSettingStopsTheSequenceWithoutEndingIt) {
-    database.execute(QStringLiteral("drop table xtsz"));
-    const ShellRun run = shell.run();
-    ASSERT_TRUE(run.completed()) << qPrintable(run.log.join(QLatin1Char('\n')));
-    EXPECT_EQ(run.report.value("visible"), "0");
-    EXPECT_EQ(run.report.value("current_employee"), "");
-    EXPECT_FALSE(any_line_contains(run, QStringLiteral("select * from gly where")));
-    EXPECT_EQ(run.count(message_call), 0);
-    EXPECT_FALSE(run.logged(QStringLiteral("外部接口_初始设置(")));
+// A read of the settings rows that fails ends the start-up with a box of the Shell's that names the
+// cause and what to do, one line on standard error and the failure's own exit code.
+TEST_F(StartupTest, AFailedSettingsReadEndsTheProgramSayingWhy) {
+    struct Case {
+        const char* name;
+        const char* statement;
+        const char* box;  // the start of the box's text
+        int exit_code;
+        bool lock_query_sent;
+    };
+    const Case cases[] = {
+        {"no system settings row", "delete from xtsz",
+         "数据库 qevk_oa 缺少系统数据：系统设置（表 xtsz）是空的。"
+         "请管理员运行 orvanta-database upgrade",
+         8, false},
+        {"no system settings table", "drop table xtsz", "无法从数据库读取系统设置（表 xtsz）。", 9, false},
+        {"no account table", "drop table gly", "无法从数据库读取账号 1001（表 gly）。", 15, true},
+    };
+    for (const Case& c : cases) {
+        test_support::TestDatabase own;
+        own.load_demo();
+        own.execute(QStringLiteral("update xtsz set `使用服务器`='0'"));
+        own.execute(QString::fromUtf8(c.statement));
+        shell.use_database(own.name());
+        const ShellRun run = shell.run();
+        EXPECT_FALSE(run.crashed) << c.name;
+        EXPECT_FALSE(run.completed()) << c.name;
+        EXPECT_EQ(run.exit_code, c.exit_code) << c.name;
+        const QString box = QStringLiteral("platform_message_box(错误：, ") + QString::fromUtf8(c.box);
+        EXPECT_EQ(run.count(box), 1) << c.name << "\n" << qPrintable(run.log.join(QLatin1Char('\n')));
+        const QStringList lines = run.output_lines(QStringLiteral("orvanta: "));
+        ASSERT_EQ(lines.size(), 1) << c.name << qPrintable(run.output);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("orvanta: ") + QString::fromUtf8(c.box)))
+            << qPrintable(lines[0]);
+        EXPECT_EQ(any_line_contains(run, QStringLiteral("select * from gly where")), c.lock_query_sent) << c.name;
+        EXPECT_EQ(run.count(message_call), 0) << c.name;
+        EXPECT_FALSE(run.logged(QStringLiteral("外部接口_初始设置("))) << c.name;
+    }
 }
 
-TEST_F(StartupTest, AFailedLockQueryStopsTheSequenceWithoutEndingIt) {
-    database.execute(QStringLiteral("drop table gly"));
+// Settings the employee may not read stop the start-up with a box that says so: no connection is
+// tried, and no dialog asks him for the database password.
+TEST_F(StartupTest, UnreadableDatabaseSettingsAreNamedInsteadOfAskingForNewOnes) {
+    const QString settings = shell.path(QStringLiteral("sys_set.edb"));
+    ASSERT_TRUE(shell.write(QStringLiteral("sys_set.edb"), "[database]\r\nsocket=/run/none.sock\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::Permissions()));
+    shell.obey_file_permissions();
     const ShellRun run = shell.run();
-    ASSERT_TRUE(run.completed());
-    EXPECT_EQ(run.report.value("visible"), "0");
-    EXPECT_EQ(run.report.value("server_enabled"), "0");
-    EXPECT_EQ(run.report.value("current_employee"), "");
-    EXPECT_EQ(run.count(message_call), 0);
-    EXPECT_TRUE(any_line_contains(run, QStringLiteral("select * from gly where")));
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exit_code, 3);
+    const QString text = QStringLiteral("无法读取 ") + settings + QStringLiteral("：权限不足，请联系管理员");
+    EXPECT_TRUE(run.logged(QStringLiteral("platform_message_box(错误：, ") + text + QStringLiteral(", 3)")))
+        << qPrintable(run.log.join(QLatin1Char('\n')));
+    EXPECT_EQ(run.output_lines(QStringLiteral("orvanta: ")), QStringList{QStringLiteral("orvanta: ") + text});
+    EXPECT_FALSE(run.logged(QStringLiteral("_接口程序_连接数据库(")));
+    EXPECT_FALSE(run.logged(QStringLiteral("外部接口_网络设置(")));
+    EXPECT_FALSE(any_line_contains(run, QStringLiteral("连接MySql错误")));
 }
 
 TEST_F(StartupTest, MinimisedToHiddenLeavesTheWindowInvisible) {
@@ -278,7 +325,7 @@ TEST_F(StartupTest, TheAssistantWindowIsStartedAndNotifiedOnlyWhenInstalled) {
 
 TEST_F(StartupTest, AMissingSkinFileIsCreatedAndAnExistingOneLeftAlone) {
     shell.script(QStringLiteral("_接口程序_连接数据库"), {QStringLiteral("0")});
-    ASSERT_TRUE(shell.run().exit_code == 0);
+    ASSERT_EQ(shell.run().exit_code, 2);
     QFile created(shell.path(QStringLiteral("css.ini")));
     ASSERT_TRUE(created.open(QIODevice::ReadOnly));
     EXPECT_EQ(created.readAll(), shell::default_skin_file_content());

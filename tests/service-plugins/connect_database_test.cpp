@@ -2,11 +2,13 @@
 
 #include <orvanta_sdk.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
 #include "platform/text/gbk.h"
 #include "plugin_functions.h"
+#include "support/obey_file_permissions.h"
 #include "support/test_database.h"
 
 using service_plugin_tests::plugin_function;
@@ -95,3 +97,22 @@ TEST_F(ConnectDatabase, AnswersZeroForUnusableSettings) {
 }
 
 TEST_F(ConnectDatabase, AnswersZeroWithoutSettingsFile) { EXPECT_EQ(connect(), 0); }
+
+// Settings the user may not read: the reason on standard error is the permission, not a connection
+// failure.
+TEST_F(ConnectDatabase, SaysWhenTheSettingsFileMayNotBeRead) {
+    write_settings(socket_settings(server, server.password));
+    const QString file = directory.path() + QStringLiteral("/Sys_Set.edb");
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+    {
+        const ObeyFilePermissions as_an_employee;
+        EXPECT_EQ(connect(), 0);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings,
+              QStringList{QStringLiteral("连接数据库: 无法读取 ") + file + QStringLiteral("：权限不足，请联系管理员")});
+}

@@ -7,7 +7,11 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -94,6 +98,16 @@ QString resolve_path(const QString& path) {
 }
 
 bool file_exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(resolve_path(path)); }
+
+FileAccess file_access(const QString& path) {
+    // Opening tells what reading would meet, with this process's own rights (not those of its real user).
+    const int descriptor = ::open(QFile::encodeName(resolve_path(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return FileAccess::readable;
+    }
+    return errno == EACCES || errno == EPERM ? FileAccess::unreadable : FileAccess::missing;
+}
 
 QByteArray read_file(const QString& path, bool* ok) {
     QFile file(resolve_path(path));

@@ -21,6 +21,11 @@ QString resolve_path(const QString& path);
 // True for an existing file or directory, letter case ignored.
 bool file_exists(const QString& path);
 
+// Whether this process may read the file. A file whose permissions (or those of a directory on its
+// way) keep this process out is unreadable: it may exist, and another file must not stand in for it.
+enum class FileAccess { missing, readable, unreadable };
+FileAccess file_access(const QString& path);
+
 // The whole file; an empty array and false in `ok` when it cannot be read.
 QByteArray read_file(const QString& path, bool* ok = nullptr);
 

@@ -26,6 +26,10 @@ QString xdg_directory(const char* variable, const QString& home_default) {
 
 bool exists_on_disk(const QString& path) { return QFileInfo::exists(path); }
 
+// A file this process may not read is there all the same: the site's settings must not give way to
+// the next file because the employee lacks the right to read them.
+bool present_on_disk(const QString& path) { return file_access(path) != FileAccess::missing; }
+
 }  // namespace
 
 FileLocations file_locations(const QString& program_directory) {
@@ -68,7 +72,7 @@ QString file_to_read(const QString& name, UserFileKind kind, const QString& prog
 }
 
 QString database_settings_to_read(const QString& program_directory) {
-    return database_settings_to_read(file_locations(program_directory), exists_on_disk);
+    return database_settings_to_read(file_locations(program_directory), present_on_disk);
 }
 
 QStringList site_setting_files(const FileLocations& places, const QString& name) {

@@ -35,7 +35,8 @@ QString file_to_write(const FileLocations& places, const QString& name, UserFile
 // Where a file of that name is read: the one written when it exists, else the program directory's.
 QString file_to_read(const FileLocations& places, const QString& name, UserFileKind kind, const FileExists& exists);
 // The database settings sys_set.edb to read: the employee's own, else the site's, else the program
-// directory's (a writable program directory: always its own).
+// directory's (a writable program directory: always its own). A file that exists but may not be read
+// is still the one to read: the caller tells the employee so.
 QString database_settings_to_read(const FileLocations& places, const FileExists& exists);
 
 // The same for a program running from `program_directory` (by default this process's);

@@ -36,7 +36,13 @@ void EncryptedSocket::set_public_key(const QString& exponent_hex, const QString&
 }
 
 bool EncryptedSocket::connect(const QString& host, int port, std::function<void()> event_handler) {
-    if (phase_ == Phase::connecting || phase_ == Phase::connected) return false;
+    if (phase_ == Phase::connecting || phase_ == Phase::connected) {
+        connect_failure_ = ConnectFailure::unreachable;
+        connect_error_ = QStringLiteral("a connection is already open");
+        return false;
+    }
+    connect_failure_ = ConnectFailure::none;
+    connect_error_.clear();
     if (socket_) {
         // The handler of the old connection's close event may be what calls connect: let that event
         // finish before its socket goes.
@@ -64,8 +70,8 @@ bool EncryptedSocket::connect(const QString& host, int port, std::function<void(
     timeout.setTimerType(Qt::PreciseTimer);
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, socket, [this] {
-        qWarning("server channel: no TLS connection within %d ms", connect_timeout_ms);
-        finish_connecting(false);
+        fail_connecting(ConnectFailure::unreachable,
+                        QStringLiteral("no TLS connection within %1 ms").arg(connect_timeout_ms));
     });
     timeout.start(connect_timeout_ms);
     socket->connectToHostEncrypted(host, quint16(port));
@@ -79,15 +85,15 @@ void EncryptedSocket::on_ssl_errors() {
         socket_->ignoreSslErrors();
         return;
     }
-    qWarning("server channel: the server's certificate does not carry the configured key");
-    finish_connecting(false);
+    fail_connecting(ConnectFailure::key_mismatch,
+                    QStringLiteral("the server's certificate does not carry the configured key"));
 }
 
 void EncryptedSocket::on_encrypted() {
     // A certificate that some authority vouches for raises no error: check the key here as well.
     if (!matches_pinned_key(socket_->peerCertificate(), pinned_key_)) {
-        qWarning("server channel: the server's certificate does not carry the configured key");
-        finish_connecting(false);
+        fail_connecting(ConnectFailure::key_mismatch,
+                        QStringLiteral("the server's certificate does not carry the configured key"));
         return;
     }
     finish_connecting(true);
@@ -103,10 +109,17 @@ void EncryptedSocket::finish_connecting(bool success) {
     if (connect_loop_ != nullptr) connect_loop_->quit();
 }
 
+void EncryptedSocket::fail_connecting(ConnectFailure failure, const QString& error) {
+    if (phase_ != Phase::connecting) return;
+    qWarning("server channel: cannot connect: %s", qPrintable(error));
+    connect_failure_ = failure;
+    connect_error_ = error;
+    finish_connecting(false);
+}
+
 void EncryptedSocket::on_connection_lost() {
     if (phase_ == Phase::connecting) {
-        qWarning("server channel: cannot connect: %s", qPrintable(socket_->errorString()));
-        finish_connecting(false);
+        fail_connecting(ConnectFailure::unreachable, socket_->errorString());
         return;
     }
     if (phase_ != Phase::connected) return;

@@ -34,6 +34,11 @@ public:
     // connect_timeout_ms. False on refusal, timeout, a certificate without the pinned key, or when a
     // connection is already open.
     bool connect(const QString& host, int port, std::function<void()> event_handler);
+    // Why the last connect answered false: the server could not be reached in time (the system's words in
+    // connect_error()), or it presented a certificate without the pinned key.
+    enum class ConnectFailure { none, unreachable, key_mismatch };
+    ConnectFailure connect_failure() const { return connect_failure_; }
+    QString connect_error() const { return connect_error_; }
     // Sends one packet as one frame. False when not connected or the packet exceeds max_frame_size.
     bool send(const QByteArray& packet);
     // What the event being handled is (no_event outside the handler).
@@ -49,6 +54,7 @@ private:
     void on_connection_lost();
     void on_ready_read();
     void finish_connecting(bool success);
+    void fail_connecting(ConnectFailure failure, const QString& error);
     void close_after_protocol_error(const char* reason);
     void post_event(EventKind kind, const QByteArray& data);
     void deliver(EventKind kind, const QByteArray& data);
@@ -60,6 +66,8 @@ private:
     Phase phase_ = Phase::idle;
     uint64_t generation_ = 0;  // counts connect calls
     QEventLoop* connect_loop_ = nullptr;
+    ConnectFailure connect_failure_ = ConnectFailure::none;
+    QString connect_error_;
     EventKind current_kind_ = no_event;
     QByteArray current_data_;
 };

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
+#include "support/obey_file_permissions.h"
 
 namespace {
 
@@ -98,6 +99,34 @@ TEST_F(FilesTest, DeletesFilesOnly) {
     EXPECT_FALSE(platform::delete_file(path(QStringLiteral("Dir_A/dll_日程提醒.dll"))));
     EXPECT_FALSE(platform::delete_file(path(QStringLiteral("Dir_A"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Dir_A"))));
+}
+
+// A file whose permissions keep the reader out is unreadable, not missing, also when the directory on
+// its way is what keeps him out; the name is matched ignoring case as everywhere here.
+TEST_F(FilesTest, TellsAnUnreadableFileFromAMissingOne) {
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Closed")));
+    ASSERT_TRUE(platform::write_file(path(QStringLiteral("Closed/inside.edb")), "x"));
+    ASSERT_TRUE(platform::write_file(path(QStringLiteral("Dir_A/locked.edb")), "x"));
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Dir_A/locked.edb")), QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Closed")), QFileDevice::Permissions()));
+    const struct {
+        const char* path;
+        platform::FileAccess access;
+    } cases[] = {
+        {"Dir_A/Exact.txt", platform::FileAccess::readable},
+        {"dir_a/DLL_日程提醒.dll", platform::FileAccess::readable},
+        {"Dir_A/none.edb", platform::FileAccess::missing},
+        {"None/none.edb", platform::FileAccess::missing},
+        {"Dir_A/locked.edb", platform::FileAccess::unreadable},
+        {"Closed/inside.edb", platform::FileAccess::unreadable},
+    };
+    {
+        const ObeyFilePermissions as_an_employee;
+        for (const auto& c : cases)
+            EXPECT_EQ(platform::file_access(path(QString::fromUtf8(c.path))), c.access) << c.path;
+    }
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Closed")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
 }  // namespace
