@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# The packages as an office's administrator meets them. Made from the build and checked with lintian
-# (the message server's and the database's pull in no Qt GUI, X or Mesa library), they are installed
-# with dpkg, and every installed program answers --help and --version: the installed orvanta-database
-# creates a database; the installed message server starts as its systemd unit says (through systemd
-# when it runs, else the unit's command line as the unit's user); two users of the machine each start
-# the installed Shell under Xvfb and log in with the site's database settings (/etc/orvanta/sys_set.edb,
-# installed as the README says for root and the package's group orvanta-staff), each keeping his own
-# skin and remembered number while the program directory stays as installed. Without systemd the message
-# server then runs through its init script. The packages are purged, which stops it, and nothing of them
-# is left. Last the message server is installed once more over a key the administrator gave, which it
-# keeps and publishes.
+# The packages as an office's administrator meets them, following the README's "Installing from the
+# packages". Made from the build and checked with lintian (the message server's and the database's pull
+# in no Qt GUI, X or Mesa library), they are installed with dpkg, and every installed program answers
+# --help and --version. On a MariaDB server of the office's own (root through its socket), the installed
+# orvanta-database creates the database without the demo, orvanta-create-users the two login accounts,
+# and orvanta-admin bootstraps the first administrator with his personnel record and adds a second
+# employee; the demo office is created beside it. The installed message server starts as its systemd
+# unit says (through systemd when it runs, else the unit's command line as the unit's user); two users
+# of the machine in the group orvanta-staff start the installed Shell under Xvfb and log in as the
+# administrator and the employee with the site's database settings (/etc/orvanta/sys_set.edb, installed
+# as the README says), reach a desktop with the menu and its Chinese texts, and keep their own skin and
+# remembered number while the program directory stays as installed; a user outside the group is told
+# that he may not read the settings. Without systemd the message server then runs through its init
+# script. The packages are purged, which stops it, and nothing of them is left. Last the message server
+# is installed once more over a key the administrator gave, which it keeps and publishes.
 #
 #   install.sh <build directory> <source directory> <results directory>
 #
-# Needs root, dpkg, Xvfb, xdotool and the servers of scripts/test; exits 77 (skipped) without them, or
-# when Orvanta packages are on this machine already (the check would replace them).
+# Needs root, dpkg, Xvfb, xdotool and MariaDB's server; exits 77 (skipped) without them, or when Orvanta
+# packages are on this machine already (the check would replace them).
 set -euo pipefail
 
 build=$1 source=$2 results=$3
@@ -32,8 +36,9 @@ source "$source/tests/e2e/shell_session.sh"
 packages=(orvanta-common orvanta-shell orvanta-msgserver orvanta-database)
 staff_group=orvanta-staff
 employees=(orvanta-check-a orvanta-check-b)
+outsider=orvanta-check-c
 service_user=orvanta-msgserver
-check_database=orvanta_package_check
+demo_database=orvanta_demo_office
 
 [ "$(id -u)" = 0 ] || skip "installing packages needs root"
 command -v dpkg >/dev/null 2>&1 || skip "dpkg is missing: the packages cannot be installed here"
@@ -42,7 +47,7 @@ for package in "${packages[@]}"; do
     skip "$package is on this machine already; the check would replace it"
   fi
 done
-session_require_servers
+command -v mariadb-install-db >/dev/null 2>&1 || skip "MariaDB's server is not installed"
 session_begin
 homes=$(mktemp -d /tmp/orvanta-package-homes.XXXXXX)
 chmod 755 "$homes"
@@ -54,9 +59,9 @@ cleanup() {
   local user group
   if [ -n "$server_pid" ]; then kill -TERM "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
   if [ -d /run/systemd/system ]; then systemctl stop orvanta-msgserver >/dev/null 2>&1 || true; fi
-  for user in "${employees[@]}"; do pkill -TERM -u "$user" 2>/dev/null || true; done
+  for user in "${employees[@]}" "$outsider"; do pkill -TERM -u "$user" 2>/dev/null || true; done
   dpkg --purge "${packages[@]}" >>"$results/dpkg.log" 2>&1 || true
-  for user in "${employees[@]}" "$service_user"; do
+  for user in "${employees[@]}" "$outsider" "$service_user"; do
     if getent passwd "$user" >/dev/null; then userdel "$user" 2>/dev/null || true; fi
   done
   if [ -n "$policy_kept" ]; then mv -f "$policy_kept" "$policy"; fi
@@ -65,7 +70,7 @@ cleanup() {
   done
   rm -f /etc/orvanta/sys_set.edb
   rmdir /etc/orvanta 2>/dev/null || true
-  if [ -f "$session_work/client.cnf" ]; then sql -e "DROP DATABASE IF EXISTS $check_database" || true; fi
+  mariadb_stop
   rm -rf "$homes"
   session_cleanup
 }
@@ -73,9 +78,6 @@ trap cleanup EXIT
 trap 'echo "FAILED: unexpected error at line $LINENO" >&2' ERR
 
 [ -x "$screenshot_tool" ] || fail "$screenshot_tool is missing; build the project first"
-session_database_client
-session_demo_office "$source"
-session_title
 xsession_start "$session_work/x" 1280x1024
 
 step "packages made from the build and checked with lintian"
@@ -147,26 +149,44 @@ for program in orvanta orvanta-msgserver orvanta-admin orvanta-database orvanta-
   [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', not '$program $version'"
 done
 
-step "the installed orvanta-database creates a database"
-(
-  export MYSQL_PWD=$ORVANTA_DB_PASSWORD
-  connection=(--user="$ORVANTA_DB_USER")
-  if [ -n "${ORVANTA_DB_SOCKET:-}" ]; then connection+=(--socket="$ORVANTA_DB_SOCKET"); else connection+=(--host=127.0.0.1 --port="$ORVANTA_DB_PORT"); fi
-  orvanta-database create --database "$check_database" "${connection[@]}" &&
-    orvanta-database version --database "$check_database" "${connection[@]}" &&
-    if orvanta-database version --database "${check_database}_missing" "${connection[@]}"; then
-      echo "orvanta-database version succeeded on a missing database"
-      exit 1
-    fi
-) >"$results/database.log" 2>&1 || { tail -n 20 "$results/database.log" >&2; fail "orvanta-database could not create $check_database"; }
-[ "$(sql -e "SELECT COUNT(*) FROM $check_database.schema_version")" = 1 ] || fail "the created database has no schema version"
+step "the database server: the database, its login accounts and the first administrator, as the README says"
+# The office's own MariaDB, whose root is OS root through the socket, as on a Debian database server.
+mariadb_start "$session_work/office-database" --tcp >"$results/mariadb.log" 2>&1 ||
+  { cat "$results/mariadb.log" >&2; fail "the office's database server did not start"; }
+as_root=(--user=root --socket="$MARIADB_SOCKET")
+application_password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+server_password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+administrator_password=Chef-$(head -c 9 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+employee_password=Kollege-$(head -c 9 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+{
+  orvanta-database create "${as_root[@]}" &&
+    ORVANTA_APPLICATION_PASSWORD=$application_password ORVANTA_MESSAGE_SERVER_PASSWORD=$server_password \
+      orvanta-create-users -- "${as_root[@]}" &&
+    # Enter at the database password (root by the socket), his record, his new password twice.
+    printf '\n王建国\n男\n总经理办公室\n%s\n%s\n' "$administrator_password" "$administrator_password" |
+    orvanta-admin --socket "$MARIADB_SOCKET" --user root bootstrap 1001
+} >"$results/database.log" 2>&1 || { tail -n 20 "$results/database.log" >&2; fail "the README's database steps failed"; }
+office_sql() { mariadb_sql --batch --skip-column-names qevk_oa "$@"; }
+[ "$(office_sql -e 'SELECT COUNT(*) FROM personnel_file')" = 1 ] || fail "the new office has other people than its administrator"
+[ "$(office_sql -e "SELECT CONCAT(\`姓名\`, '/', \`部门\`) FROM personnel_file")" = 王建国/总经理办公室 ] ||
+  fail "bootstrap did not make the administrator's record"
+if orvanta-database version --database no_such_database "${as_root[@]}" >/dev/null 2>&1; then
+  fail "orvanta-database version succeeded on a missing database"
+fi
+# The demo office, beside it.
+orvanta-database create --database "$demo_database" --demo "${as_root[@]}" >>"$results/database.log" 2>&1 ||
+  fail "orvanta-database could not create the demo office"
+[ "$(mariadb_sql --batch --skip-column-names -e "SELECT COUNT(*) FROM $demo_database.personnel_file")" = 30 ] ||
+  fail "the demo office has not its 30 employees"
+orvanta-database upgrade --database "$demo_database" "${as_root[@]}" 2>&1 | grep -q 'the newest' ||
+  fail "the demo office is not at the newest version"
 
 step "the installed message server, started as its unit says"
 port=$(mariadb_free_port) || fail "no free port on 127.0.0.1"
-# The administrator's part: where to listen and the database account (here the private server's).
+# The administrator's part: where to listen and the database account, the database reached over TCP.
 sed -i -e "s/^address=.*/address=127.0.0.1/" -e "s/^port=1234\$/port=$port/" \
-  -e "s|^socket=.*|host=127.0.0.1\nport=$ORVANTA_DB_PORT|" -e "s/^user=.*/user=$ORVANTA_SERVER_DB_USER/" \
-  -e "s/^password=.*/password=$ORVANTA_SERVER_DB_PASSWORD/" /etc/orvanta/msgserver.ini
+  -e "s|^socket=.*|host=127.0.0.1\nport=$MARIADB_PORT|" -e "s/^user=.*/user=orvanta_msgserver/" \
+  -e "s/^password=.*/password=$server_password/" /etc/orvanta/msgserver.ini
 printf '[server]\nid=package-check\n' >>/etc/orvanta/msgserver.ini
 [ "$(stat -c '%U %G %a' /etc/orvanta/msgserver.ini)" = "root $service_user 640" ] || fail "editing msgserver.ini changed its owner or mode"
 unit=/lib/systemd/system/orvanta-msgserver.service
@@ -190,38 +210,70 @@ done
 step "the site's settings: the database for the staff group, the message server for everyone"
 (
   umask 077
-  printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=%s\r\npassword=%s\r\ncharset=gbk\r\n' \
-    "$ORVANTA_DB_PORT" "$ORVANTA_APP_DB_USER" "$ORVANTA_APP_DB_PASSWORD" >"$session_work/sys_set.edb"
+  printf '[database]\r\nhost=127.0.0.1\r\nport=%s\r\nuser=orvanta_app\r\npassword=%s\r\ncharset=gbk\r\n' \
+    "$MARIADB_PORT" "$application_password" >"$session_work/sys_set.edb"
 )
 # The README's command.
 (cd "$session_work" && install -m 0640 -o root -g orvanta-staff sys_set.edb /etc/orvanta/sys_set.edb)
 [ "$(stat -c '%U %G %a' /etc/orvanta/sys_set.edb)" = "root $staff_group 640" ] || fail "sys_set.edb is $(stat -c '%U %G %a' /etc/orvanta/sys_set.edb)"
 # orvanta-admin reads the site's file unless told otherwise; options take "=" as well.
-printf 'demo1001\n' | orvanta-admin --as=1001 sessions >"$results/admin.log" 2>&1 ||
-  { cat "$results/admin.log" >&2; fail "orvanta-admin could not use /etc/orvanta/sys_set.edb"; }
+# With it the administrator takes on a second employee, as the README shows, who gets the standard
+# rights and the sales role.
+{
+  printf '%s\n' "$administrator_password" | orvanta-admin --as=1001 sessions &&
+    printf '%s\n' "$administrator_password" |
+    orvanta-admin --as 1001 --name 李秀英 --sex 女 --department 销售一部 add-employee 1002 &&
+    printf '%s\n%s\n%s\n' "$administrator_password" "$employee_password" "$employee_password" |
+    orvanta-admin --as 1001 create-account 1002 &&
+    printf '%s\n' "$administrator_password" | orvanta-admin --as 1001 grant-role 1002 sales
+} >"$results/admin.log" 2>&1 || { cat "$results/admin.log" >&2; fail "orvanta-admin could not use /etc/orvanta/sys_set.edb"; }
+[ "$(office_sql -e "SELECT COUNT(*) FROM menu_rights WHERE account = '1002'")" -gt 5 ] ||
+  fail "the new account has not the standard rights"
 sed -i -e "s/^server=.*/server=127.0.0.1/" -e "s/^serverport=.*/serverport=$port/" /etc/orvanta/sys_qe.ini
 for user in "${employees[@]}"; do
-  useradd --create-home --home-dir "$homes/$user" --groups "$staff_group" --shell /bin/sh "$user"
+  useradd --create-home --home-dir "$homes/$user" --shell /bin/sh "$user"
+  adduser --quiet "$user" "$staff_group" || fail "adduser could not put $user in $staff_group"
 done
+useradd --create-home --home-dir "$homes/$outsider" --shell /bin/sh "$outsider"
+title="^$(office_sql -e 'SELECT `主标题` FROM xtsz LIMIT 1')\$"
+[ "$title" = '^办公自动化系统$' ] || fail "the new office's title is $title"
 
 installed_before=$(find /usr/lib/orvanta -printf '%p %s %T@\n' | sort)
 
-# run_shell <user> <employee> <password>: the user starts /usr/bin/orvanta, logs in and reaches the
-# desktop; a screenshot shows it; the Shell is ended.
-run_shell() {
-  local user=$1 employee=$2 password=$3 home="$homes/$1"
+# start_shell <user>: the user starts /usr/bin/orvanta as from his desktop; shell_pid is the Shell's.
+start_shell() {
+  local user=$1 home="$homes/$1"
   (
     cd "$home"
     exec env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
       QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/runtime" \
       setpriv --reuid="$user" --regid="$user" --init-groups -- orvanta
-  ) >>"$results/shell.log" 2>&1 &
+  ) >>"$results/shell-$user.log" 2>&1 &
   shell_pid=$!
+}
+
+# run_shell <user> <employee> <password>: the user starts the Shell, logs in and reaches the desktop,
+# whose layout report shows the menu bar filled with the entries that fit and the notices panel under
+# its Chinese title; a screenshot shows it; the Shell is ended.
+run_shell() {
+  local user=$1 employee=$2 password=$3 home="$homes/$1"
+  local report=$home/layout.txt
+  rm -f "$report"
+  start_shell "$user"
   # The login dialog puts his remembered number first, from his own sys_qe.ini.
   program_directory=$home/.config/orvanta
   log_in "$employee" "$password"
-  sleep 2
+  for _ in $(seq 1 50); do
+    grep -q '^panel .*title=最新公告' "$report" 2>/dev/null && break
+    sleep 0.2
+  done
+  sleep 1
   xsession_screenshot "$screenshot_tool" "$results/installed-$user-$employee.png" || fail "no screenshot"
+  cp "$report" "$results/layout-$user-$employee.txt" 2>/dev/null || fail "$employee's desktop wrote no layout report"
+  # Seven or eight folders: more than the bar of the design size shows, the rest behind its overflow.
+  [ "$(grep -c '^menu_bar_entry ' "$report")" -ge 4 ] && grep -q '^menu_bar .*overflow=1' "$report" ||
+    fail "$employee's menu bar is not filled: $(grep '^menu_bar' "$report" | tr '\n' ' ')"
+  grep -q '^panel .*title=最新公告' "$report" || fail "$employee's desktop has no notices panel"
   kill -TERM "$shell_pid" 2>/dev/null || true
   wait_for_exit "$shell_pid" 30 || fail "the Shell of $user did not end"
   wait "$shell_pid" 2>/dev/null || true
@@ -229,15 +281,33 @@ run_shell() {
 }
 remembered() { xsession_last_employee "$homes/$1/.config/orvanta"; }
 
-for user in "${employees[@]}"; do
-  install -d -m 700 -o "$user" -g "$user" "$homes/$user/runtime"
+for user in "${employees[@]}" "$outsider"; do
+  install -d -m 700 -o "$user" -g "$user" "$homes/$user/runtime" "$homes/$user/.config" "$homes/$user/.config/orvanta"
+  # His own settings ask the Shell for a report of what it placed on the desktop.
+  printf '[trace]\r\nlayout_report=%s\r\n' "$homes/$user/layout.txt" >"$homes/$user/.config/orvanta/sys_qe.ini"
+  chown "$user:$user" "$homes/$user/.config/orvanta/sys_qe.ini"
 done
-step "${employees[0]} logs in as 1001"
-run_shell "${employees[0]}" 1001 demo1001
-step "${employees[1]} logs in as 1002"
-run_shell "${employees[1]}" 1002 demo1002
+step "${employees[0]} logs in as 1001, the first administrator"
+run_shell "${employees[0]}" 1001 "$administrator_password"
+step "${employees[1]} logs in as 1002, the employee he added"
+run_shell "${employees[1]}" 1002 "$employee_password"
 step "${employees[0]} again: his own number is remembered"
-run_shell "${employees[0]}" 1001 demo1001
+run_shell "${employees[0]}" 1001 "$administrator_password"
+
+step "$outsider, outside $staff_group, is told that he may not read the database settings"
+start_shell "$outsider"
+box=$(xsession_wait_window '^错误：$' 30) || fail "$outsider's Shell showed no box"
+sleep 1
+xsession_screenshot "$screenshot_tool" "$results/outsider.png" || fail "no screenshot"
+xsession_key_to "$box" Return || fail "the box could not be answered"
+wait_for_exit "$shell_pid" 30 || fail "the Shell of $outsider did not end"
+code=0
+wait "$shell_pid" || code=$?
+shell_pid=""
+[ "$code" -ne 0 ] || fail "the Shell of $outsider ended with exit code 0"
+grep -q '无法读取 /etc/orvanta/sys_set.edb：权限不足，请联系管理员' "$results/shell-$outsider.log" ||
+  fail "$outsider was not told why: $(cat "$results/shell-$outsider.log")"
+if grep -q '连接MySql错误' "$results/shell-$outsider.log"; then fail "$outsider was asked for the database settings"; fi
 
 for user in "${employees[@]}"; do
   for file in .config/orvanta .config/orvanta/css.ini .config/orvanta/sys_qe.ini; do
