@@ -109,6 +109,9 @@ std::optional<ServerSettings> read_server_settings(const QString& path, QString&
     else if (settings.database.host.isEmpty() && settings.database.socket.isEmpty())
         error = QStringLiteral("[database] needs a host or a socket");
     if (!error.isEmpty()) return std::nullopt;
+    const std::optional<DatabaseTls> database_tls = read_database_tls(path, error);
+    if (!database_tls) return std::nullopt;
+    settings.database.tls = *database_tls;
     settings.listen_port = *listen_port;
     settings.server_id = text("server", "id");
     if (settings.server_id.size() > 64) {

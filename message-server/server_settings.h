@@ -3,6 +3,7 @@
 //
 //   [listen]    address (default 127.0.0.1), port (0 = any free port), certificate, private_key
 //   [database]  host, port, socket, user, password, database (default qevk_oa), charset (default gbk)
+//               tls (default 0), tls_ca: TLS to the database, as in the connect plug-in's sys_set.edb
 //               timeout_seconds (default 5): connecting, and each read or write, give up after this
 //               answer_seconds (default 5): a login whose check the database has not answered in this
 //               time is closed without a verdict (the client sees a lost connection, not a refusal)
@@ -27,6 +28,8 @@
 
 #include <optional>
 
+#include "connection_settings.h"
+
 namespace msgserver {
 
 struct DatabaseSettings {
@@ -37,6 +40,7 @@ struct DatabaseSettings {
     QString password;
     QString database;
     QString charset;
+    DatabaseTls tls;
 };
 
 struct ServerSettings {

@@ -29,10 +29,11 @@ std::unique_ptr<SessionStore> SessionStore::open(const DatabaseSettings& setting
     // No silent reconnect: statements of a transaction must not go on, on a new connection, after the
     // ones before them were rolled back with the old one. The server's worker opens a new store instead.
     const int32_t flags = timeout_seconds > 0 ? ORV_MYSQL_TIMEOUT_SECONDS(timeout_seconds) : 0;
-    const int32_t connection = orv_mysql_connect(
+    const orv_mysql_tls tls = settings.tls.options();
+    const int32_t connection = orv_mysql_connect_tls(
         settings.host.toUtf8().constData(), settings.port, settings.socket.toLocal8Bit().constData(),
         settings.user.toUtf8().constData(), settings.password.toUtf8().constData(),
-        platform::to_gbk(settings.database).constData(), settings.charset.toLatin1().constData(), flags);
+        platform::to_gbk(settings.database).constData(), settings.charset.toLatin1().constData(), flags, &tls);
     if (connection == 0) {
         error = QString::fromUtf8(orv_mysql_connect_error());
         return nullptr;

@@ -192,7 +192,27 @@ ORVANTA_API int32_t orv_list_select(int32_t list, int32_t row);
  * Returns a connection handle > 0, or 0 (orv_mysql_connect_error tells why). */
 ORVANTA_API int32_t orv_mysql_connect(const char* host, int32_t port, const char* unix_socket, const char* user,
                                       const char* password, const char* database, const char* charset, int32_t flags);
-/* Why the last orv_mysql_connect on this thread failed (never contains the password). */
+/* TLS of a database connection, for orv_mysql_connect_tls.
+ *   required: 1 = the connection is encrypted or not made at all (no fall-back to plain text); the
+ *             server's certificate and the host name it is reached by are verified, against ca_file
+ *             when given, else against the system's trusted certificate authorities;
+ *             0 = no TLS, as orv_mysql_connect.
+ *   ca_file:  path of the PEM file with the certificate authority that signed the server's
+ *             certificate; NULL or "" = none. Only with required = 1. */
+typedef struct orv_mysql_tls {
+    int32_t required;
+    const char* ca_file;
+} orv_mysql_tls;
+
+/* orv_mysql_connect with TLS settings (tls NULL = no TLS). A CA file without required = 1, a CA file
+ * that cannot be read, a failed handshake or a server certificate that does not verify: 0, and
+ * orv_mysql_connect_error tells which. A connection flagged ORV_MYSQL_RECONNECT reconnects with the
+ * same TLS settings. */
+ORVANTA_API int32_t orv_mysql_connect_tls(const char* host, int32_t port, const char* unix_socket, const char* user,
+                                          const char* password, const char* database, const char* charset,
+                                          int32_t flags, const orv_mysql_tls* tls);
+/* Why the last orv_mysql_connect or orv_mysql_connect_tls on this thread failed (never contains the
+ * password). */
 ORVANTA_API const char* orv_mysql_connect_error(void);
 ORVANTA_API int32_t orv_mysql_close(int32_t connection);
 /* The connection's last error text, "" when none. */

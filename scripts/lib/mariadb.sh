@@ -2,7 +2,7 @@
 # A private MariaDB server for the tests, the demo and the benchmarks: a fresh data directory, run in
 # the background by the calling script, which stops it with mariadb_stop (call it from an EXIT trap).
 #
-#   mariadb_start <directory> [--tcp]
+#   mariadb_start <directory> [--tcp] [--tls <certificate directory>]
 #
 # The server runs with least privilege:
 #   - as the system user mysql when the script runs as root, else as the user running the script;
@@ -14,6 +14,8 @@
 #   - SELECT ... INTO OUTFILE and LOAD DATA INFILE reach only the directory files/ of the server's own;
 #   - it listens on its unix socket only. --tcp also opens a free port on 127.0.0.1 (never another
 #     address) for clients that must connect over TCP.
+#   - --tls offers TLS with the certificate authority ca.pem, the certificate server.pem and its key
+#     server.key of the directory given; the server keeps copies of its own in $MARIADB_HOME/tls.
 #
 # After mariadb_start: MARIADB_SOCKET, MARIADB_PORT (empty without --tcp), MARIADB_HOME (the directory
 # of the server's files) and MARIADB_ADMIN (the MariaDB account of the administrative calls below).
@@ -27,6 +29,8 @@ MARIADB_USER=""
 MARIADB_PASSWORD=""
 mariadb_pid=""
 mariadb_tcp=0
+# The server's TLS options (empty without --tls).
+mariadb_tls_options=()
 # The OS user mariadbd runs as when the script runs as root; empty otherwise (it runs as the caller).
 mariadb_os_user=""
 # The directory given to mariadb_start; it lists the private directories under /tmp of the run in
@@ -151,7 +155,7 @@ mariadb_try_start() {
   local options=(--no-defaults)
   [ -z "$mariadb_os_user" ] || options+=(--user="$mariadb_os_user")
   options+=(--datadir="$MARIADB_HOME/data" --socket="$MARIADB_SOCKET" --pid-file="$MARIADB_HOME/mariadbd.pid"
-    --log-error="$log" --skip-log-bin --secure-file-priv="$MARIADB_HOME/files")
+    --log-error="$log" --skip-log-bin --secure-file-priv="$MARIADB_HOME/files" "${mariadb_tls_options[@]}")
   if [ -n "$port" ]; then
     options+=(--port="$port" --bind-address=127.0.0.1)
   else
@@ -183,17 +187,48 @@ mariadb_report_running() {
   mariadb_log "running (pid $mariadb_pid, as ${mariadb_os_user:-$(id -un)}) on $where; its files in $MARIADB_HOME"
 }
 
-# mariadb_start <directory> [--tcp]: initialises the data directory afresh and starts the server.
+# mariadb_install_tls <certificate directory>: the server's copies of ca.pem, server.pem and server.key,
+# its own, in $MARIADB_HOME/tls.
+mariadb_install_tls() {
+  local file
+  for file in ca.pem server.pem server.key; do
+    if [ ! -r "$1/$file" ]; then
+      mariadb_log "no readable $1/$file for the server's TLS"
+      return 1
+    fi
+  done
+  mkdir -p "$MARIADB_HOME/tls" && chmod 700 "$MARIADB_HOME/tls"
+  install -m 600 "$1/ca.pem" "$1/server.pem" "$1/server.key" "$MARIADB_HOME/tls/"
+  mariadb_give_to_server_user "$MARIADB_HOME/tls"
+  mariadb_tls_options=(--ssl-ca="$MARIADB_HOME/tls/ca.pem" --ssl-cert="$MARIADB_HOME/tls/server.pem"
+    --ssl-key="$MARIADB_HOME/tls/server.key")
+}
+
+# mariadb_start <directory> [--tcp] [--tls <certificate directory>]: initialises the data directory
+# afresh and starts the server.
 mariadb_start() {
   mariadb_dir=$1
-  case "${2:-}" in
-    "") mariadb_tcp=0 ;;
-    --tcp) mariadb_tcp=1 ;;
-    *)
-      mariadb_log "usage: mariadb_start <directory> [--tcp]"
-      return 1
-      ;;
-  esac
+  mariadb_tcp=0
+  mariadb_tls_options=()
+  local tls_dir="" usage="usage: mariadb_start <directory> [--tcp] [--tls <certificate directory>]"
+  shift
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --tcp)
+        mariadb_tcp=1
+        shift
+        ;;
+      --tls)
+        [ $# -ge 2 ] || { mariadb_log "$usage" && return 1; }
+        tls_dir=$2
+        shift 2
+        ;;
+      *)
+        mariadb_log "$usage"
+        return 1
+        ;;
+    esac
+  done
   mariadb_choose_users || return 1
   mkdir -p "$mariadb_dir"
   mariadb_stop_stale
@@ -202,6 +237,7 @@ mariadb_start() {
   # The only directory that SELECT ... INTO OUTFILE and LOAD DATA INFILE may use.
   mkdir -m 700 "$MARIADB_HOME/files"
   mariadb_give_to_server_user "$MARIADB_HOME/files"
+  [ -z "$tls_dir" ] || mariadb_install_tls "$tls_dir" || return 1
 
   local install_options=(--no-defaults --datadir="$MARIADB_HOME/data" --auth-root-authentication-method=socket
     --auth-root-socket-user="$MARIADB_ADMIN" --skip-test-db)

@@ -30,6 +30,8 @@ bool valid_port(const QString& text) {
 
 SettingsDialog::SettingsDialog(const QString& read_from, const QString& write_to) : path_(write_to) {
     const DatabaseSettings settings = read_database_settings(read_from);
+    tls_ = settings.tls;
+    tls_ca_ = settings.tls_ca;
     setObjectName(QStringLiteral("settings_dialog"));
     setWindowTitle(QStringLiteral("网络设置"));
 
@@ -77,7 +79,8 @@ void SettingsDialog::save() {
         return;
     }
     const DatabaseSettings settings{host_->text().trimmed(), port_->text().trimmed(), socket_->text().trimmed(),
-                                    user_->text().trimmed(), password_->text(),       charset_->text().trimmed()};
+                                    user_->text().trimmed(), password_->text(),       charset_->text().trimmed(),
+                                    tls_,                    tls_ca_};
     if (!write_database_settings(path_, settings)) {
         message_->setText(QStringLiteral("无法保存设置文件 %1。").arg(path_));
         message_->show();

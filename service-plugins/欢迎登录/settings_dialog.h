@@ -21,5 +21,8 @@ private:
     QLineEdit* user_;
     QLineEdit* password_;
     QLineEdit* charset_;
+    // The TLS keys of the file read, written along unchanged.
+    QString tls_;
+    QString tls_ca_;
     QLabel* message_;
 };

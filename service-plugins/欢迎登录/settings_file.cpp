@@ -32,8 +32,9 @@ bool restrict_to_owner(const QString& path) {
 }  // namespace
 
 DatabaseSettings read_database_settings(const QString& path) {
-    DatabaseSettings settings{read(path, "host"), read(path, "port"),     read(path, "socket"),
-                              read(path, "user"), read(path, "password"), read(path, "charset")};
+    DatabaseSettings settings{read(path, "host"),    read(path, "port"),     read(path, "socket"),
+                              read(path, "user"),    read(path, "password"), read(path, "charset"),
+                              read(path, "tls"),     read(path, "tls_ca")};
     if (settings.charset.trimmed().isEmpty()) settings.charset = QStringLiteral("gbk");
     return settings;
 }
@@ -43,6 +44,7 @@ bool write_database_settings(const QString& path, const DatabaseSettings& settin
     const std::pair<const char*, const QString*> entries[] = {
         {"host", &settings.host}, {"port", &settings.port},         {"socket", &settings.socket},
         {"user", &settings.user}, {"password", &settings.password}, {"charset", &settings.charset},
+        {"tls", &settings.tls},   {"tls_ca", &settings.tls_ca},
     };
     for (const auto& [key, value] : entries)
         if (!platform::write_ini_value(path, section, QLatin1String(key), single_line(*value))) return false;

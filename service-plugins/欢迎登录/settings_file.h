@@ -1,6 +1,6 @@
 #pragma once
 // The connection settings file sys_set.edb as the connect plug-in reads it: GBK ini, section
-// [database] with host, port, socket, user, password and charset.
+// [database] with host, port, socket, user, password, charset, tls and tls_ca.
 #include <QString>
 
 struct DatabaseSettings {
@@ -10,6 +10,10 @@ struct DatabaseSettings {
     QString user;
     QString password;
     QString charset;
+    // The connection's TLS: not shown in the dialog (the administrator sets it), but written along,
+    // so that an employee's own copy of the site's file keeps it.
+    QString tls;
+    QString tls_ca;
 };
 
 // The settings of the file; missing keys are empty, a missing charset is "gbk".

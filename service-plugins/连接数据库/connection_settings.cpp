@@ -4,6 +4,9 @@
 #include "platform/files/ini_file.h"
 #include "platform/text/gbk.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 const QString section = QStringLiteral("database");
@@ -13,6 +16,28 @@ QByteArray setting(const QString& path, const char* key, const QString& default_
 }
 
 }  // namespace
+
+std::optional<DatabaseTls> read_database_tls(const QString& path, QString& problem) {
+    const QString required = platform::read_ini_value(path, section, QStringLiteral("tls")).trimmed();
+    const QString ca_file = platform::read_ini_value(path, section, QStringLiteral("tls_ca")).trimmed();
+    if (!required.isEmpty() && required != QLatin1String("0") && required != QLatin1String("1")) {
+        problem = QStringLiteral("tls \"%1\" in %2 is neither 0 nor 1").arg(required, path);
+        return std::nullopt;
+    }
+    DatabaseTls tls;
+    tls.required = required == QLatin1String("1");
+    if (ca_file.isEmpty()) return tls;
+    if (!tls.required) {
+        problem = QStringLiteral("tls_ca in %1 is set but tls is not 1").arg(path);
+        return std::nullopt;
+    }
+    if (!QDir::isAbsolutePath(ca_file)) {
+        problem = QStringLiteral("tls_ca \"%1\" in %2 is not an absolute path").arg(ca_file, path);
+        return std::nullopt;
+    }
+    tls.ca_file = QFile::encodeName(ca_file);
+    return tls;
+}
 
 std::optional<ConnectionSettings> read_connection_settings(const QString& path, QString& problem) {
     switch (platform::file_access(path)) {
@@ -51,5 +76,8 @@ std::optional<ConnectionSettings> read_connection_settings(const QString& path, 
         problem = QStringLiteral("%1 names no user").arg(path);
         return std::nullopt;
     }
+    const std::optional<DatabaseTls> tls = read_database_tls(path, problem);
+    if (!tls) return std::nullopt;
+    settings.tls = *tls;
     return settings;
 }

@@ -89,6 +89,9 @@ TEST_F(ConnectDatabase, AnswersZeroForUnusableSettings) {
         QStringLiteral("socket=%1\r\npassword=%2\r\n").arg(server.socket, server.password),  // no user
         QStringLiteral("user=%1\r\npassword=%2\r\n").arg(server.user, server.password),      // neither host nor socket
         QStringLiteral("host=127.0.0.1\r\nport=abc\r\nuser=%1\r\n").arg(server.user),        // port not a number
+        QStringLiteral("tls=yes\r\n") + socket_settings(server, server.password),            // tls neither 0 nor 1
+        QStringLiteral("tls_ca=ca.pem\r\ntls=1\r\n") + socket_settings(server, server.password),  // CA path relative
+        QStringLiteral("tls_ca=/etc/ssl/ca.pem\r\n") + socket_settings(server, server.password),  // CA without tls=1
     };
     for (const QString& lines : settings) {
         write_settings(lines);

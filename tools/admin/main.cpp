@@ -4,6 +4,7 @@
 #include <orvanta_sdk.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHostInfo>
 
 #include <cstdio>
@@ -37,6 +38,15 @@ int32_t connect(const AdminCommand& command) {
     } else if (!overridden) {
         complain(QStringLiteral("无法读取数据库连接：") + problem);
         return 0;
+    } else if (QFileInfo::exists(command.settings_file)) {
+        // The options name the server; the file's TLS settings still hold, and a wrong one is no
+        // reason to fall back to plain text.
+        const std::optional<DatabaseTls> tls = read_database_tls(command.settings_file, problem);
+        if (!tls) {
+            complain(QStringLiteral("无法读取数据库连接：") + problem);
+            return 0;
+        }
+        settings.tls = *tls;
     }
     if (!command.socket.isEmpty()) {
         settings.socket = command.socket.toLocal8Bit();
@@ -61,10 +71,11 @@ int32_t connect(const AdminCommand& command) {
         if (!password) return 0;
         settings.password = platform::to_gbk(*password);
     }
-    const int32_t connection = orv_mysql_connect(settings.host.constData(), settings.port, settings.socket.constData(),
-                                                 settings.user.constData(), settings.password.constData(),
-                                                 platform::to_gbk(command.database).constData(),
-                                                 settings.charset.isEmpty() ? "gbk" : settings.charset.constData(), 0);
+    const orv_mysql_tls tls = settings.tls.options();
+    const int32_t connection = orv_mysql_connect_tls(
+        settings.host.constData(), settings.port, settings.socket.constData(), settings.user.constData(),
+        settings.password.constData(), platform::to_gbk(command.database).constData(),
+        settings.charset.isEmpty() ? "gbk" : settings.charset.constData(), 0, &tls);
     settings.password.fill('\0');
     if (connection <= 0) complain(QStringLiteral("无法连接数据库：") + platform::from_gbk(orv_mysql_connect_error()));
     return connection;

@@ -2,7 +2,9 @@
 
 #include <errmsg.h>
 #include <orvanta_sdk.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -42,15 +44,50 @@ MYSQL* Connection::connect_new() {
         mysql_options(mysql, MYSQL_OPT_READ_TIMEOUT, &timeout);
         mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &timeout);
     }
+    if (!set_tls_options(mysql)) {
+        mysql_close(mysql);
+        return nullptr;
+    }
     if (mysql_real_connect(mysql, or_null(parameters_.host), or_null(parameters_.user), parameters_.password.c_str(),
                            or_null(parameters_.database), static_cast<unsigned int>(parameters_.port),
                            or_null(parameters_.unix_socket), CLIENT_MULTI_RESULTS) == nullptr) {
-        set_error(mysql_error(mysql));
+        set_connect_error(mysql);
         mysql_close(mysql);
         return nullptr;
     }
     error_.clear();
     return mysql;
+}
+
+bool Connection::set_tls_options(MYSQL* mysql) {
+    const std::string& ca_file = parameters_.tls_ca_file;
+    if (!parameters_.tls_required) {
+        if (!ca_file.empty()) set_error("a CA certificate file is given but TLS is not required");
+        return ca_file.empty();
+    }
+    // The client library's own message for an unreadable file names neither the file nor the cause.
+    if (!ca_file.empty() && access(ca_file.c_str(), R_OK) != 0) {
+        set_error(("cannot read the CA certificate file " + ca_file + ": " + std::strerror(errno)).c_str());
+        return false;
+    }
+    const my_bool on = 1;
+    const bool set = mysql_optionsv(mysql, MYSQL_OPT_SSL_ENFORCE, &on) == 0 &&
+                     mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on) == 0 &&
+                     (ca_file.empty() || mysql_optionsv(mysql, MYSQL_OPT_SSL_CA, ca_file.c_str()) == 0);
+    if (!set) set_error("the client library does not take the TLS options");
+    return set;
+}
+
+void Connection::set_connect_error(MYSQL* mysql) {
+    if (mysql_errno(mysql) != CR_SSL_CONNECTION_ERROR) {
+        set_error(mysql_error(mysql));
+        return;
+    }
+    const std::string trusted = parameters_.tls_ca_file.empty() ? std::string("the system's certificate authorities")
+                                                                : "the CA certificate " + parameters_.tls_ca_file;
+    set_error(("no TLS connection to the database server (it must offer TLS, with a certificate signed by " + trusted +
+               " that names the host connected to): " + mysql_error(mysql))
+                  .c_str());
 }
 
 bool Connection::execute(const char* sql) {

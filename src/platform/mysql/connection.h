@@ -18,11 +18,16 @@ struct ConnectParameters {
     std::string database;
     std::string charset;  // "" = the client library's default
     int32_t flags = 0;    // ORV_MYSQL_* flags
+    // TLS or no connection; the server's certificate and host name are verified against
+    // tls_ca_file, or the system's certificate authorities when it is "".
+    bool tls_required = false;
+    std::string tls_ca_file;
 };
 
 class Connection {
 public:
-    // nullptr when the server refuses; `error` then tells why, without the password.
+    // nullptr when the parameters cannot be used or the server refuses; `error` then tells why,
+    // without the password.
     static std::unique_ptr<Connection> open(ConnectParameters parameters, std::string& error);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -41,6 +46,10 @@ private:
     explicit Connection(ConnectParameters parameters) : parameters_(std::move(parameters)) {}
     // A new client handle connected with the stored parameters, or nullptr with error_ set.
     MYSQL* connect_new();
+    // Sets the client library's TLS options of the parameters on a new handle; false with error_ set.
+    bool set_tls_options(MYSQL* mysql);
+    // error_ for a failed mysql_real_connect.
+    void set_connect_error(MYSQL* mysql);
     bool run(const char* sql);
     bool server_dropped_connection() const;
     void discard_result();

@@ -46,6 +46,12 @@ extern "C" {
 
 int32_t orv_mysql_connect(const char* host, int32_t port, const char* unix_socket, const char* user,
                           const char* password, const char* database, const char* charset, int32_t flags) {
+    return orv_mysql_connect_tls(host, port, unix_socket, user, password, database, charset, flags, nullptr);
+}
+
+int32_t orv_mysql_connect_tls(const char* host, int32_t port, const char* unix_socket, const char* user,
+                              const char* password, const char* database, const char* charset, int32_t flags,
+                              const orv_mysql_tls* tls) {
     ConnectParameters parameters;
     parameters.host = text_or_empty(host);
     parameters.port = port;
@@ -55,6 +61,10 @@ int32_t orv_mysql_connect(const char* host, int32_t port, const char* unix_socke
     parameters.database = text_or_empty(database);
     parameters.charset = text_or_empty(charset);
     parameters.flags = flags;
+    if (tls != nullptr) {
+        parameters.tls_required = tls->required == 1;
+        parameters.tls_ca_file = text_or_empty(tls->ca_file);
+    }
     std::unique_ptr<Connection> connection = Connection::open(std::move(parameters), last_connect_error);
     if (connection == nullptr) return 0;
     return connections().add(std::move(connection));
