@@ -12,6 +12,13 @@ QPointer<platform::Window>& bound_window() {
     return window;
 }
 
+// The bound window as a plain object, to be told apart from others in its `destroyed` signal: a widget
+// sends it from QWidget's destructor, when the object is no window any more and may not be cast to one.
+const QObject*& bound_object() {
+    static const QObject* object = nullptr;
+    return object;
+}
+
 MainWindowUnits& bound_units() {
     static MainWindowUnits found;
     return found;
@@ -31,13 +38,16 @@ const MainWindowUnits& units() { return bound_units(); }
 
 QStringList bind_main_window(platform::Window* window) {
     bound_window() = window;
+    bound_object() = window;
     MainWindowUnits& found = bound_units();
     found = MainWindowUnits{};
     QStringList missing;
     if (window == nullptr) return missing;
     // The units go with the window; a window bound after it keeps its own.
     QObject::connect(window, &QObject::destroyed, [](QObject* gone) {
-        if (bound_window().isNull() || bound_window().data() == gone) bound_units() = MainWindowUnits{};
+        if (bound_object() != gone) return;
+        bound_object() = nullptr;
+        bound_units() = MainWindowUnits{};
     });
 // The member's own name is the unit's design name.
 #define FIND(member) find_unit(*window, found.member, #member, missing)

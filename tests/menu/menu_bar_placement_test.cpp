@@ -1,6 +1,8 @@
 // Where the menu bar's entries go and which entry lies under a point: pure geometry as tables.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "menu/menu_bar_placement.h"
 
 namespace {
@@ -47,13 +49,16 @@ struct PlacementCase {
 
 class MenuBarPlacementTable : public ::testing::TestWithParam<PlacementCase> {};
 
+// Compared as standard vectors: Qt 6.4's QList comparison hands memcmp the null data of two empty lists.
+std::vector<int32_t> values(const QVector<int32_t>& list) { return {list.begin(), list.end()}; }
+
 TEST_P(MenuBarPlacementTable, DrawsTheEntriesThatFitAndTheOverflowWithinTheRoom) {
     const PlacementCase& c = GetParam();
     const shell::MenuBarPlacement p = shell::place_menu_bar(three_entries(c.room_right));
     EXPECT_EQ(p.gap, 6);
-    EXPECT_EQ(p.starts, c.starts);
+    EXPECT_EQ(values(p.starts), values(c.starts));
     const QVector<int32_t> all_widths{70, 54, 62};
-    EXPECT_EQ(p.widths, all_widths.first(c.starts.size()));
+    EXPECT_EQ(values(p.widths), values(all_widths.first(c.starts.size())));
     for (qsizetype i = 0; i < p.starts.size(); ++i) EXPECT_EQ(p.name_lefts.at(i), p.starts.at(i) + 16 + 6);
     EXPECT_EQ(p.overflow, c.overflow);
     if (!c.overflow) return;
