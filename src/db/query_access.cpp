@@ -27,7 +27,7 @@ bool connection_alive(int32_t connection) {
     return !version.isEmpty();
 }
 
-QString rewrite_to_id_list(int32_t connection, const QString& sql) {
+QString rewrite_to_id_list(int32_t connection, const QString& sql, QueryFailure failure) {
     const QString location = QStringLiteral("001_001_2001_023");
     plugins::trace(location);
     if (connection == 0) {
@@ -37,7 +37,8 @@ QString rewrite_to_id_list(int32_t connection, const QString& sql) {
     }
     platform::mysql::RowReader rows(plugins::multi_row(connection, sql));
     if (!rows.valid()) {
-        plugins::message_box(QStringLiteral("001_035_00016"));
+        if (failure == QueryFailure::shown || connection_alive(connection))
+            plugins::message_box(QStringLiteral("001_035_00016"));
         plugins::trace(location);
         return QString();
     }
@@ -104,7 +105,7 @@ std::vector<int> schedule_days_with_entries(int32_t connection, const QString& e
 }
 
 void load_schedule_list(int32_t connection, const QString& employee, int year, int month, int day,
-                        int32_t schedule_list_view) {
+                        int32_t schedule_list_view, QueryFailure failure) {
     const QString location = QStringLiteral("001_001_2001_019");
     plugins::trace(location);
     if (year == 0 || month == 0 || day == 0 || employee.isEmpty()) {
@@ -118,7 +119,8 @@ void load_schedule_list(int32_t connection, const QString& employee, int year, i
         return;
     }
     const int32_t scheme = plugins::default_scheme_number(connection, QStringLiteral("001_003"), employee);
-    const QString sql = rewrite_to_id_list(connection, statements::zg_rc_by_employee_and_date(employee, date_text));
+    const QString sql =
+        rewrite_to_id_list(connection, statements::zg_rc_by_employee_and_date(employee, date_text), failure);
     plugins::refresh_list_view(connection, schedule_list_view, scheme, sql, 1, 1, employee);
     plugins::trace(location);
 }

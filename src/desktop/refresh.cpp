@@ -54,7 +54,8 @@ void refresh_schedule() {
         const int year = server_now().date().year();
         const int month = server_now().date().month();
         const int day = server_now().date().day();
-        db::load_schedule_list(session().connection_handle, employee, year, month, day, list);
+        db::load_schedule_list(session().connection_handle, employee, year, month, day, list,
+                               db::QueryFailure::quiet_when_disconnected);
     } else {
         const int32_t scheme =
             plugins::default_scheme_number(session().connection_handle, QStringLiteral("001_003"), employee);

@@ -94,6 +94,37 @@ TEST_F(QueryAccess, IdListRewriteFailuresShowTheirMessage) {
     }
 }
 
+TEST_F(QueryAccess, AQueryWhoseConnectionWentAwayIsQuietOnlyWhenAskedTo) {
+    const int32_t doomed = database.connect();
+    ASSERT_GT(doomed, 0);
+    ASSERT_EQ(orv_mysql_execute(doomed, "select connection_id() as id"), 1);
+    const int32_t rows = orv_mysql_take_result(doomed);
+    int32_t id = 0;
+    ASSERT_TRUE(orv_mysql_read_int(rows, "id", &id));
+    orv_mysql_free(rows);
+    database.execute(QStringLiteral("kill %1").arg(id));
+    const QString sql = shell::db::statements::zg_rc_by_employee_and_date("E001", "2006年3月7日");
+    struct Case {
+        int32_t connection;
+        QString sql;
+        shell::db::QueryFailure failure;
+        QStringList messages;
+    };
+    const std::vector<Case> cases = {
+        {doomed, sql, shell::db::QueryFailure::shown, {"001_035_00016"}},
+        {doomed, sql, shell::db::QueryFailure::quiet_when_disconnected, {}},
+        // A statement that fails on a live connection is still told.
+        {shell::session().connection_handle, "select * from `no_such_table` where 1",
+         shell::db::QueryFailure::quiet_when_disconnected, {"001_035_00016"}},
+    };
+    for (const Case& c : cases) {
+        fakes::reset();
+        EXPECT_EQ(rewrite_to_id_list(c.connection, c.sql, c.failure), QString());
+        EXPECT_EQ(messages_shown(), c.messages) << qPrintable(c.sql);
+    }
+    orv_mysql_close(doomed);
+}
+
 TEST_F(QueryAccess, ScheduleListIsLoadedThroughTheListPlugin) {
     database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (3,'E001','2026年12月7日')");
     database.execute("insert into zg_rc (`id`,`职工编号`,`日志日期`) values (5,'E001','2026年12月17日')");
