@@ -102,7 +102,8 @@ msgserver_settings() {
 }
 msgserver_settings "tls=1\ntls_ca=$certificates/ca.pem\n"
 output=$("$build_dir/bin/orvanta-msgserver" --sessions "$work/msgserver.ini" 2>&1) || fail "msgserver with the right CA: $output"
-head -n 1 <<<"$output" | grep -q '^account' || fail "msgserver with the right CA listed no sessions: $output"
+# Its header line, wherever a sanitizer build's exit report puts its own lines.
+grep -q '^account' <<<"$output" || fail "msgserver with the right CA listed no sessions: $output"
 msgserver_settings "tls=1\ntls_ca=$work/other/ca.pem\n"
 if output=$("$build_dir/bin/orvanta-msgserver" --sessions "$work/msgserver.ini" 2>&1); then
   fail "msgserver with another CA connected: $output"
