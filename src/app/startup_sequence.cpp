@@ -81,7 +81,15 @@ QString missing_file_line(const QString& file_name) {
     return QStringLiteral("文件 %1 不存在，程序即将关闭").arg(session().run_directory + file_name);
 }
 
-// A required plug-in file; when it is missing the user has seen the box that names it.
+// A required plug-in file before the login; when it is missing the user has seen the box that names it
+// and the start-up has ended.
+bool require_plugin_or_end(const QString& file_name) {
+    if (require_plugin_file(file_name, false)) return true;
+    end_startup(StartupFailure::plugin_file_missing, missing_file_line(file_name));
+    return false;
+}
+
+// The same after the login, which is traced as it ends.
 bool require_plugin_or_fail(const QString& file_name) {
     if (require_plugin_file(file_name, false)) return true;
     return trace_and_fail(StartupFailure::plugin_file_missing, missing_file_line(file_name));
@@ -156,10 +164,7 @@ void prepare_window() {
 // The database, a single instance, the plug-in versions. False when the program ends.
 bool connect_and_check() {
     // Without the plug-in the connection would fail as if the settings were wrong.
-    if (!require_plugin_file(plugins::connect_database_dll, false)) {
-        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::connect_database_dll));
-        return false;
-    }
+    if (!require_plugin_or_end(plugins::connect_database_dll)) return false;
     const QString settings = platform::database_settings_to_read(session().run_directory);
     // Settings the employee may not read are the administrator's to open up: new settings typed into
     // the network dialog would only hide them.
@@ -178,10 +183,7 @@ bool connect_and_check() {
         return false;
     }
     // Without the plug-in of the message boxes and the version check, both would stay silent.
-    if (!require_plugin_file(plugins::common_interface_dll, false)) {
-        end_startup(StartupFailure::plugin_file_missing, missing_file_line(plugins::common_interface_dll));
-        return false;
-    }
+    if (!require_plugin_or_end(plugins::common_interface_dll)) return false;
     if (OpenMutexA(MUTEX_MODIFY_STATE, 0, instance_mutex_name) > 0) {
         // The running Shell comes to the front, so that the message is about a window the user sees.
         bring_running_instance_to_front();

@@ -28,6 +28,19 @@ QStringList trace_locations() {
     return locations;
 }
 
+// A connection of its own that the server has then dropped (it does not reconnect); 0 when that failed.
+int32_t connection_killed_by_the_server(const test_support::TestDatabase& database) {
+    const int32_t connection = database.connect();
+    if (connection <= 0 || orv_mysql_execute(connection, "select connection_id() as id") != 1) return 0;
+    const int32_t rows = orv_mysql_take_result(connection);
+    int32_t id = 0;
+    const bool read = orv_mysql_read_int(rows, "id", &id) == 1;
+    orv_mysql_free(rows);
+    if (!read) return 0;
+    database.execute(QStringLiteral("kill %1").arg(id));
+    return connection;
+}
+
 }  // namespace
 
 using QueryAccess = DbFixture;
@@ -37,14 +50,8 @@ TEST_F(QueryAccess, LivenessFollowsTheConnection) {
     EXPECT_FALSE(connection_alive(0));
 
     // A connection the server has dropped (and that does not reconnect) is dead; no message is shown.
-    const int32_t doomed = database.connect();
+    const int32_t doomed = connection_killed_by_the_server(database);
     ASSERT_GT(doomed, 0);
-    ASSERT_EQ(orv_mysql_execute(doomed, "select connection_id() as id"), 1);
-    const int32_t rows = orv_mysql_take_result(doomed);
-    int32_t id = 0;
-    ASSERT_TRUE(orv_mysql_read_int(rows, "id", &id));
-    orv_mysql_free(rows);
-    database.execute(QStringLiteral("kill %1").arg(id));
     EXPECT_FALSE(connection_alive(doomed));
     EXPECT_TRUE(messages_shown().isEmpty());
     orv_mysql_close(doomed);
@@ -95,14 +102,8 @@ TEST_F(QueryAccess, IdListRewriteFailuresShowTheirMessage) {
 }
 
 TEST_F(QueryAccess, AQueryWhoseConnectionWentAwayIsQuietOnlyWhenAskedTo) {
-    const int32_t doomed = database.connect();
+    const int32_t doomed = connection_killed_by_the_server(database);
     ASSERT_GT(doomed, 0);
-    ASSERT_EQ(orv_mysql_execute(doomed, "select connection_id() as id"), 1);
-    const int32_t rows = orv_mysql_take_result(doomed);
-    int32_t id = 0;
-    ASSERT_TRUE(orv_mysql_read_int(rows, "id", &id));
-    orv_mysql_free(rows);
-    database.execute(QStringLiteral("kill %1").arg(id));
     const QString sql = shell::db::statements::zg_rc_by_employee_and_date("E001", "2006年3月7日");
     struct Case {
         int32_t connection;
