@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/idle_watch.h"
+#include "app/second_start.h"
 #include "db/statements.h"
 #include "desktop/module_panels.h"
 #include "layout/tray_icon.h"
@@ -28,7 +29,10 @@ void notify_assistant_of_end() {
     SendMessageA(plugins::assistant_callback_label(), ORVANTA_WM_NOTIFY, ORVANTA_ASSISTANT_PROGRAM_ENDS, 0);
 }
 
-void release_instance_mutex() {
+// The new Shell of a restart, or one started after this one ends, finds neither this one's mutex nor
+// its second-start socket.
+void release_single_instance() {
+    stop_listening_for_second_start();
     if (session().instance_mutex == 0) return;
     CloseHandle(session().instance_mutex);
     session().instance_mutex = 0;
@@ -68,7 +72,7 @@ void logout_button_action() {
         plugins::trace(code);
     }
     // The new process passes the single-instance test only once this one has let the mutex go.
-    release_instance_mutex();
+    release_single_instance();
     save_panel_list();
     end_login_session();
     const QString program_file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -131,7 +135,7 @@ bool close_logic() {
 }
 
 void closing_actions() {
-    release_instance_mutex();
+    release_single_instance();
     save_panel_list();
     save_tree_state();
     end_login_session();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "session/main_window_units.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr int wait_ms = 2000;
 const QByteArray show_request = QByteArrayLiteral("show\n");
+
+// The listening server of this Shell, while it is the running one.
+QPointer<QLocalServer>& second_start_server() {
+    static QPointer<QLocalServer> server;
+    return server;
+}
 
 QString socket_path() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
@@ -31,6 +38,7 @@ bool listen_for_second_start() {
         delete server;
         return false;
     }
+    second_start_server() = server;
     QObject::connect(server, &QLocalServer::newConnection, server, [server] {
         while (QLocalSocket* client = server->nextPendingConnection()) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -41,6 +49,14 @@ bool listen_for_second_start() {
         }
     });
     return true;
+}
+
+void stop_listening_for_second_start() {
+    QPointer<QLocalServer>& server = second_start_server();
+    if (server.isNull()) return;
+    // Closing removes the socket file now, while no other Shell can have made its own at the same path.
+    server->close();
+    delete server.data();
 }
 
 bool bring_running_instance_to_front() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "app/idle_watch.h"
 #include "app/leaving.h"
+#include "app/second_start.h"
 #include "app/main_window.h"
 #include "db/db_fixture.h"
 #include "layout/tray_icon.h"
@@ -60,6 +62,7 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessio
     shell::session().instance_mutex = CreateMutexA(nullptr, 1, mutex_name);
     ASSERT_GT(shell::session().instance_mutex, 0);
     ASSERT_TRUE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
+    ASSERT_TRUE(shell::listen_for_second_start());
     // The assistant window and its callback label, as the start-up makes them.
     shell::plugins::start_assistant_window(1, 1, shell::session().connection_handle, QStringLiteral("E001"));
     shell::session().menu_root_id = 4;
@@ -74,6 +77,9 @@ TEST_F(LeavingActionsTest, ClosingActionsReleaseTheMutexSaveTheStateEndTheSessio
 
     EXPECT_EQ(shell::session().instance_mutex, 0);
     EXPECT_FALSE(platform::named_mutex_held(QString::fromLatin1(mutex_name)));
+    // The second-start socket went with the mutex: a new Shell's own is never taken away by this one's end.
+    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("orvanta-shell.socket"))));
+    EXPECT_FALSE(shell::bring_running_instance_to_front());
     EXPECT_EQ(database.single(QStringLiteral("select `界面树型框` from gxsz where `员工编号`='E001'")),
               QStringLiteral("[4][]"));
     const std::vector<fakes::Call> notices = fakes::calls_of(QStringLiteral("callback_label_notified"));
