@@ -269,9 +269,17 @@ for _ in $(seq 1 100); do
   sleep 0.2
 done
 [ "$(grep -cE "$popup_pattern" "$windows")" = 3 ] || { cat "$windows" >&2; fail "three popups did not appear"; }
-# The popups are placed again once the window manager has framed them.
-sleep 1.5
-list_windows
+# The window manager frames the popups and places the assistant some time after they are shown, later
+# on a busy machine, and the popups are placed again after it: the check waits until the popups and the
+# assistant have kept their frames for a second (at most 15 s).
+settled=""
+for _ in $(seq 1 15); do
+  sleep 1
+  previous=$settled
+  list_windows
+  settled=$(grep -E "$popup_pattern|title=精灵\$" "$windows")
+  [ "$settled" = "$previous" ] && break
+done
 cp "$windows" "$results/windows-popups.txt"
 for _ in $(seq 1 50); do
   line=$(grep '^window ' "$report" 2>/dev/null || true)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,12 +58,38 @@ QList<QRect> kept_clear() {
 
 void restack();
 
+// What the popups' places follow: the frames kept clear and each popup's frame.
+struct PlacementInputs {
+    QList<QRect> kept_clear;
+    QList<QMargins> popup_frames;
+    bool operator==(const PlacementInputs&) const = default;
+};
+
+PlacementInputs placement_inputs();
+
 // While popups are shown, watches the application's top-level windows: the others move down when one
 // popup is hidden or closed, and all are placed again when the application window or one of its tool
 // windows (such as the assistant) appears, moves or changes size, so that they stay clear of it.
+// A window manager frames a window, and places a tool window such as the assistant, some time after it
+// is shown, and a frame that grows sends the widget no event: so while popups are shown the inputs are
+// also looked at a few times a second, and the popups placed again when they changed.
 class PopupWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit PopupWatch(QObject* parent) : QObject(parent) {
+        settle_timer_.setInterval(settle_check_ms);
+        connect(&settle_timer_, &QTimer::timeout, this, [this] {
+            if (placement_inputs() != placed_with_) restack_soon();
+        });
+    }
+
+    // Called by every restack with the inputs it placed the popups for.
+    void placed(const PlacementInputs& inputs, bool popups_left) {
+        placed_with_ = inputs;
+        if (!popups_left)
+            settle_timer_.stop();
+        else if (!settle_timer_.isActive())
+            settle_timer_.start();
+    }
 
     void restack_soon() {
         if (restack_pending_) return;
@@ -95,7 +122,10 @@ protected:
     }
 
 private:
+    static constexpr int settle_check_ms = 250;
     bool restack_pending_ = false;
+    QTimer settle_timer_;
+    PlacementInputs placed_with_;
 };
 
 PopupWatch* popup_watch() {
@@ -104,21 +134,31 @@ PopupWatch* popup_watch() {
     return watch;
 }
 
+PlacementInputs placement_inputs() {
+    PlacementInputs inputs{kept_clear(), {}};
+    for (const QPointer<QWidget>& popup : shown_popups())
+        if (!popup.isNull()) inputs.popup_frames << frame_margins(*popup);
+    return inputs;
+}
+
 void restack() {
     QList<QPointer<QWidget>>& popups = shown_popups();
     popups.removeIf([](const QPointer<QWidget>& popup) { return popup.isNull(); });
     if (popups.isEmpty()) {
         QCoreApplication::instance()->removeEventFilter(popup_watch());
+        popup_watch()->placed({}, false);
         return;
     }
     const QWidget* anchor = application_window();
     const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    const PlacementInputs inputs = placement_inputs();
     QList<QSize> sizes;
-    for (const QPointer<QWidget>& popup : popups) sizes << popup->size().grownBy(frame_margins(*popup));
-    const QRect area = popup_area(screen->availableGeometry(), kept_clear(), popup_gap);
+    for (qsizetype i = 0; i < popups.size(); ++i) sizes << popups.at(i)->size().grownBy(inputs.popup_frames.at(i));
+    const QRect area = popup_area(screen->availableGeometry(), inputs.kept_clear, popup_gap);
     const QList<QPoint> places = stacked_positions(area, sizes, popup_gap);
     for (qsizetype i = 0; i < popups.size(); ++i) popups.at(i)->move(places.at(i));
+    popup_watch()->placed(inputs, true);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 
 #include "platform/window/dialog_frame.h"
 #include "platform/window/popup_stack.h"
@@ -102,4 +103,23 @@ TEST(PopupStack, ShownPopupsMoveClearOfAToolWindowThatAppearsLater) {
     QCoreApplication::processEvents();
     EXPECT_LT(popup->frameGeometry().bottom(), tool.frameGeometry().top());
     popup->close();
+}
+
+// What the popups keep clear of can change without any window event reaching the program (a window
+// manager framing or placing a window late): the popups still move clear of it soon after.
+TEST(PopupStack, ShownPopupsMoveClearOfWhatChangedWithoutAnEvent) {
+    QRect kept;
+    platform::set_popup_keep_clear([&kept] { return QList<QRect>{kept}; });
+    auto* popup = new QLabel(QStringLiteral("提醒"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->resize(240, 100);
+    platform::show_popup(popup);
+    QCoreApplication::processEvents();
+    const QRect available = popup->screen()->availableGeometry();
+    ASSERT_GE(popup->frameGeometry().bottom(), available.bottom() - 100);
+
+    kept = QRect(available.right() - 300, available.bottom() - 200, 300, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->frameGeometry().bottom() < kept.top(); }, 3000));
+    popup->close();
+    platform::set_popup_keep_clear({});
 }
