@@ -29,12 +29,25 @@ protected:
     QPoint centre_of(QWidget* unit) const { return window->mapFromGlobal(unit->mapToGlobal(unit->rect().center())); }
 
     // Presses the title of panel `slot` and moves on it, which starts the drag; while the drag runs the
-    // pointer goes to `drop` (main window coordinates) and is released there.
+    // pointer goes to `drop` (main window coordinates) and is released there. Each step waits for the
+    // drag to have taken the one before, however busy the machine: the move once the drag runs, the
+    // release once the drag's timer has looked at the pointer on the drop place.
     void drag(int slot, QPoint drop) {
         platform::PictureLabel* title = title_of(slot);
         QTest::mousePress(title, Qt::LeftButton, {}, QPoint(40, 10));
-        QTimer::singleShot(30, window, [this, drop] { QTest::mouseMove(window, drop); });
-        QTimer::singleShot(120, window, [this, drop] { QTest::mouseRelease(window, Qt::LeftButton, {}, drop); });
+        auto* driver = new QTimer(window);
+        QObject::connect(driver, &QTimer::timeout, window, [this, driver, drop, moved = false, looks = 0]() mutable {
+            const int looks_now = traces_of("001_001_2001_073");
+            if (!moved && named<platform::Canvas>("画板_拖动")->isVisible()) {
+                QTest::mouseMove(window, drop);
+                moved = true;
+                looks = looks_now;
+            } else if (moved && looks_now > looks) {
+                QTest::mouseRelease(window, Qt::LeftButton, {}, drop);
+                driver->deleteLater();
+            }
+        });
+        driver->start(10);
         QTest::mouseMove(title, QPoint(45, 12));
     }
 };
