@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryFile>
 
+#include "platform/system/thread_end.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +29,13 @@ int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform == nullptr || std::strcmp(platform, "offscreen") == 0)
         setenv("QT_QPA_PLATFORM", offscreen_platform(configuration).constData(), 1);
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    // As the Shell does: the leak check at the exit must not meet Qt's pooled threads still ending.
+    platform::wait_for_other_threads_to_end(2000);
+    return result;
 }
