@@ -4,7 +4,9 @@
 // use_tls=0: the leak checker's scan of dynamic thread-local storage crashes with this system's C
 // library (plug-ins and Qt's platform plug-ins are loaded with dlopen). Memory reachable only from
 // thread-local storage then looks leaked, which the suppressions below cover for the system libraries
-// that keep such memory; leaks of our own code are still reported.
+// that keep such memory; leaks of our own code are still reported. A thread that is still ending when
+// the process ends holds its last memory from there too: the Shell and the test programs wait for
+// Qt's pooled threads to end before they return from main (platform/system/thread_end.h).
 
 extern "C" {
 
