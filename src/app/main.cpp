@@ -11,11 +11,6 @@
 #include "platform/system/thread_end.h"
 #include "program_version.h"
 
-namespace {
-// How long the end waits for helper threads; they take a fraction of a millisecond on a quiet machine.
-constexpr int thread_end_ms = 2000;
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(
@@ -31,17 +26,13 @@ int main(int argc, char** argv) {
         std::fputs("orvanta " ORVANTA_PROGRAM_VERSION "\n", stdout);
         return 0;
     }
-    int code = 0;
-    {
-        QApplication application(argc, argv);
-        // The main window may be hidden (minimised to nothing, or waiting for its settings): the program
-        // ends only through its own exits.
-        QApplication::setQuitOnLastWindowClosed(false);
-        shell::install_standard_translations();
-        shell::install_icon_theme();
-        code = shell::run_program();
-    }
     // Qt's pooled painting threads are still ending for a moment after the application object went.
-    platform::wait_for_other_threads_to_end(thread_end_ms);
-    return code;
+    const platform::ThreadEndWait thread_end;
+    QApplication application(argc, argv);
+    // The main window may be hidden (minimised to nothing, or waiting for its settings): the program
+    // ends only through its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    shell::install_standard_translations();
+    shell::install_icon_theme();
+    return shell::run_program();
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <linux/capability.h>
@@ -117,6 +118,11 @@ ShellRun ShellProcess::run() const {
     QFile output(output_path);
     if (output.open(QIODevice::ReadOnly) && output.seek(output_before))
         result.output = QString::fromUtf8(output.readAll());
+    // A sanitizer build's report on the Shell (a leak at its end, undefined behaviour) fails the test
+    // with the report itself, whatever the test expects of the exit code.
+    static const QRegularExpression sanitizer_report(QStringLiteral("ERROR: \\w+Sanitizer|runtime error:"));
+    if (result.output.contains(sanitizer_report))
+        ADD_FAILURE() << "the Shell's sanitizer report:\n" << qPrintable(result.output);
     QFile report(report_path);
     if (report.open(QIODevice::ReadOnly)) {
         for (const QString& line : QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

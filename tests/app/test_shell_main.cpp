@@ -8,6 +8,7 @@
 #include "app/leaving.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "platform/system/thread_end.h"
 #include "platform/units/status_bar.h"
 #include "platform/units/timer.h"
 #include "platform/units/transparent_label.h"
@@ -86,6 +87,8 @@ int run_leaving_action(const QString& report_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the Shell does: its end waits for Qt's pooled threads.
+    const platform::ThreadEndWait thread_end;
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     answer_message_boxes(qEnvironmentVariable("ORVANTA_FAKE_LOG"));

@@ -29,13 +29,9 @@ int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform == nullptr || std::strcmp(platform, "offscreen") == 0)
         setenv("QT_QPA_PLATFORM", offscreen_platform(configuration).constData(), 1);
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
     // As the Shell does: the leak check at the exit must not meet Qt's pooled threads still ending.
-    platform::wait_for_other_threads_to_end(2000);
-    return result;
+    const platform::ThreadEndWait thread_end;
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
