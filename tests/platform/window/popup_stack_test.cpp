@@ -11,6 +11,15 @@
 namespace {
 const QRect screen(0, 0, 1000, 800);
 constexpr int gap = 8;
+
+// A popup of a reminder's size, shown as a notification; it deletes itself when closed.
+QLabel* shown_popup(const QString& text) {
+    auto* popup = new QLabel(text);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->resize(240, 100);
+    platform::show_popup(popup);
+    return popup;
+}
 }  // namespace
 
 TEST(PopupStack, PopupsStackUpwardsFromTheBottomRightAndContinueInAColumnToTheLeft) {
@@ -59,13 +68,8 @@ TEST(PopupStack, PopupsStayClearOfWhatIsKeptClearInTheRightHalf) {
 
 // Shown popups are raised without taking the focus, stacked, and the others move down when one closes.
 TEST(PopupStack, ShownPopupsStackAndCloseUpWhenOneCloses) {
-    auto* first = new QLabel(QStringLiteral("第一条提醒"));
-    auto* second = new QLabel(QStringLiteral("第二条提醒"));
-    for (QLabel* popup : {first, second}) {
-        popup->setAttribute(Qt::WA_DeleteOnClose);
-        popup->resize(240, 100);
-        platform::show_popup(popup);
-    }
+    QLabel* first = shown_popup(QStringLiteral("第一条提醒"));
+    QLabel* second = shown_popup(QStringLiteral("第二条提醒"));
     // The places are corrected once the shown popups' frames are known.
     QCoreApplication::processEvents();
     EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -85,10 +89,7 @@ TEST(PopupStack, ShownPopupsStackAndCloseUpWhenOneCloses) {
 // A tool window (such as the assistant) that appears or moves after the popups were placed pushes
 // them clear of it.
 TEST(PopupStack, ShownPopupsMoveClearOfAToolWindowThatAppearsLater) {
-    auto* popup = new QLabel(QStringLiteral("提醒"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->resize(240, 100);
-    platform::show_popup(popup);
+    QLabel* popup = shown_popup(QStringLiteral("提醒"));
     QCoreApplication::processEvents();
     const QRect available = popup->screen()->availableGeometry();
 
@@ -110,10 +111,7 @@ TEST(PopupStack, ShownPopupsMoveClearOfAToolWindowThatAppearsLater) {
 TEST(PopupStack, ShownPopupsMoveClearOfWhatChangedWithoutAnEvent) {
     QRect kept;
     platform::set_popup_keep_clear([&kept] { return QList<QRect>{kept}; });
-    auto* popup = new QLabel(QStringLiteral("提醒"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->resize(240, 100);
-    platform::show_popup(popup);
+    QLabel* popup = shown_popup(QStringLiteral("提醒"));
     QCoreApplication::processEvents();
     const QRect available = popup->screen()->availableGeometry();
     ASSERT_GE(popup->frameGeometry().bottom(), available.bottom() - 100);
