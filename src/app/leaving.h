@@ -14,8 +14,8 @@ void logout_button_action();
 // 主窗口关闭 and 主窗口最小化 it hides (only while the tray icon is shown) or minimises the window,
 // asks to quit, or ends the program itself after the closing actions (then false and program_ending()).
 bool close_logic();
-// Releases the single-instance mutex and the second-start socket, saves the panel list and the tree state, ends the login
-// session, tells the assistant window that the program ends.
+// Releases the single-instance mutex and the second-start socket, saves the panel list and the tree
+// state, ends the login session, tells the assistant window that the program ends.
 void closing_actions();
 
 // The main window goes away with the program: its destroy notification, then the end.
