@@ -18,24 +18,13 @@
 
 namespace {
 
-struct BignumFree {
-    void operator()(BIGNUM* number) const { BN_free(number); }
+// An OpenSSL object owned for the length of a scope, freed with its own free function.
+template <typename T, auto free_function>
+struct Freed {
+    void operator()(T* object) const { free_function(object); }
 };
-struct BuilderFree {
-    void operator()(OSSL_PARAM_BLD* builder) const { OSSL_PARAM_BLD_free(builder); }
-};
-struct ParamsFree {
-    void operator()(OSSL_PARAM* params) const { OSSL_PARAM_free(params); }
-};
-struct ContextFree {
-    void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
-};
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct BioFree {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
+template <typename T, auto free_function>
+using Owned = std::unique_ptr<T, Freed<T, free_function>>;
 
 bool upper_digit(QChar character) {
     return (character >= u'0' && character <= u'9') || (character >= u'A' && character <= u'F');
@@ -64,23 +53,23 @@ int bits(const QString& hex) {
 // The PEM "PUBLIC KEY" block of the RSA key of these big-endian numbers, or nothing when OpenSSL refuses.
 std::optional<QByteArray> rsa_pem(const QByteArray& modulus, const QByteArray& exponent) {
     const auto number = [](const QByteArray& bytes) {
-        return std::unique_ptr<BIGNUM, BignumFree>(
+        return Owned<BIGNUM, BN_free>(
             BN_bin2bn(reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), nullptr));
     };
-    const std::unique_ptr<BIGNUM, BignumFree> n = number(modulus);
-    const std::unique_ptr<BIGNUM, BignumFree> e = number(exponent);
-    const std::unique_ptr<OSSL_PARAM_BLD, BuilderFree> builder(OSSL_PARAM_BLD_new());
+    const Owned<BIGNUM, BN_free> n = number(modulus);
+    const Owned<BIGNUM, BN_free> e = number(exponent);
+    const Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> builder(OSSL_PARAM_BLD_new());
     if (!n || !e || !builder || OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) != 1 ||
         OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, e.get()) != 1)
         return std::nullopt;
-    const std::unique_ptr<OSSL_PARAM, ParamsFree> params(OSSL_PARAM_BLD_to_param(builder.get()));
-    const std::unique_ptr<EVP_PKEY_CTX, ContextFree> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    const Owned<OSSL_PARAM, OSSL_PARAM_free> params(OSSL_PARAM_BLD_to_param(builder.get()));
+    const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY* raw = nullptr;
     if (!params || !context || EVP_PKEY_fromdata_init(context.get()) != 1 ||
         EVP_PKEY_fromdata(context.get(), &raw, EVP_PKEY_PUBLIC_KEY, params.get()) != 1)
         return std::nullopt;
-    const std::unique_ptr<EVP_PKEY, KeyFree> key(raw);
-    const std::unique_ptr<BIO, BioFree> output(BIO_new(BIO_s_mem()));
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(raw);
+    const Owned<BIO, BIO_free> output(BIO_new(BIO_s_mem()));
     if (!output || PEM_write_bio_PUBKEY(output.get(), key.get()) != 1) return std::nullopt;
     char* text = nullptr;
     const long length = BIO_get_mem_data(output.get(), &text);
