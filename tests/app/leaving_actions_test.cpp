@@ -12,8 +12,8 @@
 
 #include "app/idle_watch.h"
 #include "app/leaving.h"
-#include "app/second_start.h"
 #include "app/main_window.h"
+#include "app/second_start.h"
 #include "db/db_fixture.h"
 #include "layout/tray_icon.h"
 #include "orvanta_sdk.h"
